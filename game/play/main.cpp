@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         if (commandLine.ShouldExit()) {
             return 0;
         }
+        // Without "--help" the application object runs here; until it exists the run ends.
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "Exception: " << error.what() << std::endl;
