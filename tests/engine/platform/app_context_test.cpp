@@ -65,6 +65,19 @@ TEST(DesktopFitTest, LargestWholeScaleThatFits) {
     }
 }
 
+TEST(DesktopFitTest, ReadsTheDesktopAndFallsBackToOneWithoutIt) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DesktopFitScale(Movra::Size(320, 200)), 1);
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(line.rfind("SDL_GetDesktopDisplayMode failed: ", 0), 0u) << line;
+    EXPECT_GT(line.size(), std::string("SDL_GetDesktopDisplayMode failed: \n").size());
+    EXPECT_EQ(line.back(), '\n');
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    EXPECT_EQ(DesktopFitScale(Movra::Size(320, 200)), 3);
+    EXPECT_EQ(DesktopFitScale(Movra::Size(100, 100)), 7);
+    SDL_Quit();
+}
+
 TEST(AppContextTest, WindowSizeFollowsThePixelScale) {
     struct Case {
         int pixelScale;
@@ -100,6 +113,11 @@ TEST(AppContextTest, PixelScaleAppliesAtOnceWhenWindowedAndOnReturnFromFullScree
     AppContext& context = AppContext::Instance();
     context.SetPixelScale(2);
     EXPECT_EQ(SizeOf(context.window), (WindowSize{640, 400}));
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(context.window.window, &x, &y);
+    EXPECT_EQ(x, (1024 - 640) / 2);
+    EXPECT_EQ(y, (768 - 400) / 2);
     EXPECT_EQ(Settings().pixelScale, 2);
 
     context.SetFullscreen(true);
