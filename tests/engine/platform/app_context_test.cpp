@@ -199,6 +199,19 @@ TEST(SDL2AppTest, ReleaseStepsRunWhileTheContextLivesAndSdlEndsAfterThem) {
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
+TEST(SDL2AppTest, OpensTheFirstJoystickWhenOneIsConnected) {
+    UseSettings(1, false);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1), 0)
+        << SDL_GetError();
+    {
+        SDL2App app(true);
+        ASSERT_GE(SDL_NumJoysticks(), 1);
+        EXPECT_NE(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0)), nullptr);
+    }
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+}
+
 TEST(SDL2AppTest, FailedVideoStartThrowsAndLeavesSdlDown) {
     UseSettings(1, false);
     const char* configured = std::getenv("SDL_VIDEODRIVER");
