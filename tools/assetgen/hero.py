@@ -233,7 +233,7 @@ def idle_frames():
     return [
         render(pose()),
         render(pose(front_arm=((13, 19), (14, 23)))),
-        render(pose(dy=0, back_arm=((11, 19), (10, 23)))),
+        render(pose(dy=1, back_arm=((11, 19), (10, 23)), front_arm=((13, 19), (14, 23)))),
         render(pose(head=HEAD_BLINK)),
     ]
 

@@ -142,7 +142,8 @@ def pistol():
                 dot(img, x, y, "b")
     rect(img, (104, 92, 139, 95), "1")
     dot(img, 112, 40, "5")
-    # smoke
+    img = outline(img)
+    # smoke, drawn after the outline so it stays soft
     r = random.Random(5)
     for i in range(40):
         t = i / 39
@@ -150,7 +151,7 @@ def pistol():
         y = int(38 - t * 36)
         for _ in range(2):
             dot(img, x + r.randrange(-1, 2), y + r.randrange(-1, 2), "4" if t < 0.6 else "3")
-    return outline(img)
+    return img
 
 
 def london():

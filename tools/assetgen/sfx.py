@@ -138,6 +138,17 @@ def crtbuzz(s):
     return s.mix([hum, whine])
 
 
+def hum(s):
+    # 2 s of whole 50-Hz cycles: a generator room's drone for positional scene sounds.
+    return s.synth("synth", 2, "sawtooth", 50, "synth", 2, "sine", "mix", 100, "gain", -6, "lowpass", 400, "tremolo", 0.5, 20)
+
+
+def drip(s):
+    drop = s.synth("synth", 0.05, "sine", "1800-700", "fade", 0.002, 0.05, 0.04)
+    echo = s.synth("synth", 0.04, "sine", "1500-700", "fade", 0.002, 0.04, 0.035, "gain", -12)
+    return s.concat([drop, s.silence(0.09), echo, s.silence(1.6)])
+
+
 # file stem, name id, builder, peak dB, description keys, group
 SOUNDS = [
     ("click", "click.sound", click, -4, {"loop": 0}, "ui"),
@@ -153,6 +164,8 @@ SOUNDS = [
     ("typewriter", "typewriting.sound", typewriter, -3, {"loop": -1, "fade.out": 100}, "intro"),
     ("gravel", "footsteps.on.gravel", gravel, -3, {"loop": -1, "fade.out": 300}, "intro"),
     ("crtbuzz", "crt.buzz.sound", crtbuzz, -12, {"loop": -1}, "finish"),
+    ("hum", "ambient.hum", hum, -10, {"loop": -1}, "game"),
+    ("drip", "ambient.drip", drip, -8, {"loop": -1}, "game"),
 ]
 
 
