@@ -21,7 +21,7 @@ def layout(items, width, gap=6):
     return placed, y + row_h
 
 
-def sheet(tree, width=640, scale=3, only=None):
+def sheet(tree, width=640, scale=4, only=None):
     items = [(label, img) for label, img in tree.sprites if only is None or only(label)]
     placed, height = layout(items, width)
     out = Image.new("RGBA", (width, height + 4), BACKDROP)

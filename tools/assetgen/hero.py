@@ -142,6 +142,7 @@ def pose(**kw):
         "bend": 1,
         "kneel": 0,
         "extra": None,
+        "overlay": None,
     }
     base.update(kw)
     return base
@@ -167,7 +168,10 @@ def render(p):
     frame = pixel.canvas(W, H)
     pixel.paste(frame, legs, 0, 0)
     pixel.paste(frame, upper, 0, 0)
-    return pixel.outline(frame)
+    frame = pixel.outline(frame)
+    if p["overlay"]:  # smoke and spills stay soft: no outline around them
+        p["overlay"](frame, 0)
+    return frame
 
 
 def lying():
@@ -184,12 +188,12 @@ def _cigarette(hand_x, hand_y, glow):
     return draw
 
 
-def _smoke_puffs(puffs, cig=None):
+def _smoke_puffs(puffs):
     def draw(img, dy):
-        if cig:
-            cig(img, dy)
         for x, y, letter in puffs:
-            _dot(img, x, y + dy, letter)
+            for dx, ddy in ((0, 0), (1, 0), (0, -1)):
+                if not img.getpixel((min(W - 1, x + dx), max(0, y + ddy + dy)))[3]:
+                    _dot(img, x + dx, y + ddy + dy, letter)
 
     return draw
 
@@ -286,7 +290,7 @@ def smoke_frames():
         hand = arm[1]
         cig = _cigarette(hand[0], hand[1], glow)
         head = HEAD_BLINK if glow else HEAD
-        frames.append(render(pose(head=head, front_arm=arm, extra=_smoke_puffs(puffs, cig))))
+        frames.append(render(pose(head=head, front_arm=arm, extra=cig, overlay=_smoke_puffs(puffs))))
     return frames
 
 
@@ -306,9 +310,9 @@ def vomit_frames():
     return [
         render(pose(head=HEAD_SICK, front_arm=hold)),
         render(pose(head=HEAD_SICK, lean=-10, front_arm=hold)),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, extra=_vomit([(17, 9), (18, 11)]))),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, extra=_vomit([(17, 9), (18, 12), (18, 15), (19, 18)]))),
-        render(pose(head=HEAD_SICK, lean=-14, dy=1, kneel=1, bend=2, front_arm=hold, extra=_vomit([(18, 14), (19, 19), (19, 23)]))),
+        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(17, 9), (18, 11)]))),
+        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(17, 9), (18, 12), (18, 15), (19, 18)]))),
+        render(pose(head=HEAD_SICK, lean=-14, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(18, 14), (19, 19), (19, 23)]))),
         render(pose(head=HEAD_SICK, lean=-8, front_arm=hold)),
     ]
 

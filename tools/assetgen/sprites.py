@@ -475,6 +475,42 @@ def radio_set():
     return outline(img)
 
 
+def lamp_glow():
+    """A pool of lamp light: sparse ordered-dither dots, no outline, meant to sit under a ceiling lamp."""
+    img = canvas(40, 40)
+    for y in range(40):
+        half = 4 + y * 16 // 40
+        for x in range(20 - half, 20 + half):
+            level = max(0, 4 - y // 10 - abs(x - 20) // 6)
+            if pixel.BAYER4[y & 3][x & 3] < level:
+                dot(img, x, y, "y" if y < 20 else "o")
+    return img
+
+
+def backdrop():
+    """A far wall for a slow parallax layer: ducts, tanks and beams in near-black, tileable sideways."""
+    w, h = 200, 120
+    img = canvas(w, h, "k")
+    for y in range(h):
+        for x in range(w):
+            if pixel.BAYER4[y & 3][x & 3] < 3:
+                dot(img, x, y, "1")
+    for x0 in (10, 110):  # tanks
+        rect(img, (x0, 50, x0 + 30, 110), "1")
+        rect(img, (x0 + 2, 50, x0 + 3, 110), "2")
+        rect(img, (x0, 48, x0 + 30, 49), "2")
+    for y0 in (20, 36):  # ducts across the whole width (tileable)
+        rect(img, (0, y0, w - 1, y0 + 6), "1")
+        rect(img, (0, y0, w - 1, y0), "v")
+        for x in range(0, w, 25):
+            rect(img, (x, y0 - 1, x + 1, y0 + 7), "2")
+    for x in range(0, w, 50):  # beams
+        rect(img, (x + 60, 0, x + 63, h - 1), "1")
+        rect(img, (x + 60, 0, x + 60, h - 1), "v")
+    rect(img, (0, 112, w - 1, h - 1), "1")
+    return img
+
+
 def hud_bar():
     """The status bar, 320x24 at the bottom of the screen, with a recess for the mini-map at x 2..35."""
     img = canvas(320, 24)
@@ -540,6 +576,7 @@ def build(tree):
                        sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w", 88),
                        sign("sign.zutritt", "KEIN ZUTRITT", "e", "w", 76)):
         image(label, img)
+    image("lamp.glow", lamp_glow())
     image("decor.crate", crate())
     image("decor.barrel", barrel())
     image("decor.radio", radio_set())
@@ -577,6 +614,10 @@ def build(tree):
         tree.review(name, strip)
     tree.png("gfx/game/sprites.png", atlas.image())
     tree.json("gfx/game/sprites.json", {"group": "game", "gfx": {"images": entries_img, "animations": entries_anim}})
+    far = backdrop()
+    tree.png("gfx/game/backdrop.png", far)
+    tree.json("gfx/game/backdrop.json", {"group": "game", "gfx": {"images": [{"name.id": "backdrop.far"}]}})
+    tree.review("backdrop.far", far)
     bar = hud_bar()
     tree.png("gfx/game/hud.png", bar)
     tree.json("gfx/game/hud.json", {"group": "game", "gfx": {"images": [{"name.id": "hud.bar"}]}})
