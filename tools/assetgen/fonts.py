@@ -1,5 +1,4 @@
 """The three bitmap fonts: terminal text, outlined status digits and the blackletter dossier font."""
-import unicodedata
 
 from PIL import Image, ImageDraw, ImageFont
 

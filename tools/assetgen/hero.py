@@ -3,8 +3,6 @@
 Frames are 24x36, facing right; the left-facing animations are mirrors. The anchor is the
 top centre (12, 0) and every animation carries the same collider rectangle.
 """
-import math
-
 from PIL import Image
 
 from . import pixel
@@ -118,7 +116,8 @@ def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0):
     _line(img, hip, knee, letter)
     _line(img, knee, (foot[0], foot[1] - 1), letter)
     _line(img, (foot[0], foot[1]), (foot[0] + 2, foot[1]), "b", 1)
-    _line(img, (foot[0], foot[1] + 1), (foot[0] + 2, foot[1] + 1), "b", 1) if lift == 0 else None
+    if lift == 0:  # a planted shoe shows its sole
+        _line(img, (foot[0], foot[1] + 1), (foot[0] + 2, foot[1] + 1), "b", 1)
 
 
 def _arm(img, elbow, hand, letter, shoulder=(12, 13), dy=0):
@@ -267,7 +266,6 @@ SMOKE_HAND_MOUTH = ((15, 17), (15, 9))
 
 def smoke_frames():
     frames = []
-    low = pose(front_arm=SMOKE_HAND_LOW)
     # (arm, glow, puffs) per frame: rest, lift, drag, lower, exhale and drift.
     steps = [
         (SMOKE_HAND_LOW, False, []),
@@ -285,7 +283,6 @@ def smoke_frames():
         (SMOKE_HAND_LOW, False, [(21, 1, "4"), (22, 0, "4"), (20, 1, "3")]),
         (SMOKE_HAND_LOW, False, [(22, 0, "3")]),
     ]
-    del low
     for arm, glow, puffs in steps:
         hand = arm[1]
         cig = _cigarette(hand[0], hand[1], glow)
@@ -368,5 +365,3 @@ def controllers():
              "smoke", "die.left", "die.right", "vomit.left", "vomit.right"]
     return [(n, "tiber." + n) for n in names]
 
-
-_ = math

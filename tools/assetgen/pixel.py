@@ -1,7 +1,7 @@
 """A small sprite toolkit: palette-letter pixel maps, outlines, mirroring, dithering, sheets."""
 from PIL import Image, ImageDraw
 
-from .palette import COLOURS, TRANSPARENT, rgba
+from .palette import TRANSPARENT, nearest, rgba
 
 BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
@@ -29,14 +29,10 @@ def canvas(w, h, fill="."):
 
 def paste(dst, src, x, y):
     """Pastes opaque pixels of src over dst at (x, y); transparent pixels leave dst unchanged."""
-    dst.alpha_composite(src, (x, y)) if x >= 0 and y >= 0 else _paste_clipped(dst, src, x, y)
-    return dst
-
-
-def _paste_clipped(dst, src, x, y):
-    sx, sy = max(0, -x), max(0, -y)
-    part = src.crop((sx, sy, src.width, src.height))
+    sx, sy = max(0, -x), max(0, -y)  # alpha_composite refuses negative destinations
+    part = src.crop((sx, sy, src.width, src.height)) if sx or sy else src
     dst.alpha_composite(part, (max(0, x), max(0, y)))
+    return dst
 
 
 def mirror(img):
@@ -110,8 +106,6 @@ def vgradient(img, box, letters):
 def quantise(img):
     """Snaps every opaque pixel to the palette and alpha to 0/255."""
     cache = {}
-    from .palette import nearest
-
     px = img.load()
     for y in range(img.height):
         for x in range(img.width):

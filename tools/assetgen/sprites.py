@@ -1,7 +1,5 @@
 """Play sprites: the bullet impact, lift arrows and platforms, items, doors, switches, sensors,
 the goal console, robots, lamps, the rifle turret, lift machinery, signs and the status bar."""
-import random
-
 from PIL import ImageFont
 
 from . import pixel
@@ -447,7 +445,6 @@ def crate():
     for y in (8, 14):
         rect(img, (1, y, 18, y), "b")
     _seg(img, (2, 4), (17, 18), "b")
-    text(img, 4, 9, "", "k")
     return outline(img)
 
 
@@ -529,7 +526,6 @@ def hud_bar():
     for x, y in ((40, 4), (40, 19), (315, 4), (315, 19), (290, 11)):
         rect(img, (x, y, x + 1, y + 1), "4")
         dot(img, x, y, "5")
-    text(img, 284, 7, "", "5")
     return img
 
 
@@ -628,5 +624,3 @@ def _mirror_rect(r, width):
     x = width - r["offset"]["x"] - r["size"]["width"]
     return {"offset": {"x": x, "y": r["offset"]["y"]}, "size": dict(r["size"])}
 
-
-_ = random

@@ -2,8 +2,6 @@
 import math
 import random
 
-from PIL import Image
-
 from . import pixel
 from .pixel import canvas, col
 
@@ -536,5 +534,3 @@ def _spaced(sheet):
         out.paste(sheet.crop((x, y, x + T, y + T)), ((i % COLUMNS) * (T + 2), (i // COLUMNS) * (T + 2)))
     return out
 
-
-_ = Image
