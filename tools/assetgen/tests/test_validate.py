@@ -130,11 +130,24 @@ class SmallTree(unittest.TestCase):
 
 
 class CommittedTree(unittest.TestCase):
-    def test_committed_assets_are_valid(self):
-        root = os.path.join(REPO, "assets")
-        if not os.path.isdir(root):
+    def setUp(self):
+        self.assets = os.path.join(REPO, "assets")
+        if not os.path.isdir(self.assets):
             self.skipTest("no committed asset tree")
-        self.assertEqual(validate.validate(root, repo=REPO), [])
+
+    def test_committed_assets_are_valid(self):
+        self.assertEqual(validate.validate(self.assets, repo=REPO), [])
+
+    def test_text_characters_without_a_glyph_are_traced_to_the_source(self):
+        repo = tempfile.mkdtemp(prefix="assetgen-src-")
+        self.addCleanup(shutil.rmtree, repo)
+        os.makedirs(os.path.join(repo, "game"))
+        with open(os.path.join(repo, "game", "texts.cpp"), "w", encoding="utf-8") as f:
+            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n')
+        errors = validate.validate(self.assets, repo=repo)
+        self.assertEqual(len(errors), 2, errors)
+        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors), errors)
+        self.assertIn("U+201E", errors[0] + errors[1])
 
 
 if __name__ == "__main__":
