@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/circle.hpp"
+#include "engine/core/isometric_parallelogram.hpp"
+#include "engine/core/line_segment.hpp"
+#include "engine/core/polygon.hpp"
+#include "engine/core/position.hpp"
+#include "engine/core/rectangle.hpp"
+
+namespace Movra {
+
+/// The geometric questions of the engine: collision tests between shapes, crossing points,
+/// and interpolation. Everything is static and pure; products are taken wide enough that
+/// thousandths of a pixel never overflow.
+class GeometryUtils {
+  public:
+    GeometryUtils() = delete;
+
+    /// The rectangles overlap in at least one pixel; touching edges do not count.
+    static bool Intersects(const Rectangle& a, const Rectangle& b);
+    /// The whole-pixel distance from the centre to the rectangle is at most the radius.
+    static bool Intersects(const Rectangle& rect, const Circle& circle);
+    /// The segment touches a pixel of the rectangle.
+    static bool Intersects(const Rectangle& rect, const LineSegment& segment);
+    /// A vertex lies in the rectangle or a corner of the rectangle lies in the polygon.
+    static bool Intersects(const Rectangle& rect, const Polygon& polygon);
+    /// As the polygon form, on the parallelogram's polygon.
+    static bool Intersects(const Rectangle& rect, const IsometricParallelogram& shape);
+    /// The closed segments share a point.
+    static bool Intersects(const LineSegment& a, const LineSegment& b);
+
+    /// Half-open: the left and top edges belong to the rectangle, the right and bottom not.
+    static bool IsInside(const Position& point, const Rectangle& rect);
+    /// The whole-pixel distance to the centre is at most the radius.
+    static bool IsInside(const Position& point, const Circle& circle);
+    /// The point lies exactly on the closed segment.
+    static bool IsInside(const Position& point, const LineSegment& segment);
+    /// Crossing-number test.
+    static bool IsInside(const Position& point, const Polygon& polygon);
+    /// As the polygon form, on the parallelogram's polygon.
+    static bool IsInside(const Position& point, const IsometricParallelogram& shape);
+
+    /// The horizontal ray from the point towards growing x crosses the segment.
+    static bool RayIntersects(const Position& point, const LineSegment& segment);
+
+    /// Where the segment crosses the circle's outline, the hit nearer its start first.
+    static std::optional<Position> GetIntersectionPoint(const Circle& circle,
+                                                        const LineSegment& segment);
+    /// The crossing point of two segments, truncated toward zero; none when parallel.
+    static std::optional<Position> GetIntersectionPoint(const LineSegment& a, const LineSegment& b);
+    /// The crossing point with the first edge, in edge order, that the segment meets.
+    static std::optional<Position> GetIntersectionPoint(const Polygon& polygon,
+                                                        const LineSegment& segment);
+
+    /// The unit vector from one point towards another; none for equal points.
+    static std::optional<std::pair<double, double>> GetUnitVector(const Position& from,
+                                                                  const Position& to);
+    /// The smallest rectangle covering both.
+    static Rectangle Union(const Rectangle& a, const Rectangle& b);
+};
+
+/// The point at parameter t between a (t = 0) and b (t = 1), each coordinate truncated.
+Position Lerp(const Position& a, const Position& b, double t);
+
+}  // namespace Movra

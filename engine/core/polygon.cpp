@@ -1,0 +1,41 @@
+#include "engine/core/polygon.hpp"
+
+#include <algorithm>
+
+namespace Movra {
+
+Polygon::Polygon(std::initializer_list<Position> corners) : vertices(corners) {
+    ComputeBounds();
+    BuildEdges();
+}
+
+Polygon::Polygon(const std::vector<Position>& corners) : vertices(corners) {
+    ComputeBounds();
+    BuildEdges();
+}
+
+void Polygon::BuildEdges() {
+    edges.clear();
+    const std::size_t count = vertices.size();
+    edges.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges.emplace_back(vertices[i], vertices[(i + 1) % count]);
+    }
+}
+
+void Polygon::ComputeBounds() {
+    if (vertices.empty()) {
+        bounds = Rectangle();
+        return;
+    }
+    const auto [minX, maxX] =
+        std::minmax_element(vertices.begin(), vertices.end(),
+                            [](const Position& a, const Position& b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(vertices.begin(), vertices.end(),
+                            [](const Position& a, const Position& b) { return a.y < b.y; });
+    bounds =
+        Rectangle(Position(minX->x, minY->y), Size(maxX->x - minX->x + 1, maxY->y - minY->y + 1));
+}
+
+}  // namespace Movra

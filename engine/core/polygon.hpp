@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/core/line_segment.hpp"
+#include "engine/core/position.hpp"
+#include "engine/core/rectangle.hpp"
+
+namespace Movra {
+
+/// A closed polygon: its vertices, one edge from each vertex to the next (the last back to
+/// the first) and the inclusive bounds of the vertices.
+class Polygon {
+  public:
+    std::vector<Position> vertices;
+    std::vector<LineSegment> edges;
+    Rectangle bounds;
+
+    Polygon() = default;
+    Polygon(std::initializer_list<Position> corners);
+    explicit Polygon(const std::vector<Position>& corners);
+
+    /// Rebuilds the closed ring of edges from the vertices; no vertices give no edges.
+    void BuildEdges();
+
+  private:
+    void ComputeBounds();
+};
+
+}  // namespace Movra
