@@ -481,9 +481,13 @@ def check_fonts(report, cat):
 
 
 def source_texts(repo):
-    """Non-ASCII characters in the game's and engine's C++ string literals, with where they occur."""
+    """Non-ASCII characters in the game's C++ string literals, with where they first occur.
+
+    Only game/ is read: the game registers its texts in the nine languages it offers, while the
+    engine's own tables also hold a tenth language that this game never shows.
+    """
     found = {}
-    for top in ("game", "engine"):
+    for top in ("game",):
         for dirpath, _dirs, files in os.walk(os.path.join(repo, top)):
             for n in sorted(files):
                 if not n.endswith((".cpp", ".hpp")):
