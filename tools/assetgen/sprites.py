@@ -515,10 +515,9 @@ def hud_bar():
     rect(img, (0, 0, 319, 0), "4")
     rect(img, (0, 1, 319, 1), "3")
     rect(img, (0, 23, 319, 23), "1")
-    for x in range(0, 320):
-        if x % 40 == 20 and x > 40:
-            rect(img, (x, 4, x, 20), "1")
-            rect(img, (x + 1, 4, x + 1, 20), "3")
+    for x in range(70, 271, 40):  # grooves between the five icon-and-number groups (numbers at 100..260)
+        rect(img, (x, 4, x, 20), "1")
+        rect(img, (x + 1, 4, x + 1, 20), "3")
     rect(img, (1, 0, 36, 22), "1")
     rect(img, (2, 0, 35, 21), "k")
     rect(img, (1, 22, 36, 22), "4")

@@ -75,8 +75,8 @@ def back_wall(seed, variant=0):
     if variant == 2:  # water stain
         for y in range(T):
             for x in range(6, 12):
-                if pixel.BAYER4[y & 3][x & 3] < 6 - y // 4:
-                    _set(img, x, y, "T")
+                if pixel.BAYER4[y & 3][x & 3] < 4 - y // 6:
+                    _set(img, x, y, "T" if y < 6 else "2")
     if variant == 3:  # shadow
         for y in range(T):
             for x in range(T):
@@ -222,6 +222,21 @@ def stone_blocks(seed, big=False):
         for x in range(off, T, 10 if not big else 20):
             _vline(img, x, "2", y, y + step - 1)
             _vline(img, (x + 1) % T, "5", y + 1, y + step - 2)
+    return img
+
+
+def weathered_blocks(seed):
+    """Stone blocks with a crack and moss in the joints, so long walls do not repeat one tile."""
+    img = stone_blocks(seed)
+    r = _rng(seed)
+    x, y = 13, 0
+    while y < T:
+        _set(img, x, y, "2")
+        y += 1
+        x += r.choice((-1, 0, 1))
+    for _ in range(10):
+        row = r.choice((4, 9, 14, 19))
+        _set(img, r.randrange(T), row, r.choice(("o", "g")))
     return img
 
 
@@ -419,7 +434,7 @@ def bunker_tiles():
         22: lambda: rock(22, dark=True),
         23: lambda: rock(23, dark=True),
         24: lambda: concrete_mass(24, rebar=True),
-        25: lambda: stone_blocks(25),
+        25: lambda: weathered_blocks(25),
         26: lambda: concrete_mass(26, edge="bottom"),
         27: lambda: concrete_mass(27),
         28: lambda: concrete_mass(28, edge="top", rebar=True),
