@@ -60,6 +60,8 @@ FORM = [
     (THEME_B, CHORDS_B, "pad", "march"),
     (THEME_C, CHORDS_A, "arp", "soft"),
     (THEME_B, CHORDS_B, "arp", "march"),
+    (None, CHORDS_A, "arp", "soft"),
+    (THEME_C, CHORDS_A, "pad", "march"),
     (THEME_A, CHORDS_A, "arp", "fill"),
 ]
 
