@@ -260,6 +260,18 @@ def check_tileset(report, where, e, size):
             report.error(where, "tile collider needs 'name' and 'idxs'")
 
 
+def entries(report, rel, block, key):
+    """The object entries of one array of a description; anything else is reported, not read."""
+    items = block.get(key, [])
+    if not isinstance(items, list):
+        report.error(rel, "'%s' must be an array" % key)
+        return []
+    good = [e for e in items if isinstance(e, dict)]
+    if len(good) != len(items):
+        report.error(rel, "every element of '%s' must be an object" % key)
+    return good
+
+
 def register(report, cat, name, kind, rel, entry, size=None):
     rel = rel if rel.endswith(".json") else description_path(rel)
     if not isinstance(name, str):
@@ -289,18 +301,16 @@ def read_graphics(report, cat, root, rel, desc):
     gfx = desc.get("gfx")
     if not isinstance(gfx, dict):
         return
-    for e in gfx.get("images", []):
-        register(report, cat, e.get("name.id"), "image", rel, e, size)
-        check_image(report, "%s [%s]" % (rel, e.get("name.id")), e, size)
-    for e in gfx.get("animations", []):
-        register(report, cat, e.get("name.id"), "animation", rel, e, size)
-        check_animation(report, "%s [%s]" % (rel, e.get("name.id")), e, size)
-    for e in gfx.get("fonts", []):
-        register(report, cat, e.get("name.id"), "font", rel, e, size)
-        check_font(report, "%s [%s]" % (rel, e.get("name.id")), e, size)
-    for e in gfx.get("tilesets", []):
-        register(report, cat, e.get("name.id"), "tileset", rel, e, size)
-        check_tileset(report, "%s [%s]" % (rel, e.get("name.id")), e, size)
+    for section, kind, check in (("images", "image", check_image), ("animations", "animation", check_animation),
+                                 ("fonts", "font", check_font), ("tilesets", "tileset", check_tileset)):
+        for e in entries(report, description_path(rel), gfx, section):
+            where = "%s [%s]" % (rel, e.get("name.id"))
+            try:
+                check(report, where, e, size)
+            except (TypeError, AttributeError, KeyError, ValueError) as err:
+                report.error(where, "malformed %s entry (%s)" % (kind, err))
+                continue
+            register(report, cat, e.get("name.id"), kind, rel, e, size)
 
 
 def read_sound(report, cat, root, rel, desc, music):
@@ -315,7 +325,7 @@ def read_sound(report, cat, root, rel, desc, music):
     block = desc.get(section)
     if not isinstance(block, dict):
         return
-    for e in block.get(key, []):
+    for e in entries(report, description_path(rel), block, key):
         where = "%s [%s]" % (rel, e.get("name.id"))
         register(report, cat, e.get("name.id"), kind, rel, e)
         loop = e.get("loop")
@@ -368,6 +378,9 @@ def scan(root, report):
             rel = folder + "/" + n
             doc = load_json(os.path.join(root, rel), report, rel)
             if doc is None:
+                continue
+            if not isinstance(doc, dict):
+                report.error(rel, "must be a JSON object")
                 continue
             if folder == "gfx/game/compounds":
                 for e in (doc.get("gfx") or {}).get("images.matrices", []):
@@ -556,12 +569,14 @@ def validate(root, require_fixed=True, repo=None):
     """Returns the list of problems found in the asset tree at root."""
     report = Report()
     cat = scan(root, report)
-    check_references(report, cat)
+    stages = [check_references]
     if require_fixed:
-        check_fixed(report, cat)
-        check_hero(report, cat)
-        check_fonts(report, cat)
-        check_sizes(report, cat)
+        stages += [check_fixed, check_hero, check_fonts, check_sizes]
+    for stage in stages:
+        try:
+            stage(report, cat)
+        except (TypeError, AttributeError, KeyError, ValueError) as err:
+            report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
     return report.errors

@@ -89,6 +89,20 @@ class SmallTree(unittest.TestCase):
                 self.write("gfx/game/sheet.json", desc)
                 self.assertOneError(fragment)
 
+    def test_malformed_descriptions_are_reported_not_crashed_on(self):
+        cases = [
+            ({"gfx": {"images": "crate"}}, "'images' must be an array"),
+            ({"gfx": {"images": [1]}}, "must be an object"),
+            ({"gfx": {"animations": [{"name.id": "blink", "width": 10, "fps": 4, "frames": "all"}]}}, "'frames' is malformed"),
+            ({"gfx": {"images": [{"name.id": "crate", "width": "wide"}]}}, "non-integer"),
+        ]
+        for desc, fragment in cases:
+            with self.subTest(fragment=fragment):
+                self.write("gfx/game/sheet.json", desc)
+                self.assertOneError(fragment)
+        self.write("animators/list.json", [1, 2])
+        self.assertIn("animators/list.json: must be a JSON object", self.errors())
+
     def test_sound_descriptions(self):
         import wave
 
