@@ -458,7 +458,10 @@ def check_hero(report, cat):
         if not isinstance(collider, dict) or "rectangle" not in collider:
             report.error(res[1], "hero animation %r needs an explicit rectangle collider" % c.get("resource.ref.id"))
             continue
-        shape = (collider["rectangle"], res[2].get("anchor"), res[2].get("width"), res[2].get("height"))
+        rect_ = collider["rectangle"]
+        if res[2].get("anchor") == "top" and rect_["offset"]["y"] + rect_["size"]["height"] != res[2].get("height"):
+            report.error(res[1], "hero animation %r: the collider must end on the frame's bottom row, where the feet are" % c.get("resource.ref.id"))
+        shape = (rect_, res[2].get("anchor"), res[2].get("width"), res[2].get("height"))
         if first is None:
             first = (c.get("resource.ref.id"), shape)
         elif shape != first[1]:
