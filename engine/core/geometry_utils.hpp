@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/circle.hpp"
+#include "engine/core/direction.hpp"
 #include "engine/core/isometric_parallelogram.hpp"
 #include "engine/core/line_segment.hpp"
 #include "engine/core/polygon.hpp"
 #include "engine/core/position.hpp"
 #include "engine/core/rectangle.hpp"
+#include "engine/core/translation_result.hpp"
 
 namespace Movra {
 
@@ -60,6 +63,42 @@ class GeometryUtils {
                                                                   const Position& to);
     /// The smallest rectangle covering both.
     static Rectangle Union(const Rectangle& a, const Rectangle& b);
+
+    /// How far A may move by the translation in the given direction before it touches B,
+    /// and which side it touches. Always engaged; throws std::runtime_error for None.
+    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& a,
+                                                                    const Rectangle& b,
+                                                                    DirectionType direction,
+                                                                    const Translation& translation);
+    /// The same against a horizontal or vertical line; empty for an oblique line (which is
+    /// reported on standard error) and in the cases the line rules leave open.
+    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& a,
+                                                                    const LineSegment& line,
+                                                                    DirectionType direction,
+                                                                    const Translation& translation);
+
+    /// b when it is no longer than a on either axis, otherwise a.
+    static TranslationResult MinTranslation(const TranslationResult& a, const TranslationResult& b);
+    /// The plain form when both are engaged, otherwise whichever is.
+    static std::optional<TranslationResult> MinTranslation(
+        const std::optional<TranslationResult>& a, const std::optional<TranslationResult>& b);
+
+    /// Each component of the smaller magnitude, with the requested component's sign.
+    static Translation ClampTranslation(const Translation& requested, const Translation& limit);
+    /// The plain form when both are engaged, otherwise whichever is.
+    static std::optional<Translation> ClampTranslation(const std::optional<Translation>& requested,
+                                                       const std::optional<Translation>& limit);
+
+    /// The time of first contact of A moving by the translation with B.
+    static std::optional<SweepHit> SweepTest(const Rectangle& a, const Rectangle& b,
+                                             const Translation& translation);
+    /// The time of first contact with a one-sided axis-parallel segment.
+    static std::optional<SweepHit> SweepTest(const Rectangle& a, const LineSegment& segment,
+                                             const Translation& translation);
+    /// Moves A by the translation through the obstacles, sliding along what it hits for up to
+    /// three passes; the total movement, empty when it is none.
+    static std::optional<Translation> MoveAndSlide(Rectangle a, Translation translation,
+                                                   const std::vector<SweepShape>& obstacles);
 };
 
 /// The point at parameter t between a (t = 0) and b (t = 1), each coordinate truncated.
