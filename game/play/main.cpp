@@ -1,9 +1,50 @@
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "engine/platform/command_line.hpp"
+#include "engine/platform/settings_manager.hpp"
+#include "engine/resources/language.hpp"
 #include "game/play/version.hpp"
 
+namespace {
+
+// Applied only when no settings file could be read.
+const Movra::Settings::SettingsData kDefaultSettings{
+    .language = static_cast<int>(Movra::Locales::Language::English),
+    .pixelScale = 0,
+    .fullscreen = false,
+    .introEnabled = true,
+    .musicVolume = 100,
+    .soundFxVolume = 100,
+};
+
+constexpr int kLogicalWidth = 320;
+constexpr int kLogicalHeight = 200;
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    (void)argv;
     if (argc > 1) {
         PrintVersion();
     }
-    return 0;
+    try {
+        const CommandLine commandLine(argc, argv, Version::kProgramName,
+                                      std::optional(kDefaultSettings), kLogicalWidth,
+                                      kLogicalHeight);
+        if (commandLine.HasError()) {
+            return 1;
+        }
+        if (commandLine.ShouldExit()) {
+            return 0;
+        }
+        // Without "--help" the application object runs here; until it exists the run ends.
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "Exception: " << error.what() << std::endl;
+        return -1;
+    } catch (...) {
+        std::cerr << "Exception(...)" << std::endl;
+        return -1;
+    }
 }

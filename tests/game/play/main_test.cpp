@@ -1,0 +1,179 @@
+// Runs the built program the way a player does: a copy of it in a fresh directory, which is
+// also the current directory, so it reads and writes that directory's settings.json.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBanner =
+    "Tiber Varnek v0.25.1 (27.03.2026)\n"
+    "Made by the Tiber Varnek team\n";
+
+const std::string kUsage =
+    "\n"
+    "Usage:\n"
+    "  tiber-varnek [options]\n"
+    "\n"
+    "Options:\n"
+    "  --help              Show this help and exit\n"
+    "  --noscale           Disable pixel scaling, same as --scale1x\n"
+    "  --scale1x           Disable pixel scaling\n"
+    "  --scale2x           Set pixel scaling to 2x\n"
+    "  --scale3x           Set pixel scaling to 3x\n"
+    "  --scale4x           Set pixel scaling to 4x\n"
+    "  --scale5x           Set pixel scaling to 5x\n"
+    "  --scale6x           Set pixel scaling to 6x\n"
+    "  --fullscreen        Enable fullscreen mode\n"
+    "  --nointro           Skip intro\n"
+    "  --intro             Force intro\n"
+    "\n";
+
+/// The settings file as the program writes it.
+std::string SettingsText(bool fullscreen, bool intro, const std::string& language, int music,
+                         int scale, int sound) {
+    return "{\n"
+           "    \"fullscreen\": " +
+           std::string(fullscreen ? "true" : "false") +
+           ",\n"
+           "    \"intro_enabled\": " +
+           std::string(intro ? "true" : "false") +
+           ",\n"
+           "    \"language\": \"" +
+           language +
+           "\",\n"
+           "    \"music_volume\": " +
+           std::to_string(music) +
+           ",\n"
+           "    \"pixel_scale\": " +
+           std::to_string(scale) +
+           ",\n"
+           "    \"sound_fx_volume\": " +
+           std::to_string(sound) +
+           "\n"
+           "}";
+}
+
+const std::string kDefaultSettings = SettingsText(false, true, "English", 100, 0, 100);
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override { fs::copy_file(TV_GAME_EXE, dir_.Path() / "tiber-varnek"); }
+
+    TestSupport::ProgramResult Run(const std::vector<std::string>& options) const {
+        std::vector<std::string> arguments{"tiber-varnek"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return TestSupport::RunProgram(dir_.Path() / "tiber-varnek", arguments, dir_.Path());
+    }
+    fs::path SettingsFile() const { return dir_.Path() / "settings.json"; }
+    std::string ReadSettings() const { return TestSupport::ReadFile(SettingsFile()); }
+    void WriteSettings(const std::string& text) const { dir_.Write("settings.json", text); }
+
+    TestSupport::TempDir dir_;
+};
+
+TEST_F(ProgramTest, UnknownOptionStopsTheScanAndEndsWithStatusOne) {
+    const auto result = Run({"--scale2x", "--bogus", "--help"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardOutput, kBanner);
+    EXPECT_EQ(result.standardError,
+              "Unknown option: --bogus\n"
+              "Use --help to see available options\n");
+    EXPECT_EQ(ReadSettings(), SettingsText(false, true, "English", 100, 2, 100));
+}
+
+TEST_F(ProgramTest, HelpPrintsUsageAndSavesTheOptionsBeforeIt) {
+    const auto result = Run({"--fullscreen", "--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, kBanner + kUsage);
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(ReadSettings(), SettingsText(true, true, "English", 100, 0, 100));
+}
+
+TEST_F(ProgramTest, HelpBeforeAnUnknownOptionEndsWithStatusZero) {
+    const auto result = Run({"--help", "--bogus"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, kBanner + kUsage);
+    EXPECT_EQ(result.standardError, "");
+}
+
+TEST_F(ProgramTest, WithoutArgumentsPrintsNothingAndWritesTheDefaults) {
+    const auto result = Run({});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(ReadSettings(), kDefaultSettings);
+    EXPECT_FALSE(fs::exists(dir_.Path() / "settings.json.tmp"));
+}
+
+TEST_F(ProgramTest, ValidOptionsPrintTheBannerOnly) {
+    const auto result = Run({"--scale6x", "--nointro"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, kBanner);
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 6, 100));
+}
+
+TEST_F(ProgramTest, ASettingsFileThatIsReadKeepsItsValuesAndUnknownMembersAreDropped) {
+    WriteSettings(R"({"music_volume": 35, "language": "German", "theme": "dark"})");
+    const auto result = Run({"--nointro"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "");
+    // The defaults do not apply, not even to the members the file left out.
+    EXPECT_EQ(ReadSettings(), SettingsText(false, false, "German", 35, 0, 100));
+}
+
+TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWhole) {
+    const std::string path = (fs::canonical(dir_.Path()) / "settings.json").string();
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* exception;
+    };
+    const Case cases[] = {
+        {"syntax error", R"({"pixel_scale": 3, "fullscreen": tru})",
+         "[json.exception.parse_error.101] parse error at line 1, column 37: syntax error while "
+         "parsing value - invalid literal; last read: '\"fullscreen\": tru}'"},
+        {"wrong type", R"({"language": "Polish", "music_volume": 10, "fullscreen": "yes"})",
+         "[json.exception.type_error.302] type must be boolean, but is string"},
+        {"negative pixel scale", R"({"language": "Slovak", "pixel_scale": -2})",
+         "void Movra::Settings::SettingsManagerCore::setPixelScale(int) invalid pixel scale (-2), "
+         "required >= 0"},
+        {"comment", "// settings\n{\"pixel_scale\": 3}",
+         "[json.exception.parse_error.101] parse error at line 1, column 1: syntax error while "
+         "parsing value - invalid literal; last read: '/'"},
+        {"empty file", "",
+         "[json.exception.parse_error.101] parse error at line 1, column 1: syntax error while "
+         "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(c.file);
+        const auto result = Run({});
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.standardOutput, "");
+        EXPECT_EQ(result.standardError, "Failed to parse '\"" + path + "\"', exception: " +
+                                            c.exception + "\nusing default settings\n");
+        EXPECT_EQ(ReadSettings(), kDefaultSettings);
+    }
+}
+
+TEST_F(ProgramTest, ASaveThatCannotReplaceTheFileLeavesTheOldOneUntouched) {
+    const std::string old = R"({"pixel_scale": 3, "language": "Czech"})";
+    WriteSettings(old);
+    dir_.Write("settings.json.tmp/blocker", "");
+    const auto result = Run({"--scale5x"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, kBanner);
+    EXPECT_EQ(result.standardError, "Failed to open settings.json for writing\n");
+    EXPECT_EQ(ReadSettings(), old);
+}
+
+}  // namespace

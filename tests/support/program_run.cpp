@@ -1,0 +1,54 @@
+#include "support/program_run.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "support/temp_dir.hpp"
+
+namespace TestSupport {
+
+ProgramResult RunProgram(const std::filesystem::path& program,
+                         const std::vector<std::string>& arguments,
+                         const std::filesystem::path& workDir) {
+    // The captured streams live apart from workDir, so the program never sees them.
+    const TempDir streams;
+    const std::string outPath = (streams.Path() / "stdout").string();
+    const std::string errPath = (streams.Path() / "stderr").string();
+    const std::string programPath = program.string();
+    const std::string dir = workDir.string();
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls from here on.
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 ||
+            chdir(dir.c_str()) != 0) {
+            _exit(127);
+        }
+        execv(programPath.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) {
+        throw std::runtime_error("waitpid failed");
+    }
+    ProgramResult result;
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    result.standardOutput = ReadFile(outPath);
+    result.standardError = ReadFile(errPath);
+    return result;
+}
+
+}  // namespace TestSupport
