@@ -228,49 +228,76 @@ bool Overlaps(std::int64_t start1, std::int64_t length1, std::int64_t start2,
     return start1 + length1 > start2 && start2 + length2 > start1;
 }
 
-// The movement rules can let a corner slip diagonally past the obstacle's corner pixel and
-// leave the rectangle inside the obstacle. A rectangle that was clear of the obstacle and
-// would end inside it is stopped where its path first touches it instead: the blocking axis
-// moves exactly up to the obstacle, the other by the same fraction of its movement, truncated
-// toward the start. Every other answer is left as it is.
+// The times, as fractions enter / span and leave / span of the movement, between which one
+// axis of the moving rectangle strictly overlaps the obstacle's.
+struct AxisWindow {
+    bool still;          // no movement on this axis: it overlaps throughout or never
+    bool overlaps;       // for a still axis: whether it overlaps
+    std::int64_t enter;  // for a moving axis: the distance travelled until the edges touch
+    std::int64_t leave;  // and until they part again on the far side
+    std::int64_t span;   // the magnitude of the movement
+};
+
+AxisWindow WindowOf(std::int64_t startA, std::int64_t lengthA, std::int64_t startB,
+                    std::int64_t lengthB, std::int64_t move) {
+    if (move == 0) {
+        return {true, Overlaps(startA, lengthA, startB, lengthB), 0, 0, 0};
+    }
+    if (move > 0) {
+        return {false, false, startB - (startA + lengthA), startB + lengthB - startA, move};
+    }
+    return {false, false, startA - (startB + lengthB), startA + lengthA - startB, -move};
+}
+
+// p / q < r / s for positive q and s, exactly.
+bool Earlier(std::int64_t p, std::int64_t q, std::int64_t r, std::int64_t s) {
+    return Wide(p) * s < Wide(r) * q;
+}
+
+// The movement rules can let a corner slip diagonally past the obstacle's corner pixel, so
+// that the rectangle ends inside the obstacle or passes through it. A rectangle that was
+// clear of the obstacle and whose path would strictly overlap it is stopped where the path
+// first touches it instead: the blocking axis moves exactly up to the obstacle, the other by
+// the same fraction of its movement, truncated toward the start; the contact flags name the
+// side touched (both at a corner). Every other answer is left as it is.
 TranslationResult KeepOutside(const Rectangle& a, const Rectangle& b,
                               const TranslationResult& move) {
-    const bool clearX = !Overlaps(a.x, a.width, b.x, b.width);
-    const bool clearY = !Overlaps(a.y, a.height, b.y, b.height);
-    if ((!clearX && !clearY) || !Overlaps(std::int64_t{a.x} + move.dx, a.width, b.x, b.width) ||
-        !Overlaps(std::int64_t{a.y} + move.dy, a.height, b.y, b.height)) {
+    const AxisWindow x = WindowOf(a.x, a.width, b.x, b.width, move.dx);
+    const AxisWindow y = WindowOf(a.y, a.height, b.y, b.height, move.dy);
+    const bool metBefore =
+        Overlaps(a.x, a.width, b.x, b.width) && Overlaps(a.y, a.height, b.y, b.height);
+    if (metBefore || (x.still && !x.overlaps) || (y.still && !y.overlaps)) {
         return move;
     }
-    // The distance each clear axis travels before the edges touch; the path's end overlaps
-    // on both axes, so a clear axis has a non-zero movement towards the obstacle.
-    const std::int64_t entryX = move.dx > 0 ? std::int64_t{b.x} - (std::int64_t{a.x} + a.width)
-                                            : std::int64_t{a.x} - (std::int64_t{b.x} + b.width);
-    const std::int64_t entryY = move.dy > 0 ? std::int64_t{b.y} - (std::int64_t{a.y} + a.height)
-                                            : std::int64_t{a.y} - (std::int64_t{b.y} + b.height);
-    const std::int64_t spanX = Magnitude(move.dx);
-    const std::int64_t spanY = Magnitude(move.dy);
-    bool blockX = clearX;
-    bool blockY = clearY;
-    if (clearX && clearY) {
-        // Compare the entry times entryX / spanX and entryY / spanY exactly.
-        const WideInt timeX = Wide(entryX) * spanY;
-        const WideInt timeY = Wide(entryY) * spanX;
-        blockX = timeX >= timeY;
-        blockY = timeY >= timeX;
+    // Both axes overlap from the later entry to the earlier exit; a still axis (which then
+    // overlaps throughout) takes no part. Both cannot be still, or A would have met B.
+    bool blockX = !x.still;
+    bool blockY = !y.still;
+    if (blockX && blockY) {
+        blockX = !Earlier(x.enter, x.span, y.enter, y.span);
+        blockY = !Earlier(y.enter, y.span, x.enter, x.span);
+    }
+    const AxisWindow& entry = blockX ? x : y;
+    const AxisWindow& exit =
+        x.still ? y : (y.still ? x : (Earlier(x.leave, x.span, y.leave, y.span) ? x : y));
+    const bool crosses = Earlier(entry.enter, entry.span, exit.leave, exit.span) &&
+                         entry.enter < entry.span && exit.leave > 0;
+    if (!crosses) {
+        return move;
     }
     const std::int64_t signX = move.dx < 0 ? -1 : 1;
     const std::int64_t signY = move.dy < 0 ? -1 : 1;
     std::int64_t dx = 0;
     std::int64_t dy = 0;
     if (blockX && blockY) {
-        dx = signX * entryX;
-        dy = signY * entryY;
+        dx = signX * x.enter;
+        dy = signY * y.enter;
     } else if (blockX) {
-        dx = signX * entryX;
-        dy = static_cast<std::int64_t>(Wide(move.dy) * entryX / spanX);
+        dx = signX * x.enter;
+        dy = static_cast<std::int64_t>(Wide(move.dy) * x.enter / x.span);
     } else {
-        dy = signY * entryY;
-        dx = static_cast<std::int64_t>(Wide(move.dx) * entryY / spanY);
+        dy = signY * y.enter;
+        dx = static_cast<std::int64_t>(Wide(move.dx) * y.enter / y.span);
     }
     std::int64_t slide = 0;
     if (blockX && !blockY) {

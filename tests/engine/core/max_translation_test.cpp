@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -42,6 +43,32 @@ std::string Text(const std::optional<TranslationResult>& r) {
 
 Rectangle Moved(const Rectangle& r, int dx, int dy) {
     return Rectangle(Position(r.x + dx, r.y + dy), Size(r.width, r.height));
+}
+
+// Whether a moving by (dx, dy) strictly overlaps b at some moment of its path: an oracle
+// apart from the code under test, from the times at which each axis overlaps.
+bool PathEnters(const Rectangle& a, const Rectangle& b, int dx, int dy) {
+    auto window = [](double startA, double lengthA, double startB, double lengthB, double move,
+                     double& enter, double& leave) {
+        if (move == 0.0) {
+            enter = -1e300;
+            leave = 1e300;
+            return startA < startB + lengthB && startB < startA + lengthA;
+        }
+        const double first = (startB - (startA + lengthA)) / move;
+        const double second = (startB + lengthB - startA) / move;
+        enter = std::min(first, second);
+        leave = std::max(first, second);
+        return true;
+    };
+    double enterX = 0, leaveX = 0, enterY = 0, leaveY = 0;
+    if (!window(a.x, a.width, b.x, b.width, dx, enterX, leaveX) ||
+        !window(a.y, a.height, b.y, b.height, dy, enterY, leaveY)) {
+        return false;
+    }
+    const double enter = std::max(enterX, enterY);
+    const double leave = std::min(leaveX, leaveY);
+    return enter < leave && enter < 1.0 && leave > 0.0;
 }
 
 struct RectCase {
@@ -124,7 +151,7 @@ TEST(MaxTranslationRectangle, NoneThrowsForAMovement) {
 }
 
 // Without the stop at the first touch, a corner's path can slip diagonally past the
-// obstacle's corner pixel and the rectangle ends inside the obstacle.
+// obstacle's corner pixel and the rectangle ends inside the obstacle or passes through it.
 TEST(MaxTranslationRectangle, CornerSlippingPastTheObstacleStopsWhereItFirstTouches) {
     struct Case {
         Rectangle a;
@@ -147,6 +174,14 @@ TEST(MaxTranslationRectangle, CornerSlippingPastTheObstacleStopsWhereItFirstTouc
          DirectionType::DownRight,
          {17, 9},
          "(11, 6) H slide 18"},
+        // The answer of the rules would pass through the obstacle and out on its far side.
+        {Rect(-8, 10, 5, 4),
+         Rect(1, -5, 5, 8),
+         DirectionType::UpRight,
+         {16, -25},
+         "(4, -7) H slide 10"},
+        // Diagonally next to the obstacle's corner and moving into it: no movement at all.
+        {Rect(11, -3, 2, 8), Rect(13, 5, 8, 1), DirectionType::DownRight, {3, 13}, "(0, 0) H V"},
         // Both edges reach the obstacle at once: stopped diagonally at its corner.
         {Rect(-3, -1, 8, 12), Rect(6, 14, 12, 6), DirectionType::DownRight, {5, 15}, "(1, 3) H V"},
     };
@@ -156,11 +191,14 @@ TEST(MaxTranslationRectangle, CornerSlippingPastTheObstacleStopsWhereItFirstTouc
         EXPECT_EQ(Text(result), c.expected);
         ASSERT_TRUE(result);
         EXPECT_FALSE(GeometryUtils::Intersects(Moved(c.a, result->dx, result->dy), c.b));
+        EXPECT_FALSE(PathEnters(c.a, c.b, result->dx, result->dy));
+        EXPECT_TRUE(PathEnters(c.a, c.b, c.tr.dx, c.tr.dy));
     }
 }
 
 // Random small rectangles in all eight directions with translations whose signs match:
-// the answer never exceeds the request, and a rectangle clear of the obstacle stays clear.
+// the answer never exceeds the request, and a rectangle clear of the obstacle neither ends
+// inside it nor passes through it.
 TEST(MaxTranslationRectangle, PropertyNeverExceedsNorEnters) {
     std::mt19937 random(20261214);
     auto number = [&random](int low, int high) {
@@ -179,16 +217,18 @@ TEST(MaxTranslationRectangle, PropertyNeverExceedsNorEnters) {
     };
     int failures = 0;
     for (int round = 0; round < 200000 && failures < 5; ++round) {
-        const Rectangle a = Rect(number(-12, 12), number(-12, 12), number(1, 10), number(1, 10));
-        const Rectangle b = Rect(number(-12, 12), number(-12, 12), number(1, 10), number(1, 10));
+        const Rectangle a = Rect(number(-12, 12), number(-12, 12), number(0, 10), number(0, 10));
+        const Rectangle b = Rect(number(-12, 12), number(-12, 12), number(0, 10), number(0, 10));
         const Sign& sign = signs[number(0, 7)];
         const Translation tr(sign.sx * number(1, 20), sign.sy * number(1, 20));
         const auto result = GeometryUtils::CalculateMaxTranslation(a, b, sign.direction, tr);
         ASSERT_TRUE(result);
         const bool exceeds =
             std::abs(result->dx) > std::abs(tr.dx) || std::abs(result->dy) > std::abs(tr.dy);
-        const bool enters = !GeometryUtils::Intersects(a, b) &&
-                            GeometryUtils::Intersects(Moved(a, result->dx, result->dy), b);
+        const bool clear = !GeometryUtils::Intersects(a, b);
+        const bool enters =
+            clear && (GeometryUtils::Intersects(Moved(a, result->dx, result->dy), b) ||
+                      PathEnters(a, b, result->dx, result->dy));
         if (exceeds || enters) {
             ++failures;
             ADD_FAILURE() << a << " against " << b << " " << sign.direction << " " << tr << ": "
