@@ -177,6 +177,50 @@ TEST(PreciseOperations, DistanceUnionAndBelow) {
     EXPECT_FALSE(GeometryUtils::GetUnitVector(P::Position(7, 7), P::Position(7, 7)));
 }
 
+TEST(PreciseTests, HandTheRawThousandthsToThePixelTests) {
+    const P::Rectangle box = PRect(0, 0, 10000, 10000);
+    struct Case {
+        const char* name;
+        bool result;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"touching rectangles", GeometryUtils::Intersects(box, PRect(10000, 0, 5000, 5000)), false},
+        {"one thousandth of overlap", GeometryUtils::Intersects(box, PRect(9999, 0, 5000, 5000)),
+         true},
+        {"last covered thousandth", GeometryUtils::IsInside(P::Position(9999, 9999), box), true},
+        {"past the edge", GeometryUtils::IsInside(P::Position(10000, 5000), box), false},
+        {"circle beside", GeometryUtils::Intersects(box, P::Circle(P::Position(12000, 5000), 2000)),
+         false},
+        {"circle reaching",
+         GeometryUtils::Intersects(box, P::Circle(P::Position(12000, 5000), 2001)), true},
+        {"segment across", GeometryUtils::Intersects(box, PSeg(-5000, 5000, 15000, 5000)), true},
+        {"segment on the row below",
+         GeometryUtils::Intersects(box, PSeg(-5000, 10000, 15000, 10000)), false},
+        {"band polygon",
+         GeometryUtils::Intersects(
+             box, P::Polygon{{-5000, 4000}, {15000, 4000}, {15000, 6000}, {-5000, 6000}}),
+         false},
+        {"triangle inside",
+         GeometryUtils::Intersects(box, P::Polygon{{2000, 2000}, {5000, 2000}, {3000, 5000}}),
+         true},
+        {"crossing segments",
+         GeometryUtils::Intersects(PSeg(0, 0, 10000, 0), PSeg(10000, 0, 10000, 5000)), true},
+        {"ray", GeometryUtils::RayIntersects(P::Position(0, 0), PSeg(5000, -5000, 5000, 5000)),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result, c.expected);
+    }
+    const P::Polygon square{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
+    EXPECT_EQ(GeometryUtils::GetIntersectionPoint(square, PSeg(5000, -5000, 5000, 15000)),
+              P::Position(5000, 0));
+    EXPECT_FALSE(GeometryUtils::GetIntersectionPoint(P::Polygon(), PSeg(5000, -5000, 5000, 15000)));
+    EXPECT_EQ(GeometryUtils::GetIntersectionPoint(PSeg(0, 0, 3000, 1000), PSeg(0, 1000, 3000, 0)),
+              P::Position(1500, 500));
+}
+
 TEST(PreciseMaxTranslation, CountsGapsInThousandths) {
     const P::Rectangle hero = PRect(0, 0, 10000, 20000);
     const P::LineSegment floor = PSeg(-5000, 30000, 15000, 30000);
