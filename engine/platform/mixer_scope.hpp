@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace SDL2 {
+
+/// Owns the opened audio device: 22050 Hz, signed 16-bit samples, stereo.
+class MixerScope {
+  public:
+    /// Opens the device; a refusal throws std::runtime_error.
+    MixerScope();
+    ~MixerScope();
+    MixerScope(const MixerScope&) = delete;
+    MixerScope& operator=(const MixerScope&) = delete;
+
+    /// Asks for count mixing channels and returns how many are now allocated.
+    int AllocateChannels(int count);
+    /// The opened device described in one line, e.g. for the log.
+    std::string ToString() const;
+};
+
+/// Writes the mixer's ToString.
+std::ostream& operator<<(std::ostream& out, const MixerScope& mixer);
+
+}  // namespace SDL2

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/time_source.hpp"
+
+namespace TestSupport {
+
+/// A time source that moves only when told to: sleeping advances it by exactly the sleep.
+class ManualTime final : public SDL2::TimeSource {
+  public:
+    explicit ManualTime(std::uint64_t now = 0) : now_(now) {}
+
+    std::uint64_t GetTicks64() override { return now_; }
+    void Delay(std::uint32_t ms) override {
+        delays.push_back(ms);
+        now_ += ms;
+    }
+
+    /// Lets ms milliseconds pass without a sleep, as work done in a frame would.
+    void Advance(std::uint64_t ms) { now_ += ms; }
+
+    /// Every sleep asked for, in order.
+    std::vector<std::uint32_t> delays;
+
+  private:
+    std::uint64_t now_;
+};
+
+/// Installs a time source for the scope's lifetime and puts the previous one back.
+class TimeSourceScope {
+  public:
+    explicit TimeSourceScope(SDL2::TimeSource& source)
+        : previous_(SDL2::TimeSource::Install(&source)) {}
+    ~TimeSourceScope() { SDL2::TimeSource::Install(previous_); }
+    TimeSourceScope(const TimeSourceScope&) = delete;
+    TimeSourceScope& operator=(const TimeSourceScope&) = delete;
+
+  private:
+    SDL2::TimeSource* previous_;
+};
+
+}  // namespace TestSupport
