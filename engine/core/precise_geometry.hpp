@@ -84,7 +84,7 @@ struct Circle {
 std::ostream& operator<<(std::ostream& out, const Circle& circle);
 
 /// A segment in thousandths of a pixel.
-struct LineSegment : LineSegmentT<LineSegment, PreciseInt, Position> {
+struct LineSegment final : LineSegmentT<LineSegment, PreciseInt, Position> {
     using LineSegmentT::LineSegmentT;
 };
 
