@@ -1,0 +1,54 @@
+#include "engine/resources/description_file.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Movra::Resources {
+
+json ReadDescriptionFile(const char* signature, const std::string& path) {
+    std::ifstream stream(path);
+    if (!stream) {
+        throw std::runtime_error(std::string(signature) + " ifstream failed for " + path);
+    }
+    return json::parse(stream);
+}
+
+bool IsInGroups(const json& root, const std::set<std::string>& groups) {
+    if (!root.is_object()) {
+        return false;
+    }
+    const auto group = root.find("group");
+    if (group == root.end()) {
+        return false;
+    }
+    return groups.contains(group->get<std::string>());
+}
+
+const json* DescriptionSection(const json& root, const char* key) {
+    if (!root.is_object()) {
+        return nullptr;
+    }
+    const auto section = root.find(key);
+    if (section == root.end() || !section->is_object()) {
+        return nullptr;
+    }
+    return &*section;
+}
+
+void RequirePng(const char* signature, const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        // The scope that loads the file reports it with SDL's own error.
+        return;
+    }
+    const bool png = IMG_isPNG(file) != 0;
+    SDL_RWclose(file);
+    if (!png) {
+        throw std::runtime_error(std::string(signature) + " not a PNG file: " + path);
+    }
+}
+
+}  // namespace Movra::Resources

@@ -1,0 +1,330 @@
+#include "engine/resources/resource_manager.hpp"
+
+#include <iostream>
+#include <regex>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/json_int.hpp"
+#include "engine/core/json_value_or.hpp"
+#include "engine/resources/animation_frames.hpp"
+#include "engine/resources/collider_json.hpp"
+#include "engine/resources/description_file.hpp"
+
+namespace Movra::Resources {
+
+namespace {
+
+constexpr const char* kNewResourceIdName =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::newResourceId(const string&)";
+constexpr const char* kNewResourceIdJson =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::newResourceId(const json&)";
+constexpr const char* kCheckNameId =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) const";
+constexpr const char* kResourceName =
+    "std::string_view Movra::Resources::ResourceManagerCore::ResourceName(Movra::Resources::Id) "
+    "const";
+constexpr const char* kLoadAssets =
+    "void Movra::Resources::ResourceManagerCore::LoadAssets(const SDL2::RendererScope&, const "
+    "Movra::Resources::AssetPaths&, std::set<std::__cxx11::basic_string<char> >, "
+    "std::function<void(unsigned int, unsigned int)>, bool)";
+constexpr const char* kParseSampleJson =
+    "void Movra::Resources::ResourceManagerCore::parseSampleJson(const string&, const string&, "
+    "std::set<std::__cxx11::basic_string<char> >)";
+constexpr const char* kParseMusicJson =
+    "void Movra::Resources::ResourceManagerCore::parseMusicJson(const string&, const string&, "
+    "std::set<std::__cxx11::basic_string<char> >)";
+constexpr const char* kParseGraphicsJson =
+    "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
+    "const string&, const string&, std::set<std::__cxx11::basic_string<char> >)";
+constexpr const char* kParseCompoundsJson =
+    "void Movra::Resources::ResourceManagerCore::parseCompoundsJson(const string&, "
+    "std::set<std::__cxx11::basic_string<char> >)";
+constexpr const char* kParseMouseCursorJson =
+    "void Movra::Resources::ResourceManagerCore::parseMouseCursorJson(const string&, const "
+    "string&, std::set<std::__cxx11::basic_string<char> >)";
+
+/// The entries of a section's list; an absent list has none. A list that is no array is walked
+/// as the JSON library walks it (an object by its values, a single value once).
+json ListOf(const json& section, const char* key) {
+    const auto list = section.find(key);
+    return list == section.end() ? json::array() : *list;
+}
+
+}  // namespace
+
+ResourceManagerCore::ResourceManagerCore()
+    : release_(Platform::ReleaseStage::Resources, [this] { Release(); }) {}
+
+ResourceManagerCore::~ResourceManagerCore() = default;
+
+Id ResourceManagerCore::CheckNameId(const std::string& name) const {
+    const auto found = nameIds.find(name);
+    if (found == nameIds.end()) {
+        throw std::invalid_argument(std::string(kCheckNameId) + " undefined name.id=" + name);
+    }
+    return found->second;
+}
+
+const Entry& ResourceManagerCore::GetResource(Id id) const {
+    const auto found = resources.find(id);
+    if (found == resources.end()) {
+        std::cerr << "Resource not found: id=" << id << std::endl;
+        throw std::out_of_range("Resource not found with id: " + std::to_string(id));
+    }
+    return found->second;
+}
+
+std::string_view ResourceManagerCore::ResourceName(Id id) const {
+    for (const auto& [name, registered] : nameIds) {
+        if (registered == id) {
+            return name;
+        }
+    }
+    throw std::invalid_argument(std::string(kResourceName) + " undefined id=" + std::to_string(id));
+}
+
+Id ResourceManagerCore::newResourceId(const std::string& name) {
+    if (verbose) {
+        std::cout << name << std::endl;
+    }
+    if (nameIds.contains(name)) {
+        throw std::runtime_error(std::string(kNewResourceIdName) + " object with id=" + name +
+                                 " already defined!");
+    }
+    nameIds.emplace(name, nextId);
+    return nextId++;
+}
+
+Id ResourceManagerCore::newResourceId(const json& entry) {
+    const Id id = newResourceId(entry.at("name.id").get<std::string>());
+    if (resources.contains(id)) {
+        throw std::runtime_error(std::string(kNewResourceIdJson) + " resource already defined");
+    }
+    return id;
+}
+
+template <class T>
+const T& ResourceManagerCore::Keep(std::vector<std::unique_ptr<T>>& list,
+                                   std::unique_ptr<T> resource) {
+    const T& kept = *list.emplace_back(std::move(resource));
+    resources.emplace(kept.GetId(), Entry(kept));
+    return kept;
+}
+
+void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
+                                     GroupSet groups, Progress progress, bool verboseNames) {
+    verbose = verboseNames;
+    const auto scan = [this](const std::vector<std::string>& folders, const char* pattern) {
+        const std::regex regex(pattern);
+        std::vector<std::string> files;
+        for (const std::string& folder : folders) {
+            for (std::string& file : ScanFolder(folder, regex)) {
+                files.push_back(std::move(file));
+            }
+        }
+        return files;
+    };
+    const std::vector<std::string> samples = scan(paths.sampleFolders, R"(.+\.(wav|mp3))");
+    const std::vector<std::string> musics = scan(paths.musicFolders, R"(.+\.(ogg|mp3))");
+    const std::vector<std::string> graphics = scan(paths.graphicsFolders, R"(.+\.png)");
+    const std::vector<std::string> compounds = scan(paths.compoundFolders, R"(.+\.json)");
+    const std::vector<std::string> cursors = scan(paths.cursorFolders, R"(.+\.png)");
+
+    const auto total = static_cast<unsigned int>(samples.size() + musics.size() + graphics.size() +
+                                                 compounds.size() + cursors.size());
+    if (progress) {
+        progress(0, total);
+    }
+    unsigned int done = 0;
+    const auto fileDone = [&] {
+        ++done;
+        if (progress) {
+            progress(done, total);
+        }
+    };
+    try {
+        for (const std::string& file : samples) {
+            parseSampleJson(file, GetDescriptionFile(file), groups);
+            fileDone();
+        }
+        for (const std::string& file : musics) {
+            parseMusicJson(file, GetDescriptionFile(file), groups);
+            fileDone();
+        }
+        for (const std::string& file : graphics) {
+            parseGraphicsJson(renderer, file, GetDescriptionFile(file), groups);
+            fileDone();
+        }
+        for (const std::string& file : compounds) {
+            parseCompoundsJson(file, groups);
+            fileDone();
+        }
+        for (const std::string& file : cursors) {
+            parseMouseCursorJson(file, GetDescriptionFile(file), groups);
+            fileDone();
+        }
+    } catch (...) {
+        std::cerr << kLoadAssets << " failed!" << std::endl;
+        throw;
+    }
+}
+
+void ResourceManagerCore::parseSampleJson(const std::string& media, const std::string& description,
+                                          GroupSet groups) {
+    sampleScopes.push_back(std::make_unique<SDL2::SampleScope>(media));
+    const json root = ReadDescriptionFile(kParseSampleJson, description);
+    IsInGroups(root, groups);
+    if (const json* sfx = DescriptionSection(root, "sfx")) {
+        for (const json& entry : ListOf(*sfx, "sounds")) {
+            newResourceId(entry);
+        }
+    }
+}
+
+void ResourceManagerCore::parseMusicJson(const std::string& media, const std::string& description,
+                                         GroupSet groups) {
+    musicScopes.push_back(std::make_unique<SDL2::MusicScope>(media));
+    const json root = ReadDescriptionFile(kParseMusicJson, description);
+    IsInGroups(root, groups);
+    if (const json* msx = DescriptionSection(root, "msx")) {
+        for (const json& entry : ListOf(*msx, "musics")) {
+            newResourceId(entry);
+        }
+    }
+}
+
+void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
+                                            const std::string& media,
+                                            const std::string& description, GroupSet groups) {
+    RequirePng(kParseGraphicsJson, media);
+    const SDL2::TextureScope& texture =
+        *textureScopes.emplace_back(std::make_unique<SDL2::TextureScope>(renderer, media));
+    const json root = ReadDescriptionFile(kParseGraphicsJson, description);
+    IsInGroups(root, groups);
+    const json* gfx = DescriptionSection(root, "gfx");
+    if (gfx == nullptr) {
+        return;
+    }
+    const Size whole(texture.width, texture.height);
+    for (const json& entry : ListOf(*gfx, "images")) {
+        const Id id = newResourceId(entry);
+        const Rectangle rect = ParseRectangleOrDefault(entry, whole);
+        const Size size(rect.width, rect.height);
+        const Position anchor = ParseAnchor(entry, size);
+        const auto collider = Colliders::ParseColliderJson(*this, entry, size, anchor);
+        Keep(images, std::make_unique<Image>(id, texture,
+                                             SDL2::Rect(rect.x, rect.y, rect.width, rect.height),
+                                             anchor, collider));
+    }
+    for (const json& entry : ListOf(*gfx, "animations")) {
+        ReadAnimation(entry, texture);
+    }
+}
+
+void ResourceManagerCore::ReadAnimation(const json& entry, const SDL2::TextureScope& texture) {
+    const Id id = newResourceId(entry);
+    const Rectangle rect = ParseRectangleOrDefault(entry, Size(texture.width, texture.height));
+    const Size frameSize(rect.width, rect.height);
+    const Position anchor = ParseAnchor(entry, frameSize);
+    // Looked up now so that a missing rate fails before the frames; converted after them.
+    const json& fps = entry.at("fps");
+    const AnimationPlaybackMode mode =
+        entry.contains("playback.mode")
+            ? Animation::stringToEnum(entry.at("playback.mode").get<std::string>())
+            : AnimationPlaybackMode::NormalNTimes;
+    std::optional<int> ntimes;
+    if (Animation::isLoopMode(mode)) {
+        if (entry.contains("ntimes")) {
+            throw std::runtime_error("'ntimes' can't be defined for any loop playbackmode!");
+        }
+    } else {
+        ntimes = JsonValueOr<int>(entry, "ntimes", 1);
+    }
+    const auto collider = Colliders::ParseColliderJson(*this, entry, frameSize, anchor);
+
+    std::vector<Frame> frames;
+    const auto form = entry.find("frames");
+    if (form == entry.end()) {
+        frames = StripFrames(texture.width, frameSize, anchor);
+    } else if (form->is_array()) {
+        for (const json& frame : *form) {
+            const Position at = ParsePixelPosition(frame);
+            const Size size = ParseSizeOrDefault(frame, frameSize);
+            const Position frameAnchor =
+                frame.contains("anchor") ? ParseAnchor(frame, size) : anchor;
+            AppendDuplicates(frames,
+                             Frame{SDL2::Rect(at.x, at.y, size.width, size.height), frameAnchor},
+                             JsonValueOr<int>(frame, "duplicate", 1));
+        }
+    } else {
+        frames = FrameRun(ParsePixelPosition(form->at("first")), JsonToInt(form->at("count")),
+                          frameSize, anchor);
+    }
+    Keep(animations,
+         std::make_unique<Animation>(id, texture, frames, JsonToInt(fps), mode, ntimes, collider));
+}
+
+void ResourceManagerCore::parseCompoundsJson(const std::string& description, GroupSet groups) {
+    const json root = ReadDescriptionFile(kParseCompoundsJson, description);
+    IsInGroups(root, groups);
+    const json* gfx = DescriptionSection(root, "gfx");
+    if (gfx == nullptr) {
+        return;
+    }
+    for (const json& entry : ListOf(*gfx, "images.matrices")) {
+        const Id id = newResourceId(entry);
+        const json& names = entry.at("resource.ref.ids");
+        if (names.empty()) {
+            throw std::runtime_error("empty 'resource.ref.ids' for imagesMatrix");
+        }
+        const int columns = JsonToInt(entry.at("columns"));
+        ImagesMatrix::ImageList parts;
+        for (const json& name : names) {
+            parts.push_back(resources.at(CheckNameId(name.get<std::string>())).image());
+        }
+        const ImagesMatrix::Layout layout = ImagesMatrix::LayOut(parts, columns);
+        const Position anchor = ParseAnchor(entry, layout.size);
+        const auto collider = Colliders::ParseColliderJson(*this, entry, layout.size, anchor);
+        Keep(imagesMatrices, std::make_unique<ImagesMatrix>(id, parts, layout.positions, anchor,
+                                                            layout.size, collider));
+    }
+}
+
+void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
+                                               const std::string& description, GroupSet groups) {
+    RequirePng(kParseMouseCursorJson, media);
+    const SDL2::SurfaceScope& surface =
+        *cursorSurfaces.emplace_back(std::make_unique<SDL2::SurfaceScope>(media));
+    const json root = ReadDescriptionFile(kParseMouseCursorJson, description);
+    IsInGroups(root, groups);
+    if (!root.is_object() || !root.contains("cursor")) {
+        return;
+    }
+    const json& entry = root.at("cursor");
+    const Id id = newResourceId(entry);
+    const Position anchor = ParseAnchor(entry, Size(surface.surface->w, surface.surface->h));
+    Keep(mouseCursors, std::make_unique<MouseCursor>(id, surface, anchor));
+}
+
+void ResourceManagerCore::Release() {
+    nameIds.clear();
+    resources.clear();
+    // Users before what they refer to.
+    mouseCursors.clear();
+    cursorSurfaces.clear();
+    imagesMatrices.clear();
+    animations.clear();
+    images.clear();
+    textureScopes.clear();
+    musicScopes.clear();
+    sampleScopes.clear();
+    nextId = 0;
+}
+
+ResourceManagerCore& ResourceManager::Instance() {
+    static ResourceManagerCore catalogue;
+    return catalogue;
+}
+
+}  // namespace Movra::Resources

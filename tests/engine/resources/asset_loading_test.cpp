@@ -1,0 +1,140 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/mixer_scope.hpp"
+#include "support/stream_capture.hpp"
+#include "support/wav_file.hpp"
+#include "tests/engine/resources/catalogue_fixture.hpp"
+
+namespace {
+
+using Movra::json;
+using Movra::Resources::AssetPaths;
+using Progress = std::vector<std::pair<unsigned int, unsigned int>>;
+
+constexpr const char* kFailedLine =
+    "void Movra::Resources::ResourceManagerCore::LoadAssets(const SDL2::RendererScope&, const "
+    "Movra::Resources::AssetPaths&, std::set<std::__cxx11::basic_string<char> >, "
+    "std::function<void(unsigned int, unsigned int)>, bool) failed!\n";
+
+class AssetLoadingTest : public TestSupport::CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        mixer = std::make_unique<SDL2::MixerScope>();
+    }
+    void TearDown() override {
+        // Samples go while the mixer is open, the mixer before SDL.
+        Movra::Platform::ReleaseOrder::RunAll();
+        mixer.reset();
+        CatalogueTest::TearDown();
+    }
+
+    /// Loads paths and records every progress report.
+    void Load(const AssetPaths& paths, bool verbose = false) {
+        catalogue.LoadAssets(
+            *renderer, paths, {},
+            [this](unsigned int done, unsigned int total) { progress.emplace_back(done, total); },
+            verbose);
+    }
+
+    /// The folder below the temporary folder, as LoadAssets is given it.
+    std::string Folder(const std::string& name) const { return (dir.Path() / name).string(); }
+
+    /// Writes an 8 by 8 picture with one image named after it.
+    void WriteImageFile(const std::string& folder, const std::string& name) const {
+        WriteGraphics(folder + "/" + name, 8, 8,
+                      R"({"gfx": {"images": [{"name.id": ")" + name + R"("}]}})");
+    }
+
+    std::unique_ptr<SDL2::MixerScope> mixer;
+    Progress progress;
+};
+
+TEST_F(AssetLoadingTest, EmptyListsReportOnceAndDoNothing) {
+    Load({});
+    EXPECT_EQ(progress, (Progress{{0, 0}}));
+    EXPECT_TRUE(catalogue.resources.empty());
+    // An empty callback is never called.
+    catalogue.LoadAssets(*renderer, {}, {}, nullptr, false);
+}
+
+TEST_F(AssetLoadingTest, AFailureInTheThirdOfTenFilesStopsLoadingThere) {
+    for (int i = 0; i < 10; ++i) {
+        WriteImageFile("gfx", "a" + std::to_string(i));
+    }
+    dir.Write("gfx/a2.json", "{ broken");
+    TestSupport::StreamCapture errors(std::cerr);
+    AssetPaths paths;
+    paths.graphicsFolders = {Folder("gfx")};
+    EXPECT_THROW(Load(paths), json::parse_error);
+    EXPECT_EQ(progress, (Progress{{0, 10}, {1, 10}, {2, 10}}));
+    EXPECT_EQ(errors.Text(), kFailedLine);
+    // What was loaded before the failure stays; nothing after it was read.
+    EXPECT_NO_THROW(Named("a1").image());
+    EXPECT_THROW(catalogue.CheckNameId("a3"), std::invalid_argument);
+}
+
+TEST_F(AssetLoadingTest, FilesAreReadKindByKindAndAMissingFolderOnlyWarns) {
+    WriteImageFile("gfx", "picture");
+    WriteImageFile("gfx/extra", "more");
+    dir.Write("gfx/ignored.txt", "not a picture");
+    dir.Write("compounds/both.json",
+              R"({"gfx": {"images.matrices": [{"name.id": "both", "columns": 2,
+                  "resource.ref.ids": ["picture", "more"]}]}})");
+    std::filesystem::create_directories(dir.Path() / "sfx");
+    TestSupport::WriteToneWav(dir.Path() / "sfx/beep.wav", 20);
+    dir.Write("sfx/beep.json", R"({"group": "ui"})");
+    WriteGraphics("cursors/hand", 4, 4, R"({"cursor": {"name.id": "hand"}})");
+
+    AssetPaths paths;
+    paths.sampleFolders = {Folder("sfx")};
+    paths.musicFolders = {Folder("msx")};
+    // Compounds are read after every picture, whatever order their folders come in.
+    paths.compoundFolders = {Folder("compounds")};
+    paths.graphicsFolders = {Folder("gfx"), Folder("gfx/extra")};
+    paths.cursorFolders = {Folder("cursors")};
+
+    TestSupport::StreamCapture errors(std::cerr);
+    TestSupport::StreamCapture names(std::cout);
+    Load(paths, true);
+    EXPECT_NE(errors.Text().find(" path '" + Folder("msx") + "' does not exist!\n"),
+              std::string::npos);
+    EXPECT_EQ(progress, (Progress{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+    // The sample without a section registers nothing but counts as a file.
+    EXPECT_EQ(names.Text(), "picture\nmore\nboth\nhand\n");
+    EXPECT_TRUE(catalogue.verbose);
+    EXPECT_EQ(Named("both").imagesMatrix().GetWidth(), 16);
+    EXPECT_EQ(catalogue.CheckNameId("hand"), 3);
+}
+
+TEST_F(AssetLoadingTest, AFolderListedTwiceFailsOnItsFirstName) {
+    WriteImageFile("gfx", "once");
+    AssetPaths paths;
+    paths.graphicsFolders = {Folder("gfx"), Folder("gfx")};
+    TestSupport::StreamCapture errors(std::cerr);
+    EXPECT_THROW(Load(paths), std::runtime_error);
+    EXPECT_EQ(progress, (Progress{{0, 2}, {1, 2}}));
+    EXPECT_EQ(errors.Text(), kFailedLine);
+}
+
+TEST_F(AssetLoadingTest, AMissingDescriptionWarnsThenFails) {
+    std::filesystem::create_directories(dir.Path() / "sfx");
+    TestSupport::WriteToneWav(dir.Path() / "sfx/orphan.wav", 20);
+    AssetPaths paths;
+    paths.sampleFolders = {Folder("sfx")};
+    TestSupport::StreamCapture errors(std::cerr);
+    EXPECT_THROW(Load(paths), std::runtime_error);
+    const std::string description = Folder("sfx") + "/orphan.json";
+    EXPECT_EQ(errors.Text(), "Missing '" + description + "', desciption file for assest: '" +
+                                 Folder("sfx") + "/orphan.wav'!\n" + kFailedLine);
+}
+
+}  // namespace

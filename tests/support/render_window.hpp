@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/release_order.hpp"
+#include "engine/platform/renderer_scope.hpp"
+#include "engine/platform/window_scope.hpp"
+
+namespace TestSupport {
+
+/// SDL video with a 320 by 200 window and renderer on the dummy driver. The release sequence
+/// runs before the renderer goes, as the application's end runs it, so that catalogue textures
+/// are freed while their renderer lives.
+class RenderWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = std::make_unique<SDL2::WindowScope>("test", Movra::Size(320, 200), false);
+        renderer = std::make_unique<SDL2::RendererScope>(*window, Movra::Size(320, 200));
+    }
+    void TearDown() override {
+        Movra::Platform::ReleaseOrder::RunAll();
+        renderer.reset();
+        window.reset();
+        SDL_Quit();
+    }
+
+    /// The ARGB8888 pixel at x, y of what the renderer has drawn.
+    std::uint32_t PixelAt(int x, int y) const {
+        std::uint32_t pixel = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return pixel;
+    }
+
+    /// Clears the frame to opaque black.
+    void ClearFrame() const {
+        SDL_SetRenderDrawColor(renderer->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer->renderer);
+    }
+
+    std::unique_ptr<SDL2::WindowScope> window;
+    std::unique_ptr<SDL2::RendererScope> renderer;
+};
+
+}  // namespace TestSupport
