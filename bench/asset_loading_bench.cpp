@@ -1,5 +1,5 @@
 // Loads a generated asset tree of pictures, sounds and descriptions through LoadAssets. The
-// "per_file" counter is the time per file pair; it must stay flat as the tree grows.
+// "ms_per_file" counter is the time per file pair; it must stay flat as the tree grows.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -85,8 +85,9 @@ void BM_LoadAssets(benchmark::State& state) {
             benchmark::DoNotOptimize(catalogue.resources.size());
             catalogue.Release();
         }
-        state.counters["per_file"] = benchmark::Counter(
-            static_cast<double>(files),
+        // Counting thousandths of a file makes the inverted rate read in milliseconds per file.
+        state.counters["ms_per_file"] = benchmark::Counter(
+            static_cast<double>(files) / 1000.0,
             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         std::filesystem::remove_all(root);
     }
