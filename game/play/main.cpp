@@ -4,6 +4,7 @@
 
 #include "engine/platform/command_line.hpp"
 #include "engine/platform/settings_manager.hpp"
+#include "engine/platform/start_up.hpp"
 #include "engine/resources/language.hpp"
 #include "game/play/version.hpp"
 
@@ -25,6 +26,11 @@ constexpr int kLogicalHeight = 200;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What the platform's own start-up would do before any program code: the program's folder
+    // becomes the current one (settings.json and assets/ live there) and the libraries are checked.
+    if (!Movra::Platform::StartUp(Version::kProgramName)) {
+        return 1;
+    }
     if (argc > 1) {
         PrintVersion();
     }

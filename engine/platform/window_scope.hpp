@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/geometry.hpp"
+
+namespace SDL2 {
+
+/// Owns the program's window and knows whether it is in desktop full screen.
+class WindowScope {
+  public:
+    /// Opens a window of size, in desktop full screen when fullscreen; a refusal throws.
+    WindowScope(const std::string& title, const Movra::Size& size, bool fullscreen);
+    ~WindowScope();
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+
+    /// Switches to desktop full screen or back; false, after a line on standard error, when SDL
+    /// refused, in which case nothing changed.
+    bool SetFullscreen(bool on);
+    /// Switches to the other mode, as SetFullscreen does.
+    bool ToggleFullscreen();
+    /// Resizes the window and, when centre is true, centres it on the display.
+    void SetSize(const Movra::Size& size, bool centre);
+
+    SDL_Window* window;
+    /// The mode the window is in now.
+    bool fullscreen;
+};
+
+}  // namespace SDL2

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time from its seed corpus.
+# A crash, a leak, a hang or runaway memory fails the check.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+seconds=${FUZZ_SECONDS:-30}
+jobs=$(nproc)
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTV_BUILD_FUZZERS=ON -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz -j "$jobs"
+
+pids=()
+names=()
+for exe in build/fuzz/fuzz/*_fuzz; do
+  name=$(basename "$exe" _fuzz)
+  corpus=$(mktemp -d)
+  cp -r "fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
+  log="build/fuzz/$name.log"
+  "$exe" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 >"$log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "fuzz ${names[$i]}: $(grep -m1 -E 'stat::number_of_executed_units' "build/fuzz/${names[$i]}.log" | awk '{print $2}') runs, clean"
+  else
+    echo "fuzz ${names[$i]}: FAILED"
+    tail -n 40 "build/fuzz/${names[$i]}.log"
+    failed=1
+  fi
+done
+exit $failed
