@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const LineSegmentT<Derived, T, Point
 }
 
 /// A segment in pixels.
-struct LineSegment : LineSegmentT<LineSegment, int, Position> {
+struct LineSegment final : LineSegmentT<LineSegment, int, Position> {
     using LineSegmentT::LineSegmentT;
 };
 

@@ -23,6 +23,16 @@ void Polygon::BuildEdges() {
     }
 }
 
+Polygon Polygon::Moved(const Position& offset) const {
+    std::vector<Position> moved;
+    moved.reserve(vertices.size());
+    for (const auto& vertex : vertices) {
+        moved.emplace_back(vertex.x + offset.x, vertex.y + offset.y);
+    }
+    // Without vertices the copy keeps empty bounds: there is no corner to take them from.
+    return Polygon(moved);
+}
+
 void Polygon::ComputeBounds() {
     if (vertices.empty()) {
         bounds = Rectangle();

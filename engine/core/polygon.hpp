@@ -23,6 +23,8 @@ class Polygon {
 
     /// Rebuilds the closed ring of edges from the vertices; no vertices give no edges.
     void BuildEdges();
+    /// A copy with every vertex moved by offset, in the same order; bounds and edges follow.
+    Polygon Moved(const Position& offset) const;
 
   private:
     void ComputeBounds();

@@ -1,5 +1,7 @@
 #include "engine/platform/renderer_scope.hpp"
 
+#include "engine/platform/drawing_primitives.hpp"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +51,38 @@ void RendererScope::Present() const {
 
 void RendererScope::ResetRenderTarget() const {
     SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void RendererScope::DrawLine(const Movra::Position& a, const Movra::Position& b) const {
+    Primitives::DrawLine(renderer, a, b);
+}
+
+void RendererScope::DrawLine(const Movra::LineSegment& segment) const {
+    Primitives::DrawLine(renderer, segment);
+}
+
+void RendererScope::DrawRect(const Movra::Rectangle& rect) const {
+    Primitives::DrawRect(renderer, rect);
+}
+
+void RendererScope::FillRect(const Movra::Rectangle& rect) const {
+    Primitives::FillRect(renderer, rect);
+}
+
+void RendererScope::DrawFrame(const Movra::Rectangle& rect, int thickness) const {
+    Primitives::DrawFrame(renderer, rect, thickness);
+}
+
+void RendererScope::DrawCircle(const Movra::Circle& circle) const {
+    Primitives::DrawCircle(renderer, circle);
+}
+
+void RendererScope::DrawPolygon(const Movra::Polygon& polygon) const {
+    Primitives::DrawPolygon(renderer, polygon);
+}
+
+void RendererScope::DrawPoint(const Movra::Position& point) const {
+    Primitives::DrawPoint(renderer, point);
 }
 
 }  // namespace SDL2

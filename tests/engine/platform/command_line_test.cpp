@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/resources/locales_manager.hpp"
-#include "support/temp_dir.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace {
 
@@ -18,22 +18,7 @@ using Movra::Settings::SettingsManagerCore;
 
 const SettingsData kProgramDefaults{0, 0, false, true, 100, 100};
 
-const std::string kUsageOptions =
-    " [options]\n"
-    "\n"
-    "Options:\n"
-    "  --help              Show this help and exit\n"
-    "  --noscale           Disable pixel scaling, same as --scale1x\n"
-    "  --scale1x           Disable pixel scaling\n"
-    "  --scale2x           Set pixel scaling to 2x\n"
-    "  --scale3x           Set pixel scaling to 3x\n"
-    "  --scale4x           Set pixel scaling to 4x\n"
-    "  --scale5x           Set pixel scaling to 5x\n"
-    "  --scale6x           Set pixel scaling to 6x\n"
-    "  --fullscreen        Enable fullscreen mode\n"
-    "  --nointro           Skip intro\n"
-    "  --intro             Force intro\n"
-    "\n";
+using TestSupport::kUsageOptions;
 
 /// An argument vector that outlives the command line reading it, ending in a null pointer.
 class Arguments {
@@ -52,21 +37,7 @@ class Arguments {
     std::vector<char*> pointers_;
 };
 
-/// Runs each test in a directory of its own, so settings.json starts absent.
-class CommandLineTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(dir_.Path());
-        Movra::Locales::LocalesManager::Instance().current = Language::English;
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
-    TestSupport::TempDir dir_;
-
-  private:
-    fs::path previous_;
-};
+class CommandLineTest : public TestSupport::OwnDirectoryTest {};
 
 TEST_F(CommandLineTest, PublishesNameAndLogicalSizeWithItsHalves) {
     struct Case {

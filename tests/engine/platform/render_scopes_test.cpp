@@ -323,3 +323,19 @@ TEST_F(RenderScopesTest, RendererKeepsItsLogicalSize) {
 }
 
 }  // namespace
+
+TEST_F(RenderScopesTest, RendererDrawsGeometryInTheCurrentColour) {
+    {
+        SDL2::DrawColorScope black(*renderer, Movra::ColorRGBA(Movra::Color(0, 0, 0), 255));
+        renderer->Clear();
+    }
+    SDL2::DrawColorScope blue(*renderer, Movra::ColorRGBA(Movra::Color(0, 0, 255), 255));
+    renderer->DrawFrame(Movra::Rectangle({10, 20}, {100, 50}), 2);
+    renderer->DrawLine(Movra::Position{200, 10}, Movra::Position{210, 10});
+    renderer->DrawPoint(Movra::Position{300, 150});
+    EXPECT_EQ(PixelAt(10, 20), kBlue);
+    EXPECT_EQ(PixelAt(109, 69), kBlue);
+    EXPECT_EQ(PixelAt(12, 22), 0xFF000000u);
+    EXPECT_EQ(PixelAt(210, 10), kBlue);
+    EXPECT_EQ(PixelAt(300, 150), kBlue);
+}

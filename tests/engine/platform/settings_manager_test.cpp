@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/resources/locales_manager.hpp"
-#include "support/temp_dir.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace {
 
@@ -29,16 +29,8 @@ const std::string kDefaultFile =
     "    \"sound_fx_volume\": 100\n"
     "}";
 
-/// Runs each test in a directory of its own, so settings.json starts absent.
-class SettingsManagerTest : public ::testing::Test {
+class SettingsManagerTest : public TestSupport::OwnDirectoryTest {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(dir_.Path());
-        Movra::Locales::LocalesManager::Instance().current = Language::English;
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
     fs::path SettingsFile() const { return dir_.Path() / "settings.json"; }
     void WriteSettings(const std::string& text) const { dir_.Write("settings.json", text); }
     std::string ReadSettings() const { return TestSupport::ReadFile(SettingsFile()); }
@@ -47,11 +39,6 @@ class SettingsManagerTest : public ::testing::Test {
         return "Failed to parse '\"" + SettingsFile().string() + "\"', exception: " + what +
                "\nusing default settings\n";
     }
-
-    TestSupport::TempDir dir_;
-
-  private:
-    fs::path previous_;
 };
 
 TEST_F(SettingsManagerTest, WithoutFileKeepsInitialValuesAndWritesThemAtTheEnd) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/program_run.hpp"
+#include "support/settings_fixture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -17,24 +18,7 @@ const std::string kBanner =
     "Tiber Varnek v0.25.1 (27.03.2026)\n"
     "Made by the Tiber Varnek team\n";
 
-const std::string kUsage =
-    "\n"
-    "Usage:\n"
-    "  tiber-varnek [options]\n"
-    "\n"
-    "Options:\n"
-    "  --help              Show this help and exit\n"
-    "  --noscale           Disable pixel scaling, same as --scale1x\n"
-    "  --scale1x           Disable pixel scaling\n"
-    "  --scale2x           Set pixel scaling to 2x\n"
-    "  --scale3x           Set pixel scaling to 3x\n"
-    "  --scale4x           Set pixel scaling to 4x\n"
-    "  --scale5x           Set pixel scaling to 5x\n"
-    "  --scale6x           Set pixel scaling to 6x\n"
-    "  --fullscreen        Enable fullscreen mode\n"
-    "  --nointro           Skip intro\n"
-    "  --intro             Force intro\n"
-    "\n";
+const std::string kUsage = "\nUsage:\n  tiber-varnek" + TestSupport::kUsageOptions;
 
 /// The settings file as the program writes it.
 std::string SettingsText(bool fullscreen, bool intro, const std::string& language, int music,

@@ -1,0 +1,286 @@
+#include "engine/resources/collider.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/geometry_utils.hpp"
+
+namespace Movra::Colliders {
+
+namespace {
+
+/// Rebuilds a parallelogram's polygon from its corners after its fields changed.
+void RebuildCorners(IsometricParallelogram& shape) {
+    shape.polygon = Polygon({Position{shape.x, shape.y}, Position{shape.x + shape.width, shape.y},
+                             Position{shape.x + shape.width + shape.dx, shape.y + shape.dy},
+                             Position{shape.x + shape.dx, shape.y + shape.dy}});
+}
+
+/// Keeps a polygon's bounds and edges true to its vertices after a mirror moved them.
+void RefreshAfterMirror(Polygon& polygon) {
+    if (!polygon.vertices.empty()) {
+        int left = polygon.vertices.front().x;
+        int top = polygon.vertices.front().y;
+        for (const auto& vertex : polygon.vertices) {
+            left = std::min(left, vertex.x);
+            top = std::min(top, vertex.y);
+        }
+        polygon.bounds.x = left;
+        polygon.bounds.y = top;
+    }
+    polygon.BuildEdges();
+}
+
+}  // namespace
+
+std::string ToString(ColliderType type) {
+    switch (type) {
+        case ColliderType::RectangleCollider:
+            return "RectangleCollider";
+        case ColliderType::CircleCollider:
+            return "CircleCollider";
+        case ColliderType::LineSegmentCollider:
+            return "LineSegmentCollider";
+        case ColliderType::IsometricParallelogramCollider:
+            return "IsometricParallelogramCollider";
+        case ColliderType::PolygonCollider:
+            return "PolygonCollider";
+    }
+    return "Unknown";
+}
+
+std::ostream& operator<<(std::ostream& stream, ColliderType type) {
+    return stream << ToString(type);
+}
+
+Collider::Collider(const std::string& name, const Rectangle& rectangle)
+    : type_(ColliderType::RectangleCollider), name_(name), shape_(rectangle) {}
+
+Collider::Collider(const std::string& name, const Circle& circle)
+    : type_(ColliderType::CircleCollider), name_(name), shape_(circle) {}
+
+Collider::Collider(const std::string& name, const LineSegment& segment)
+    : type_(ColliderType::LineSegmentCollider), name_(name), shape_(segment) {}
+
+Collider::Collider(const std::string& name, const IsometricParallelogram& parallelogram)
+    : type_(ColliderType::IsometricParallelogramCollider), name_(name), shape_(parallelogram) {}
+
+Collider::Collider(const std::string& name, const Polygon& polygon)
+    : type_(ColliderType::PolygonCollider), name_(name), shape_(polygon) {}
+
+Collider::Collider(const std::string& name, const ColliderDefinition& shape)
+    : type_(static_cast<ColliderType>(shape.index())), name_(name), shape_(shape) {}
+
+bool Collider::Intersects(const Position& at, const Rectangle& area) const {
+    const Rectangle moved(Position{area.x - at.x, area.y - at.y}, Size(area.width, area.height));
+    switch (type_) {
+        case ColliderType::RectangleCollider:
+            return GeometryUtils::Intersects(moved, std::get<Rectangle>(shape_));
+        case ColliderType::CircleCollider:
+            return GeometryUtils::Intersects(moved, std::get<Circle>(shape_));
+        case ColliderType::LineSegmentCollider:
+            return GeometryUtils::Intersects(moved, std::get<LineSegment>(shape_));
+        case ColliderType::IsometricParallelogramCollider:
+            return GeometryUtils::Intersects(moved, std::get<IsometricParallelogram>(shape_));
+        case ColliderType::PolygonCollider:
+            return GeometryUtils::Intersects(moved, std::get<Polygon>(shape_));
+    }
+    return false;
+}
+
+bool Collider::Intersects(const Polygon& polygon) const {
+    switch (type_) {
+        case ColliderType::RectangleCollider:
+            return GeometryUtils::Intersects(std::get<Rectangle>(shape_), polygon);
+        case ColliderType::CircleCollider:
+        case ColliderType::LineSegmentCollider:
+        case ColliderType::IsometricParallelogramCollider:
+        case ColliderType::PolygonCollider:
+            throw std::runtime_error("Not implemented");
+    }
+    return false;
+}
+
+int Collider::GetWidth() const {
+    switch (type_) {
+        case ColliderType::RectangleCollider:
+            return std::get<Rectangle>(shape_).width;
+        case ColliderType::CircleCollider:
+            return 2 * std::get<Circle>(shape_).radius;
+        case ColliderType::LineSegmentCollider: {
+            const auto& segment = std::get<LineSegment>(shape_);
+            return std::abs(segment.p2.x - segment.p1.x) + 1;
+        }
+        case ColliderType::IsometricParallelogramCollider:
+            return std::get<IsometricParallelogram>(shape_).width;
+        case ColliderType::PolygonCollider:
+            return std::get<Polygon>(shape_).bounds.width;
+    }
+    return 0;
+}
+
+int Collider::GetHeight() const {
+    switch (type_) {
+        case ColliderType::RectangleCollider:
+            return std::get<Rectangle>(shape_).height;
+        case ColliderType::CircleCollider:
+            return 2 * std::get<Circle>(shape_).radius;
+        case ColliderType::LineSegmentCollider: {
+            const auto& segment = std::get<LineSegment>(shape_);
+            return std::abs(segment.p2.y - segment.p1.y) + 1;
+        }
+        case ColliderType::IsometricParallelogramCollider:
+            return std::get<IsometricParallelogram>(shape_).height;
+        case ColliderType::PolygonCollider:
+            return std::get<Polygon>(shape_).bounds.height;
+    }
+    return 0;
+}
+
+std::optional<Position> Collider::GetIntersectionPoint(const Position& at,
+                                                       const LineSegment& path) const {
+    switch (type_) {
+        case ColliderType::RectangleCollider: {
+            const auto& rectangle = std::get<Rectangle>(shape_);
+            const int left = rectangle.x + at.x;
+            const int top = rectangle.y + at.y;
+            const int right = rectangle.width > 0 ? left + rectangle.width - 1 : left;
+            const int bottom = rectangle.height > 0 ? top + rectangle.height - 1 : top;
+            const LineSegment topEdge(Position{left, top}, Position{right, top});
+            const LineSegment bottomEdge(Position{left, bottom}, Position{right, bottom});
+            const LineSegment leftEdge(Position{left, top}, Position{left, bottom});
+            const LineSegment rightEdge(Position{right, top}, Position{right, bottom});
+            // The path meets the edge that faces it; a diagonal path may come in over either.
+            const auto through = [&path](const LineSegment& first,
+                                         const LineSegment* second) -> std::optional<Position> {
+                auto point = GeometryUtils::GetIntersectionPoint(first, path);
+                if (!point.has_value() && second != nullptr) {
+                    point = GeometryUtils::GetIntersectionPoint(*second, path);
+                }
+                return point;
+            };
+            switch (path.GetDirectionType()) {
+                case DirectionType::Up:
+                    return through(bottomEdge, nullptr);
+                case DirectionType::Down:
+                    return through(topEdge, nullptr);
+                case DirectionType::Left:
+                    return through(rightEdge, nullptr);
+                case DirectionType::Right:
+                    return through(leftEdge, nullptr);
+                case DirectionType::UpLeft:
+                    return through(bottomEdge, &rightEdge);
+                case DirectionType::UpRight:
+                    return through(bottomEdge, &leftEdge);
+                case DirectionType::DownLeft:
+                    return through(topEdge, &rightEdge);
+                case DirectionType::DownRight:
+                    return through(topEdge, &leftEdge);
+                default:
+                    return std::nullopt;
+            }
+        }
+        case ColliderType::CircleCollider: {
+            const auto& circle = std::get<Circle>(shape_);
+            const Circle moved(Position{circle.centre.x + at.x, circle.centre.y + at.y},
+                               circle.radius);
+            return GeometryUtils::GetIntersectionPoint(moved, path);
+        }
+        case ColliderType::LineSegmentCollider: {
+            const auto& segment = std::get<LineSegment>(shape_);
+            const LineSegment moved(Position{segment.p1.x + at.x, segment.p1.y + at.y},
+                                    Position{segment.p2.x + at.x, segment.p2.y + at.y});
+            return GeometryUtils::GetIntersectionPoint(moved, path);
+        }
+        case ColliderType::IsometricParallelogramCollider:
+            return GeometryUtils::GetIntersectionPoint(
+                std::get<IsometricParallelogram>(shape_).polygon.Moved(at), path);
+        case ColliderType::PolygonCollider:
+            return GeometryUtils::GetIntersectionPoint(std::get<Polygon>(shape_).Moved(at), path);
+    }
+    return std::nullopt;
+}
+
+void Collider::FlipHorizontally(int axis, bool flip) {
+    if (!flip) {
+        return;
+    }
+    const int mirror = 2 * axis;
+    switch (type_) {
+        case ColliderType::RectangleCollider: {
+            auto& rectangle = std::get<Rectangle>(shape_);
+            rectangle.x = mirror - (rectangle.x + rectangle.width);
+            break;
+        }
+        case ColliderType::CircleCollider: {
+            auto& circle = std::get<Circle>(shape_);
+            circle.centre.x = mirror - circle.centre.x;
+            break;
+        }
+        case ColliderType::LineSegmentCollider: {
+            auto& segment = std::get<LineSegment>(shape_);
+            segment.p1.x = mirror - segment.p1.x;
+            segment.p2.x = mirror - segment.p2.x;
+            break;
+        }
+        case ColliderType::IsometricParallelogramCollider: {
+            auto& parallelogram = std::get<IsometricParallelogram>(shape_);
+            parallelogram.x = mirror - parallelogram.x - parallelogram.width;
+            parallelogram.dx = -parallelogram.dx;
+            RebuildCorners(parallelogram);
+            break;
+        }
+        case ColliderType::PolygonCollider: {
+            auto& polygon = std::get<Polygon>(shape_);
+            for (auto& vertex : polygon.vertices) {
+                vertex.x = mirror - vertex.x;
+            }
+            RefreshAfterMirror(polygon);
+            break;
+        }
+    }
+}
+
+void Collider::FlipVertically(int axis, bool flip) {
+    if (!flip) {
+        return;
+    }
+    const int mirror = 2 * axis;
+    switch (type_) {
+        case ColliderType::RectangleCollider: {
+            auto& rectangle = std::get<Rectangle>(shape_);
+            rectangle.y = mirror - (rectangle.y + rectangle.height);
+            break;
+        }
+        case ColliderType::CircleCollider: {
+            auto& circle = std::get<Circle>(shape_);
+            circle.centre.y = mirror - circle.centre.y;
+            break;
+        }
+        case ColliderType::LineSegmentCollider: {
+            auto& segment = std::get<LineSegment>(shape_);
+            segment.p1.y = mirror - segment.p1.y;
+            segment.p2.y = mirror - segment.p2.y;
+            break;
+        }
+        case ColliderType::IsometricParallelogramCollider: {
+            auto& parallelogram = std::get<IsometricParallelogram>(shape_);
+            parallelogram.y = mirror - parallelogram.y - parallelogram.height;
+            parallelogram.dy = -parallelogram.dy;
+            RebuildCorners(parallelogram);
+            break;
+        }
+        case ColliderType::PolygonCollider: {
+            auto& polygon = std::get<Polygon>(shape_);
+            for (auto& vertex : polygon.vertices) {
+                vertex.y = mirror - vertex.y;
+            }
+            RefreshAfterMirror(polygon);
+            break;
+        }
+    }
+}
+
+}  // namespace Movra::Colliders

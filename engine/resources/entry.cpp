@@ -1,0 +1,33 @@
+#include "engine/resources/entry.hpp"
+
+#include "engine/resources/animation.hpp"
+#include "engine/resources/graphics_media_base.hpp"
+#include "engine/resources/image.hpp"
+#include "engine/resources/images_matrix.hpp"
+#include "engine/resources/mouse_cursor.hpp"
+
+namespace Movra::Resources {
+
+// A reference dynamic_cast throws std::bad_cast when the object is of another class.
+
+const GraphicsMediaBase& Entry::graphicsMediaBase() const {
+    return dynamic_cast<const GraphicsMediaBase&>(*object_);
+}
+
+const Image& Entry::image() const {
+    return dynamic_cast<const Image&>(*object_);
+}
+
+const Animation& Entry::animation() const {
+    return dynamic_cast<const Animation&>(*object_);
+}
+
+const ImagesMatrix& Entry::imagesMatrix() const {
+    return dynamic_cast<const ImagesMatrix&>(*object_);
+}
+
+const MouseCursor& Entry::mouseCursor() const {
+    return dynamic_cast<const MouseCursor&>(*object_);
+}
+
+}  // namespace Movra::Resources

@@ -1,0 +1,109 @@
+#include "engine/resources/images_matrix.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Movra::Resources {
+
+namespace {
+
+constexpr const char* kImagesMatrix =
+    "Movra::Resources::ImagesMatrix::ImagesMatrix(Movra::Resources::Id, const "
+    "std::vector<std::reference_wrapper<const Movra::Resources::Image> >&, const "
+    "std::vector<Movra::Position, std::allocator<Movra::Position> >&, const Movra::Position&, "
+    "const Movra::Size&, const std::optional<Movra::Colliders::Collider>&)";
+
+}  // namespace
+
+ImagesMatrix::ImagesMatrix(Id id, const ImageList& images, const std::vector<Position>& positions,
+                           const Position& anchor, const Size& size,
+                           const std::optional<Colliders::Collider>& collider)
+    : Object(id, Type::ImagesMatrix, collider),
+      images_(images),
+      positions_(positions),
+      anchor_(anchor),
+      size_(size) {
+    if (images_.size() != positions_.size()) {
+        throw std::runtime_error(std::string(kImagesMatrix) +
+                                 " different size for images and positions");
+    }
+}
+
+ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) {
+    Layout layout{{}, Size(0, 0)};
+    int x = 0;
+    int rowTop = 0;
+    int rowHeight = 0;
+    int column = 0;
+    int width = 0;
+    const auto closeRow = [&] {
+        width = std::max(width, x);
+        rowTop += rowHeight;
+        x = 0;
+        rowHeight = 0;
+        column = 0;
+    };
+    for (const Image& image : images) {
+        layout.positions.push_back(Position{x, rowTop});
+        x += image.GetWidth();
+        rowHeight = std::max(rowHeight, image.GetHeight());
+        if (++column == columns) {
+            closeRow();
+        }
+    }
+    if (column != 0) {
+        closeRow();
+    }
+    layout.size = Size(width, rowTop);
+    return layout;
+}
+
+Position ImagesMatrix::At(const Position& position, std::size_t index) const {
+    return Position{position.x + anchor_.x + positions_[index].x,
+                    position.y + anchor_.y + positions_[index].y};
+}
+
+void ImagesMatrix::Draw(const SDL2::RendererScope& renderer, const Position& position,
+                        const Flip& flip) const {
+    // The matrix's anchor is added, not subtracted; each image then places itself by its own.
+    for (std::size_t index = 0; index < images_.size(); ++index) {
+        images_[index].get().Draw(renderer, At(position, index), flip, std::nullopt, std::nullopt);
+    }
+}
+
+void ImagesMatrix::DrawColliders(const SDL2::RendererScope& renderer, const Position& position,
+                                 const Flip& flip) const {
+    if (GetCollider().has_value()) {
+        DrawCollider(renderer, Position{position.x + anchor_.x, position.y + anchor_.y}, flip);
+        return;
+    }
+    for (std::size_t index = 0; index < images_.size(); ++index) {
+        images_[index].get().DrawCollider(renderer, At(position, index), flip);
+    }
+}
+
+std::vector<Colliders::PositionedCollider> ImagesMatrix::GetPlacedColliders(
+    const Position& worldPosition, const Rectangle& area, const Flip& flip,
+    const std::optional<Position>& previous) const {
+    std::vector<Colliders::PositionedCollider> placed;
+    if (GetCollider().has_value()) {
+        auto own =
+            GetPlacedCollider(Position{worldPosition.x + anchor_.x, worldPosition.y + anchor_.y},
+                              area, flip, previous);
+        if (own.has_value()) {
+            placed.push_back(std::move(*own));
+        }
+        return placed;
+    }
+    for (std::size_t index = 0; index < images_.size(); ++index) {
+        auto hit =
+            images_[index].get().GetPlacedCollider(At(worldPosition, index), area, flip, previous);
+        if (hit.has_value()) {
+            placed.push_back(std::move(*hit));
+        }
+    }
+    return placed;
+}
+
+}  // namespace Movra::Resources

@@ -1,0 +1,1 @@
+"""Generator of the game's whole asset tree: pictures, fonts, sounds, music and descriptions."""

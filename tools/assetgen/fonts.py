@@ -1,0 +1,286 @@
+"""The three bitmap fonts: terminal text, outlined status digits and the blackletter dossier font."""
+
+from PIL import Image, ImageDraw, ImageFont
+
+from . import pixel
+
+MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
+BLACKLETTER = "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"
+
+# Hand-made replacements for glyphs of the terminal font (cell 6x8, glyph in columns 1..4).
+# They give the accented small capitals a common accent height and keep ogonek/cedilla on row 7.
+TERMINAL_OVERRIDES = {
+    "\u0141": [  # L with stroke, centred like the other capitals
+        "......",
+        "......",
+        ".#....",
+        ".#....",
+        ".##...",
+        "##....",
+        ".####.",
+        "......",
+    ],
+    "\u0152": [  # OE ligature squeezed into the cell
+        "......",
+        "......",
+        ".####.",
+        "#.#...",
+        "#.###.",
+        "#.#...",
+        ".####.",
+        "......",
+    ],
+}
+
+# Status digits: white body, dark 1-pixel outline added by the generator; 8x11 cells.
+BIG_DIGITS = {
+    "0": [" wwww ", "ww  ww", "ww  ww", "ww  ww", "ww  ww", "ww  ww", "ww  ww", "ww  ww", " wwww "],
+    "1": ["  ww  ", " www  ", "wwww  ", "  ww  ", "  ww  ", "  ww  ", "  ww  ", "  ww  ", "wwwwww"],
+    "2": [" wwww ", "ww  ww", "    ww", "   ww ", "  ww  ", " ww   ", "ww    ", "ww    ", "wwwwww"],
+    "3": ["wwwww ", "    ww", "    ww", "  www ", "    ww", "    ww", "    ww", "    ww", "wwwww "],
+    "4": ["   ww ", "  www ", " wwww ", "ww ww ", "ww ww ", "wwwwww", "   ww ", "   ww ", "   ww "],
+    "5": ["wwwwww", "ww    ", "ww    ", "wwwww ", "    ww", "    ww", "    ww", "ww  ww", " wwww "],
+    "6": [" wwww ", "ww    ", "ww    ", "wwwww ", "ww  ww", "ww  ww", "ww  ww", "ww  ww", " wwww "],
+    "7": ["wwwwww", "    ww", "    ww", "   ww ", "   ww ", "  ww  ", "  ww  ", "  ww  ", "  ww  "],
+    "8": [" wwww ", "ww  ww", "ww  ww", " wwww ", "ww  ww", "ww  ww", "ww  ww", "ww  ww", " wwww "],
+    "9": [" wwww ", "ww  ww", "ww  ww", "ww  ww", " wwwww", "    ww", "    ww", "    ww", " wwww "],
+}
+
+ASCII_RUNS = [  # (description key, first code, last code)
+    ("specialsA.offset", 32, 47),
+    ("digits.offset", 48, 57),
+    ("specialsB.offset", 58, 64),
+    ("letters.offset", 65, 90),
+    ("specialsC.offset", 91, 96),
+    ("small.letters.offset", 97, 122),
+    ("specialsD.offset", 123, 126),
+]
+BLOCK_RUNS = [("letters.utf8c3.offset", 0xC0, 32), ("letters.utf8c4.offset", 0x100, 64), ("letters.utf8c5.offset", 0x140, 64)]
+GERMAN_CAPITALS = "\u00c4\u00cb\u00d6\u00dc\u00df"
+GERMAN_SMALL = "\u00e4\u00eb\u00f6\u00fc\u00df"
+
+
+def _glyph(font, ch, w, h, dx, dy):
+    img = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(img)
+    d.fontmode = "1"
+    d.text((dx, dy), ch, font=font, fill=255)
+    return img
+
+
+def _white(mask):
+    out = Image.new("RGBA", mask.size, (0, 0, 0, 0))
+    out.putdata([(255, 255, 255, 255) if v >= 128 else (0, 0, 0, 0) for v in mask.getdata()])
+    return out
+
+
+def _cell_from_map(rows):
+    return pixel.parse(["".join("w" if c == "#" else "." for c in r) for r in rows])
+
+
+def terminal_font():
+    """Returns (image, description entry, {char: cell origin}) for the 6x8 terminal font."""
+    font = ImageFont.truetype(MISC_FIXED, 8)
+    cw, ch = 6, 8
+    sheet = Image.new("RGBA", (95 * cw, 4 * ch), (0, 0, 0, 0))
+    cells = {}
+    entry = {"name.id": "terminal.font", "char.size": {"width": cw, "height": ch}}
+
+    def put(char, x, y):
+        if char in TERMINAL_OVERRIDES:
+            g = _cell_from_map(TERMINAL_OVERRIDES[char])
+        else:
+            g = _white(_glyph(font, char, cw, ch, 1, 0))
+        sheet.paste(g, (x, y))
+        cells[char] = (x, y)
+
+    for code in range(32, 127):
+        put(chr(code), (code - 32) * cw, 0)
+    for key, first, _last in ASCII_RUNS:
+        entry[key] = {"x": (first - 32) * cw, "y": 0}
+    for row, (key, first, count) in enumerate(BLOCK_RUNS, start=1):
+        entry[key] = {"x": 0, "y": row * ch}
+        for i in range(count):
+            put(chr(first + i), i * cw, row * ch)
+    return sheet, entry, cells
+
+
+def big_outline_font():
+    cw, ch = 8, 11
+    sheet = pixel.canvas(11 * cw, ch)  # cell 0 stays blank for undefined characters
+    for i in range(10):
+        body = pixel.canvas(cw, ch)
+        pixel.paste(body, pixel.parse([r.replace(" ", ".") for r in BIG_DIGITS[str(i)]]), 1, 1)
+        sheet.paste(pixel.outline(body), ((i + 1) * cw, 0))
+    entry = {"name.id": "big.outline.font", "char.size": {"width": cw, "height": ch}, "digits.offset": {"x": cw, "y": 0}}
+    return sheet, entry
+
+
+# Hand-drawn blackletter glyphs (7 columns of an 8x10 cell; baseline on row 7) for every character
+# the dossier uses; the remaining ASCII cells are reduced from the Blankenburg typeface.
+FRAKTUR_GLYPHS = {}
+E = "......."
+
+
+def _g(ch, *rows):
+    if len(rows) != 10 or any(len(r) != 7 for r in rows):
+        raise ValueError("blackletter glyph %r must be 10 rows of 7 columns" % ch)
+    FRAKTUR_GLYPHS[ch] = rows
+
+
+# lowercase: x-height rows 3..7, ascenders from row 0, descenders to row 9
+_g("a", E,E,E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
+_g("b", "#......", "##.....", "##.....", "######.", "##...#.", "##...#.", "##...#.", "#####..", E,E)
+_g("c", E,E,E, ".####..", "##..#..", "##.....", "##.....", ".####..", E,E)
+_g("d", "....#..", ".....#.", "....##.", ".#####.", "##..##.", "##..##.", "##..##.", ".####.#", E,E)
+_g("e", E,E,E, ".####..", "##..#..", "#####..", "##.....", ".####..", E,E)
+_g("f", "..###..", ".##..#.", ".##....", "####...", ".##....", ".##....", ".##....", ".##....", ".#.....", E)
+_g("g", E,E,E, ".#####.", "##..##.", "##..##.", "##..##.", ".#####.", "....##.", "#####..")
+_g("h", "#......", "##.....", "##.....", "#####..", "##..##.", "##..##.", "##..##.", "##..##.", "....#..", "...#...")
+_g("i", ".#.....", E, E, "##.....", ".##....", ".##....", ".##....", "..##...", E,E)
+_g("k", "#......", "##.....", "##.....", "##.##..", "####...", "##.#...", "##..#..", "##..##.", E,E)
+_g("l", "#......", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", ".##....", E,E)
+_g("m", E,E,E, "###.#.#", "##.##.#", "##.##.#", "##.##.#", "##.##.#", E,E)
+_g("n", E,E,E, "#####..", "##..##.", "##..##.", "##..##.", "##..##.", E,E)
+_g("o", E,E,E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
+_g("p", E,E,E, "######.", "##...#.", "##...#.", "##...#.", "######.", "##.....", "#......")
+_g("r", E,E,E, "##.##..", "####...", "##.....", "##.....", "##.....", E,E)
+_g("s", E,E,E, ".####..", "##.....", ".###...", "...##..", "####...", E,E)
+_g("t", ".#.....", ".##....", ".##....", "#####..", ".##....", ".##....", ".##....", "..###..", E,E)
+_g("u", E,E,E, "##..##.", "##..##.", "##..##.", "##..##.", ".#####.", E,E)
+_g("w", E,E,E, "#.#.##.", "##.##.#", "##.##.#", "##.##.#", ".##.##.", E,E)
+_g("x", E,E,E, "##..#..", ".####..", "..##...", ".####..", "#..##..", E,E)
+_g("\u00e4", E, ".#..#..", E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
+_g("\u00f6", E, ".#..#..", E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
+# capitals rows 0..7
+_g("A", "..###..", ".##.##.", "##..##.", "##..##.", "######.", "##..##.", "##..##.", "#...##.", E,E)
+_g("D", "#####..", ".##.##.", ".##..##", ".##..##", ".##..##", ".##..##", ".##.##.", "#####..", E,E)
+_g("F", "#######", ".##...#", ".##....", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
+_g("L", ".##....", "##.#...", "##.....", "##.....", "##.....", "##.....", "##...#.", ".#####.", E,E)
+_g("M", "##...##", "###.###", "#######", "##.#.##", "##...##", "##...##", "##...##", "#....##", E,E)
+_g("P", "######.", ".##..##", ".##..##", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
+_g("R", "######.", ".##..##", ".##..##", ".#####.", ".##.##.", ".##..##", ".##..##", "###..##", E,E)
+_g("S", ".#####.", "##...#.", "##.....", ".####..", "....##.", "....##.", "#...##.", ".####..", E,E)
+_g("V", "##...##", "##...##", "##...##", "##...##", ".##.##.", ".##.##.", "..###..", "...#...", E,E)
+# digits rows 1..7 (old-style lining)
+_g("0", E, ".####..", "##..##.", "##..##.", "##..##.", "##..##.", "##..##.", ".####..", E,E)
+_g("1", E, "..##...", ".###...", "..##...", "..##...", "..##...", "..##...", ".####..", E,E)
+_g("2", E, ".####..", "##..##.", "....##.", "...##..", "..##...", ".##....", "######.", E,E)
+_g("3", E, "######.", "...##..", "..##...", "...##..", "....##.", "##..##.", ".####..", E,E)
+_g("4", E, "...##..", "..###..", ".#.##..", "#..##..", "######.", "...##..", "...##..", E,E)
+_g("5", E, "######.", "##.....", "#####..", "....##.", "....##.", "##..##.", ".####..", E,E)
+_g("6", E, "..###..", ".##....", "##.....", "#####..", "##..##.", "##..##.", ".####..", E,E)
+_g("7", E, "######.", "....##.", "...##..", "...##..", "..##...", "..##...", "..##...", E,E)
+_g("8", E, ".####..", "##..##.", "##..##.", ".####..", "##..##.", "##..##.", ".####..", E,E)
+_g("9", E, ".####..", "##..##.", "##..##.", ".#####.", "....##.", "...##..", ".###...", E,E)
+_g(",", E,E,E,E,E,E, ".##....", ".##....", ".#.....", E)
+_g(".", E,E,E,E,E,E, ".##....", ".##....", E,E)
+_g(":", E,E,E, ".##....", ".##....", E, ".##....", ".##....", E,E)
+_g("-", E,E,E,E, "#######", E,E,E,E,E)
+_g("/", ".....#.", "....##.", "....#..", "...##..", "..##...", "..#....", ".##....", ".#.....", E,E)
+
+
+def _fraktur_glyph(font, ch, cw, chh, scale=4, threshold=90):
+    """A hand-drawn glyph when there is one; otherwise the typeface rendered large and reduced by area."""
+    if ch in FRAKTUR_GLYPHS:
+        img = Image.new("RGBA", (cw, chh), (0, 0, 0, 0))
+        img.paste(_cell_from_map(list(FRAKTUR_GLYPHS[ch])), (0, 0))
+        return img
+    big = Image.new("L", (cw * scale, chh * scale), 0)
+    d = ImageDraw.Draw(big)
+    d.text((scale, -2 * scale), ch, font=font, fill=255)
+    small = big.resize((cw, chh), Image.Resampling.BOX)
+    return _white(small.point(lambda v: 255 if v >= threshold else 0))
+
+
+def fraktur_font():
+    font = ImageFont.truetype(BLACKLETTER, 44)
+    cw, ch = 8, 10
+    sheet = Image.new("RGBA", (95 * cw, 2 * ch), (0, 0, 0, 0))
+    for code in range(33, 127):
+        sheet.paste(_fraktur_glyph(font, chr(code), cw, ch), ((code - 32) * cw, 0))
+    for i, c in enumerate(GERMAN_CAPITALS + GERMAN_SMALL):
+        sheet.paste(_fraktur_glyph(font, c, cw, ch), (i * cw, ch))
+    entry = {"name.id": "fraktur.font", "char.size": {"width": cw, "height": ch}}
+    for key, first, _last in ASCII_RUNS:
+        entry[key] = {"x": (first - 32) * cw, "y": 0}
+    entry["letters.de.offset"] = {"x": 0, "y": ch}
+    entry["small.letters.de.offset"] = {"x": 5 * cw, "y": ch}
+    return sheet, entry
+
+
+def build(tree):
+    img, entry, _cells = terminal_font()
+    terminal = (img, entry)
+    tree.png("gfx/font/terminal.png", img)
+    tree.json("gfx/font/terminal.json", {"group": "ui", "gfx": {"fonts": [entry]}})
+    tree.review("terminal.font", img)
+    img, entry = big_outline_font()
+    big = (img, entry)
+    tree.png("gfx/font/big.outline.png", img)
+    tree.json("gfx/font/big.outline.json", {"group": "game", "gfx": {"fonts": [entry]}})
+    tree.review("big.outline.font", img)
+    img, entry = fraktur_font()
+    review_samples(tree, terminal, big, (img, entry))
+    tree.png("gfx/font/fraktur.png", img)
+    tree.json("gfx/font/fraktur.json", {"group": "game", "gfx": {"fonts": [entry]}})
+    tree.review("fraktur.font", img)
+    with open("/usr/share/doc/fonts-blankenburg/copyright", encoding="utf-8") as f:
+        notice = f.read()
+    tree.put(
+        "gfx/font/fraktur.LICENSE.txt",
+        ("The bitmap font fraktur.png is rendered from the Blankenburg typeface and is\n"
+         "distributed under the same licence, reproduced below.\n\n" + notice).encode("utf-8"),
+    )
+
+
+def sample(sheet, entry, line, tint=None):
+    """Draws a line the way the engine does: one cell per character, looked up in the description's runs."""
+    from .validate import font_glyphs
+
+    cells = font_glyphs(entry)
+    cw, chh = entry["char.size"]["width"], entry["char.size"]["height"]
+    out = Image.new("RGBA", (cw * len(line), chh), (0, 0, 0, 0))
+    for i, c in enumerate(line):
+        x, y = cells.get(c, (0, 0))
+        out.paste(sheet.crop((x, y, x + cw, y + chh)), (i * cw, 0))
+    if tint:
+        px = out.load()
+        for yy in range(out.height):
+            for xx in range(out.width):
+                if px[xx, yy][3]:
+                    r, g, b, a = px[xx, yy]
+                    px[xx, yy] = (r * tint[0] // 255, g * tint[1] // 255, b * tint[2] // 255, a)
+    return out
+
+
+TERMINAL_SAMPLES = [
+    "NEW GAME  About  Controls  Quit",
+    "English Polski Deutsch Fran\u00e7ais Espa\u00f1ol Italiano",
+    "\u010ce\u0161tina Magyar Sloven\u010dina  NOV\u00c1 HRA  \u00daJ J\u00c1T\u00c9K",
+    "Bevezet\u0151 kihagy\u00e1sa / Intro \u00fcberspringen",
+    "Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 - \u0159\u00ed\u0161e \u013eud\u00ed",
+]
+
+
+def review_samples(tree, terminal, big, fraktur):
+    """Text set in each font through its description, for the contact sheet."""
+    img, entry = terminal
+    lines = [sample(img, entry, s) for s in TERMINAL_SAMPLES]
+    block = Image.new("RGBA", (max(l.width for l in lines), 10 * len(lines)), (0, 0, 0, 0))
+    for i, l in enumerate(lines):
+        block.paste(l, (0, i * 10))
+    tree.review("terminal.font sample", block)
+    img, entry = big
+    row = Image.new("RGBA", (200, 11), (0, 0, 0, 0))
+    for i, (s, tint) in enumerate((("99", (255, 64, 64)), ("50", (255, 230, 80)), ("7", (90, 230, 90)), ("12", None), ("0", None))):
+        row.alpha_composite(sample(img, entry, s, tint), (i * 40, 0))
+    tree.review("big.outline.font sample", row)
+    from .validate import DOSSIER_LINES
+
+    img, entry = fraktur
+    page = Image.new("RGBA", (320, 84), (238, 236, 226, 255))
+    for i, line in enumerate(DOSSIER_LINES):
+        s = sample(img, entry, line, (20, 16, 24))
+        page.alpha_composite(s, (160 - s.width // 2, 2 + 10 * i))
+    tree.review("fraktur.font sample", page)

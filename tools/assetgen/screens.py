@@ -1,0 +1,362 @@
+"""Front-end pictures: logos, title, introduction pages, controls slides and the end frame."""
+import math
+import random
+
+from PIL import Image, ImageFont
+
+from . import hero, pixel
+from .pixel import canvas, col, outline, paste, vgradient
+from .sprites import dot, rect, text
+
+BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+
+
+def lettering(words, size, fill_top, fill_bottom, font=BOLD, spacing=1):
+    """Big two-tone lettering with a dark outline and a drop shadow, hard-edged."""
+    f = ImageFont.truetype(font, size)
+    w = int(f.getlength(words)) + spacing * len(words) + 6
+    h = size + 8
+    mask = Image.new("L", (w, h), 0)
+    d = pixel.draw(mask)
+    d.fontmode = "1"
+    x = 2
+    for ch in words:
+        d.text((x, 1), ch, font=f, fill=255)
+        x += int(f.getlength(ch)) + spacing
+    box = mask.getbbox()
+    mask = mask.crop((box[0], box[1], box[2], box[3]))
+    body = canvas(mask.width + 3, mask.height + 3)
+    px = body.load()
+    mp = mask.load()
+    for y in range(mask.height):
+        for x in range(mask.width):
+            if mp[x, y]:
+                px[x + 2, y + 2] = col("k")  # shadow
+    for y in range(mask.height):
+        t = y / max(1, mask.height - 1)
+        for x in range(mask.width):
+            if mp[x, y]:
+                px[x + 1, y + 1] = col(pixel.dither(fill_top, fill_bottom, int(t * 16), x, y))
+    return outline(body)
+
+
+def game_logo():
+    img = lettering("TIBER VARNEK", 22, "Y", "O")
+    out = canvas(img.width, 26)
+    paste(out, img, 0, (26 - img.height) // 2)
+    return out
+
+
+def quillmark_logo():
+    img = canvas(200, 64)
+    # a quill drawn as a curved vane over its shaft
+    for i in range(34):
+        t = i / 33
+        x = 20 + int(t * 30)
+        y = 50 - int(t * 44)
+        width = int(7 * math.sin(t * math.pi))
+        for k in range(-width, width + 1):
+            dot(img, x + k, y, "w" if k < 0 else "5")
+        dot(img, x, y, "4")
+    for i in range(10):
+        dot(img, 18 - i // 3, 52 + i, "n")
+    rect(img, (12, 60, 20, 61), "u")
+    word = lettering("QUILLMARK", 17, "C", "c", SERIF_BOLD)
+    paste(img, word, 58, 16)
+    text(img, 62, 42, "INTERACTIVE", "4")
+    return outline(img)
+
+
+def _sky(img, box, letters):
+    vgradient(img, box, letters)
+
+
+def _stars(img, count, seed, y_max):
+    r = random.Random(seed)
+    for _ in range(count):
+        dot(img, r.randrange(img.width), r.randrange(y_max), r.choice("5w4"))
+
+
+def _searchlight(img, base_x, base_y, angle_deg, length, letter="v", spread=6):
+    a = math.radians(angle_deg)
+    for i in range(length):
+        cx = base_x + math.sin(a) * i
+        cy = base_y - math.cos(a) * i
+        half = 1 + i * spread // length
+        for k in range(-half, half + 1):
+            x = int(cx + math.cos(a) * k)
+            y = int(cy + math.sin(a) * k)
+            if 0 <= x < img.width and 0 <= y < img.height and pixel.BAYER4[y & 3][x & 3] < 9:
+                dot(img, x, y, letter)
+
+
+def title_screen():
+    img = canvas(320, 200)
+    _sky(img, (0, 0, 320, 200), ["k", "v", "v", "1"])
+    _stars(img, 70, 3, 90)
+    _searchlight(img, 60, 170, 25, 190, "V")
+    _searchlight(img, 270, 170, -30, 190, "V")
+    # bunker mass with a dark entrance
+    rect(img, (40, 120, 280, 199), "2")
+    rect(img, (40, 120, 280, 122), "4")
+    rect(img, (30, 123, 290, 126), "3")
+    for y in range(127, 200):
+        for x in range(40, 281):
+            if pixel.BAYER4[y & 3][x & 3] < 3:
+                dot(img, x, y, "1")
+    rect(img, (140, 150, 180, 199), "k")
+    rect(img, (136, 146, 184, 149), "3")
+    rect(img, (0, 190, 319, 199), "o")
+    logo = game_logo()
+    paste(img, logo, 160 - logo.width // 2, 60)
+    text(img, 160 - 3 * len("AGENT Q-81"), 90, "AGENT Q-81", "5")
+    return img
+
+
+def pistol():
+    """A generic self-loading pistol in side view, pointing left, with a wisp of smoke."""
+    img = canvas(150, 100)
+    rect(img, (20, 30, 128, 46), "2")  # slide
+    rect(img, (20, 30, 128, 31), "4")
+    rect(img, (20, 32, 128, 33), "3")
+    for x in range(96, 124, 4):
+        rect(img, (x, 35, x + 1, 44), "1")
+    rect(img, (14, 34, 20, 42), "1")  # muzzle
+    rect(img, (26, 27, 29, 29), "3")  # front sight
+    rect(img, (120, 27, 125, 29), "3")
+    rect(img, (40, 47, 126, 52), "1")  # frame
+    # trigger guard
+    for a in range(0, 181, 6):
+        x = 78 + int(14 * math.cos(math.radians(a)))
+        y = 52 + int(12 * math.sin(math.radians(a)))
+        rect(img, (x, y, x + 1, y + 1), "1")
+    rect(img, (80, 52, 82, 60), "3")  # trigger
+    # grip
+    for y in range(52, 96):
+        x0 = 100 + (y - 52) // 5
+        x1 = 128 + (y - 52) // 4
+        rect(img, (x0, y, x1, y), "n")
+        for x in range(x0 + 2, x1 - 1):
+            if (x + y) % 4 == 0:
+                dot(img, x, y, "b")
+    rect(img, (104, 92, 139, 95), "1")
+    dot(img, 112, 40, "5")
+    img = outline(img)
+    # smoke, drawn after the outline so it stays soft
+    r = random.Random(5)
+    for i in range(40):
+        t = i / 39
+        x = int(12 - t * 10 + 3 * math.sin(t * 9))
+        y = int(38 - t * 36)
+        for _ in range(2):
+            dot(img, x + r.randrange(-1, 2), y + r.randrange(-1, 2), "4" if t < 0.6 else "3")
+    return img
+
+
+def london():
+    img = canvas(270, 95)
+    _sky(img, (0, 0, 270, 95), ["k", "v", "V", "R"])
+    _stars(img, 30, 11, 40)
+    _searchlight(img, 40, 95, 20, 90, "5", 4)
+    _searchlight(img, 200, 95, -15, 90, "5", 4)
+    for bx, by in ((70, 22), (150, 14), (225, 28)):  # barrage balloons
+        for y in range(-4, 5):
+            for x in range(-9, 10):
+                if (x / 9) ** 2 + (y / 4) ** 2 <= 1:
+                    dot(img, bx + x, by + y, "3")
+        rect(img, (bx + 7, by - 3, bx + 10, by - 2), "3")
+        for y in range(by + 4, 95, 2):
+            dot(img, bx, y, "2")
+    r = random.Random(12)
+    x = 0
+    while x < 270:  # roofline
+        w = r.randrange(8, 22)
+        h = r.randrange(14, 34)
+        rect(img, (x, 95 - h, x + w, 94), "k")
+        for wy in range(95 - h + 4, 92, 5):
+            for wx in range(x + 2, x + w - 1, 4):
+                if r.random() < 0.08:
+                    dot(img, wx, wy, "y")
+        x += w
+    rect(img, (120, 30, 130, 94), "k")  # clock tower
+    rect(img, (118, 40, 132, 44), "k")
+    for y in range(20, 30):
+        rect(img, (125 - (y - 20) // 2, y, 125 + (y - 20) // 2, y), "k")
+    rect(img, (123, 46, 127, 50), "Y")
+    rect(img, (0, 88, 269, 94), "1")  # river
+    for x in range(0, 270, 3):
+        dot(img, x, 90 + (x // 3) % 3, "v")
+    return img
+
+
+def plans_desk():
+    img = canvas(210, 95)
+    _sky(img, (0, 0, 210, 95), ["1", "2", "b"])
+    rect(img, (0, 60, 209, 94), "n")
+    rect(img, (0, 60, 209, 61), "r")
+    for x in range(0, 210, 16):
+        rect(img, (x, 62, x, 94), "b")
+    rect(img, (40, 40, 150, 72), "u")  # blueprint
+    for x in range(40, 151, 8):
+        rect(img, (x, 40, x, 72), "v")
+    d = pixel.draw(img)
+    d.line([(50, 56), (60, 50), (130, 50), (140, 56), (130, 62), (60, 62), (50, 56)], fill=col("C"))
+    d.line([(90, 62), (96, 70), (104, 70), (100, 62)], fill=col("C"))
+    rect(img, (120, 30, 170, 70), "w")  # typed sheet
+    for y in range(34, 66, 4):
+        rect(img, (124, y, 166 - (y * 7) % 13, y), "4")
+    rect(img, (150, 58, 164, 66), "R")
+    text(img, 151, 58, "G", "w")
+    rect(img, (178, 10, 181, 60), "2")  # desk lamp
+    for y in range(10, 22):
+        rect(img, (170 - (y - 10), y, 181, y), "o")
+    for y in range(22, 60):
+        for x in range(150 - (y - 22) // 2, 182):
+            if pixel.BAYER4[y & 3][x & 3] < 4:
+                dot(img, x, y, "Y")
+    rect(img, (10, 44, 26, 66), "w")  # coffee mug
+    rect(img, (10, 44, 26, 46), "b")
+    rect(img, (27, 50, 30, 60), "w")
+    return img
+
+
+def bunker_entry():
+    img = canvas(150, 95)
+    _sky(img, (0, 0, 150, 95), ["k", "v", "g"])
+    r = random.Random(21)
+    for tx in range(-5, 155, 11):  # forest
+        h = r.randrange(40, 70)
+        for y in range(95 - h, 95):
+            half = (y - (95 - h)) // 3
+            rect(img, (tx - half, y, tx + half, y), "g" if (tx // 11) % 2 else "k")
+    rect(img, (40, 50, 110, 94), "3")
+    rect(img, (40, 50, 110, 52), "4")
+    rect(img, (34, 53, 116, 56), "2")
+    rect(img, (62, 64, 88, 94), "k")
+    rect(img, (64, 66, 86, 94), "1")
+    rect(img, (84, 78, 85, 80), "y")
+    sign_x = 94
+    rect(img, (sign_x, 64, sign_x + 12, 72), "y")
+    text(img, sign_x + 3, 64, "!", "k")
+    rect(img, (0, 90, 149, 94), "o")
+    for x in range(0, 150, 2):
+        dot(img, x, 89 + (x * 7) % 3, "h")
+    return img
+
+
+def controls(kind):
+    img = canvas(320, 200)
+    _sky(img, (0, 0, 320, 200), ["k", "1", "1", "2"])
+    rect(img, (8, 80, 311, 80), "3")
+    if kind == "keyboard":
+        rect(img, (20, 100, 300, 180), "2")
+        rect(img, (20, 100, 300, 101), "4")
+        keys = []
+        for row in range(4):
+            for k in range(14 - row):
+                keys.append((28 + row * 6 + k * 19, 106 + row * 16))
+        for x, y in keys:
+            rect(img, (x, y, x + 15, y + 12), "3")
+            rect(img, (x, y, x + 15, y), "5")
+        rect(img, (80, 170, 220, 178), "3")
+        rect(img, (80, 170, 220, 170), "5")
+        # highlighted keys: arrows (right block) and space
+        for x, y in ((250, 150), (231, 162), (250, 162), (269, 162)):
+            rect(img, (x, y, x + 15, y + 8), "y")
+        rect(img, (80, 170, 220, 178), "O")
+    else:
+        # gamepad on the left, joystick on the right
+        for y in range(110, 170):
+            for x in range(30, 170):
+                if ((x - 65) / 36) ** 2 + ((y - 140) / 26) ** 2 <= 1 or ((x - 135) / 36) ** 2 + ((y - 140) / 26) ** 2 <= 1 or (65 <= x <= 135 and 118 <= y <= 160):
+                    dot(img, x, y, "3")
+        rect(img, (52, 136, 72, 142), "1")
+        rect(img, (59, 129, 65, 149), "1")
+        for x, y, c in ((130, 132, "e"), (142, 140, "y"), (118, 140, "G"), (130, 148, "u")):
+            rect(img, (x, y, x + 5, y + 5), c)
+        rect(img, (210, 160, 290, 175), "2")
+        rect(img, (210, 160, 290, 161), "4")
+        d = pixel.draw(img)
+        d.line([(250, 160), (262, 112)], fill=col("1"), width=4)
+        for y in range(104, 118):
+            for x in range(254, 272):
+                if (x - 263) ** 2 + (y - 111) ** 2 <= 40:
+                    dot(img, x, y, "e")
+        rect(img, (220, 165, 228, 169), "e")
+    return img
+
+
+def retro_screen():
+    """What plays on the old monitor when the game is won: the agent walking out into the dawn."""
+    img = canvas(192, 128)
+    _sky(img, (0, 0, 192, 90), ["v", "V", "O", "Y"])
+    for y in range(60, 90):
+        for x in range(70, 122):
+            if (x - 96) ** 2 + (y - 90) ** 2 <= 26 ** 2:
+                dot(img, x, y, "Y" if pixel.BAYER4[y & 3][x & 3] < 12 else "y")
+    rect(img, (0, 90, 191, 127), "o")
+    for y in range(90, 128):
+        for x in range(192):
+            if pixel.BAYER4[y & 3][x & 3] < (y - 90) // 3:
+                dot(img, x, y, "g")
+    figure = hero.walk_frames()[2].resize((48, 72), Image.Resampling.NEAREST)
+    paste(img, figure, 120, 52)
+    for y in range(0, 128, 2):
+        for x in range(192):
+            r, g, b, a = img.getpixel((x, y))
+            if a and pixel.BAYER4[y & 3][x & 3] < 5:
+                dot(img, x, y, "k")
+    return img
+
+
+def end_frame():
+    """A wooden monitor cabinet; its screen is the transparent window for the picture and the ticker."""
+    img = canvas(320, 200)
+    _sky(img, (0, 0, 320, 200), ["1", "2", "1"])
+    rect(img, (44, 12, 275, 187), "b")
+    rect(img, (44, 12, 275, 13), "n")
+    rect(img, (52, 20, 267, 167), "k")
+    for y in range(28, 156):
+        for x in range(64, 256):
+            cx = min(x - 64, 255 - x)
+            cy = min(y - 28, 155 - y)
+            if cx < 4 and cy < 4 and (4 - cx) ** 2 + (4 - cy) ** 2 > 16:
+                continue
+            img.putpixel((x, y), (0, 0, 0, 0))
+    for x in range(60, 260, 6):
+        rect(img, (x, 172, x + 3, 182), "n")
+    for cx in (240, 256):
+        for y in range(171, 183):
+            for x in range(cx - 6, cx + 7):
+                if (x - cx) ** 2 + (y - 177) ** 2 <= 30:
+                    dot(img, x, y, "3" if (x - cx) ** 2 + (y - 177) ** 2 > 9 else "4")
+    dot(img, 66, 177, "e")
+    return img
+
+
+PICTURES = [
+    # name, builder, folder file, group, anchor
+    ("game.logo", game_logo, "gfx/logo", "menu", "center"),
+    ("background.pistol", pistol, "gfx/pistol", "menu", "center"),
+    ("quillmark.logo", quillmark_logo, "gfx/quillmark", "intro", "center"),
+    ("title.screen", title_screen, "gfx/title", "intro", "center"),
+    ("introduction.london", london, "gfx/introduction.london", "intro", None),
+    ("introduction.plans", plans_desk, "gfx/introduction.plans", "intro", None),
+    ("introduction.bunker.entry", bunker_entry, "gfx/introduction.bunker", "intro", None),
+    ("controls.keyboard", lambda: controls("keyboard"), "gfx/controls.keyboard", "menu", None),
+    ("controls.gamepad.joystick", lambda: controls("pad"), "gfx/controls.pad", "menu", None),
+    ("end.screen", end_frame, "gfx/end", "finish", "center"),
+    ("retro.screen", retro_screen, "gfx/retro", "finish", "center"),
+]
+
+
+def build(tree):
+    for name, builder, stem, group, anchor in PICTURES:
+        img = pixel.hard_alpha(builder())
+        entry = {"name.id": name}
+        if anchor:
+            entry["anchor"] = anchor
+        tree.png(stem + ".png", img)
+        tree.json(stem + ".json", {"group": group, "gfx": {"images": [entry]}})
+        tree.review(name, img)

@@ -1,0 +1,625 @@
+"""Play sprites: the bullet impact, lift arrows and platforms, items, doors, switches, sensors,
+the goal console, robots, lamps, the rifle turret, lift machinery, signs and the status bar."""
+from PIL import ImageFont
+
+from . import pixel
+from .pixel import canvas, col, outline, paste, parse
+
+MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
+
+
+def rect(img, box, letter):
+    """Fills the inclusive box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    px = img.load()
+    for y in range(max(0, y0), min(img.height, y1 + 1)):
+        for x in range(max(0, x0), min(img.width, x1 + 1)):
+            px[x, y] = col(letter)
+
+
+def dot(img, x, y, letter):
+    if 0 <= x < img.width and 0 <= y < img.height:
+        img.load()[x, y] = col(letter)
+
+
+def text(img, x, y, s, letter):
+    """Writes s with the public-domain 5x8 font in one palette colour."""
+    font = ImageFont.truetype(MISC_FIXED, 8)
+    d = pixel.draw(img)
+    d.fontmode = "1"
+    d.text((x, y), s, font=font, fill=col(letter))
+
+
+def centred(size, m, bottom=True, outline_it=True):
+    """Places a pixel map in a cell, horizontally centred and resting on the bottom row above the outline."""
+    w, h = size
+    img = canvas(w, h)
+    x = (w - m.width) // 2
+    y = h - m.height - 1 if bottom else (h - m.height) // 2
+    paste(img, m, x, y)
+    return outline(img) if outline_it else img
+
+
+# ---- items (20x20 cells, resting on the floor) -------------------------------------------------
+
+KEY = """
+..yyy.........
+.yYYyy........
+yy..yyyyyyyyy.
+yy..yyyYYYYyyy
+.yyyy.....y.y.
+..yy......y.y.
+"""
+MEAT = """
+...rrrr.........
+..reeeer........
+.reeYYeer.......
+reeeeeeeerr.ww..
+reeeeeeeeerwwww.
+reReeeeeerr.www.
+.reReeeer.......
+..rrrrrr........
+"""
+COFFEE = """
+..4...4...
+.4...4....
+..4...4...
+uuuuuuu...
+wbbbbbwww.
+wwwwwww.ww
+w5wwwww..w
+w5wwwww.ww
+w5wwwwwww.
+.wwwwww...
+"""
+PLAN = """
+.vvvvvvvvvvvvv..
+vuuuuuueuuuuuuv.
+uCuCuCueuCuCuCuC
+uuuuuuueuuuuuuuC
+vuuuuuueuuuuuuv.
+.vvvvvvvvvvvvv..
+"""
+TEXT_SHEET = """
+wwwwwwwwww5.
+w4444444ww5.
+wwwwwwwwwww.
+w444444444w.
+wwwwwwwwwww.
+w4444444www.
+wwwwwwwwwww.
+w444444444w.
+wwwwwwwwwww.
+w44444wwRRw.
+wwwwwwwRwwR.
+wwwwwwwwRRw.
+"""
+
+# Status-bar icons, 14x12, outline included by the generator.
+ICON_FOOD = MEAT
+ICON_DRINK = COFFEE
+ICON_KEY = KEY
+ICON_TEXT = """
+wwwwwww5.
+w44444w5.
+wwwwwwww.
+w444444w.
+wwwwwwww.
+w4444www.
+wwwwwwww.
+w44wRRww.
+wwwwwwRw.
+"""
+ICON_PLAN = PLAN
+
+
+def item_images():
+    """(name, image, collider name) of the collectables, each one 20x20 standing on the cell's floor."""
+    return [
+        ("item.key", centred((20, 20), parse(KEY)), "key"),
+        ("item.meat", centred((20, 20), parse(MEAT)), "meat"),
+        ("item.coffee", centred((20, 20), parse(COFFEE)), "coffee"),
+        ("item.plan", centred((20, 20), parse(PLAN)), "plan.part"),
+        ("item.text", centred((20, 20), parse(TEXT_SHEET)), "text.part"),
+    ]
+
+
+def hud_icons():
+    out = []
+    for name, m in (("food", ICON_FOOD), ("drink", ICON_DRINK), ("key", ICON_KEY), ("text", ICON_TEXT), ("plan", ICON_PLAN)):
+        img = canvas(18, 12)
+        src = parse(m)
+        paste(img, src, (18 - src.width) // 2, (12 - src.height) // 2)
+        out.append(("hud.icon." + name, outline(img)))
+    return out
+
+
+# ---- bullet impact --------------------------------------------------------------------------------
+
+def hit_frames():
+    frames = []
+    layouts = [
+        [(5, 5, "Y"), (4, 5, "y"), (6, 5, "y"), (5, 4, "y"), (5, 6, "y")],
+        [(5, 5, "Y"), (4, 4, "y"), (6, 6, "y"), (6, 4, "O"), (4, 6, "O"), (3, 5, "e"), (7, 5, "e"), (5, 3, "e"), (5, 7, "e"), (4, 5, "Y"), (6, 5, "Y")],
+        [(2, 2, "O"), (8, 2, "e"), (2, 8, "e"), (8, 8, "O"), (5, 1, "y"), (1, 5, "e"), (9, 5, "O"), (5, 9, "e"), (4, 5, "R"), (5, 5, "e"), (6, 5, "R"), (5, 4, "R"), (5, 6, "R")],
+        [(1, 1, "3"), (9, 1, "4"), (1, 9, "4"), (8, 8, "3"), (5, 0, "4"), (4, 5, "R"), (5, 5, "R"), (5, 6, "R"), (6, 6, "R")],
+        [(5, 5, "R"), (5, 6, "R"), (4, 6, "R"), (6, 7, "R")],
+    ]
+    for dots in layouts:
+        img = canvas(10, 10)
+        for x, y, c in dots:
+            dot(img, x, y, c)
+        frames.append(img)
+    return frames
+
+
+# ---- arrows over the hero on a lift ---------------------------------------------------------------
+
+ARROW_UP = """
+.......yy.......
+......yYYy......
+.....yYYYYy.....
+....yYYyyYYy....
+...yyyyyyyyyy...
+......yyyy......
+......yyyy......
+......yyyy......
+"""
+
+
+def arrows():
+    up = parse(ARROW_UP)
+    down = up.transpose(pixel.Image.Transpose.FLIP_TOP_BOTTOM)
+    out = []
+    for name, parts in (("arrow.up", [(up, 4)]), ("arrow.down", [(down, 4)]), ("arrow.both", [(up, 0), (down, 8)])):
+        img = canvas(24, 18)
+        for m, y in parts:
+            paste(img, m, 4, y + 1)
+        out.append((name, outline(img)))
+    return out
+
+
+# ---- lifts -----------------------------------------------------------------------------------------
+
+def lift_platform(kind):
+    img = canvas(20, 8)
+    rect(img, (0, 0, 19, 7), "3")
+    rect(img, (0, 0, 19, 0), "5")
+    rect(img, (0, 1, 19, 1), "4")
+    for x in range(20):
+        for y in (5, 6):
+            dot(img, x, y, "y" if ((x + y) // 2) % 2 == 0 else "k")
+    rect(img, (0, 7, 19, 7), "1")
+    marks = {"up": [(10, 2), (9, 3), (10, 3), (11, 3)], "down": [(9, 2), (10, 2), (11, 2), (10, 3)],
+             "both": [(6, 2), (5, 3), (6, 3), (7, 3), (13, 2), (14, 2), (15, 2), (14, 3)]}[kind]
+    for x, y in marks:
+        dot(img, x, y, "c")
+    dot(img, 1, 3, "5")
+    dot(img, 18, 3, "5")
+    return img
+
+
+def lift_machine_frames(running):
+    """A winch housing with a drum; the drum's spokes turn while the lift runs."""
+    frames = []
+    for i in range(4 if running else 1):
+        img = canvas(20, 20)
+        rect(img, (1, 2, 18, 17), "2")
+        rect(img, (1, 2, 18, 2), "4")
+        rect(img, (2, 3, 17, 16), "3")
+        for y in range(6, 14):
+            for x in range(6, 14):
+                if (x - 9.5) ** 2 + (y - 9.5) ** 2 <= 16:
+                    dot(img, x, y, "4")
+        spokes = [((9, 6), (10, 13)), ((6, 9), (13, 10)), ((7, 7), (12, 12)), ((12, 7), (7, 12))]
+        a, b = spokes[i % 4]
+        _seg(img, a, b, "1")
+        dot(img, 9, 9, "y")
+        dot(img, 10, 10, "y")
+        dot(img, 3, 4, "e" if running and i % 2 == 0 else "R")
+        dot(img, 16, 4, "G" if not running else "g")
+        rect(img, (9, 17, 10, 19), "1")
+        frames.append(outline(img))
+    return frames
+
+
+def _seg(img, a, b, letter):
+    (x0, y0), (x1, y1) = a, b
+    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for i in range(n + 1):
+        dot(img, round(x0 + (x1 - x0) * i / n), round(y0 + (y1 - y0) * i / n), letter)
+
+
+def lift_lamp_frames():
+    frames = []
+    for lit in (True, False):
+        img = canvas(10, 10)
+        rect(img, (2, 7, 7, 8), "2")
+        for y in range(2, 7):
+            for x in range(2, 8):
+                if (x - 4.5) ** 2 + (y - 6.5) ** 2 <= 9:
+                    dot(img, x, y, "O" if lit else "R")
+        dot(img, 3, 4, "Y" if lit else "e")
+        frames.append(outline(img))
+    return frames
+
+
+# ---- doors, switches, sensors, goal ---------------------------------------------------------------
+
+def door():
+    img = canvas(20, 40)
+    rect(img, (0, 0, 19, 39), "2")
+    rect(img, (2, 2, 17, 39), "3")
+    rect(img, (2, 2, 17, 2), "4")
+    rect(img, (2, 2, 2, 39), "4")
+    for y in (5, 20, 35):
+        for x in (4, 15):
+            dot(img, x, y, "5")
+    for y in range(8, 34, 2):
+        dot(img, 9, y, "2")
+        dot(img, 10, y + 1, "2")
+    for x, y in [(13, 17), (14, 17), (15, 17), (12, 18), (16, 18), (12, 19), (16, 19), (13, 20), (14, 20), (15, 20)]:
+        dot(img, x, y, "y")
+    dot(img, 14, 18, "n")
+    dot(img, 14, 19, "n")
+    rect(img, (3, 24, 16, 27), "y")
+    for x in range(3, 17):
+        if (x // 2) % 2:
+            rect(img, (x, 24, x, 27), "k")
+    rect(img, (0, 0, 0, 39), "1")
+    rect(img, (19, 0, 19, 39), "1")
+    return img
+
+
+def switch(on):
+    img = canvas(20, 20)
+    rect(img, (4, 3, 15, 16), "o")
+    rect(img, (5, 4, 14, 15), "h")
+    rect(img, (5, 4, 14, 4), "Y")
+    rect(img, (8, 6, 11, 13), "1")
+    if on:
+        _seg(img, (9, 9), (13, 2), "5")
+        dot(img, 13, 1, "e")
+        dot(img, 14, 1, "e")
+        dot(img, 6, 14, "e")
+    else:
+        _seg(img, (10, 10), (13, 17), "5")
+        dot(img, 13, 18, "G")
+        dot(img, 14, 18, "G")
+        dot(img, 6, 14, "G")
+    return outline(img)
+
+
+def sensor_frames(state, side):
+    """A floor-to-head-height light barrier: emitter post on one side, beam across the cell."""
+    frames = []
+    count = {"armed": 4, "off": 2, "fired": 4}[state]
+    for i in range(count):
+        img = canvas(20, 40)
+        rect(img, (1, 4, 4, 39), "2")
+        rect(img, (1, 4, 1, 39), "4")
+        rect(img, (0, 37, 5, 39), "3")
+        for y in (8, 20, 32):
+            rect(img, (5, y - 1, 6, y + 1), "1")
+            if state == "armed":
+                c = "e" if (i + y // 12) % 4 != 3 else "R"
+                beam = "e" if i % 2 == 0 else "O"
+            elif state == "off":
+                c = "G" if i == 0 else "g"
+                beam = None
+            else:
+                c = "Y" if i % 2 == 0 else "e"
+                beam = "Y" if i % 2 == 0 else "e"
+            dot(img, 6, y, c)
+            if beam:
+                for x in range(7, 17):
+                    if state == "armed" and (x + i) % 6 == 0:
+                        continue
+                    dot(img, x, y, beam)
+            else:
+                for x in range(8, 17, 3):
+                    dot(img, x, y, "1")
+        rect(img, (17, 6, 18, 34), "2")
+        rect(img, (17, 6, 17, 34), "3")
+        dot(img, 2, 6, "e" if state != "off" and i % 2 == 0 else "R")
+        img = outline(img)
+        if side == "right":
+            img = pixel.mirror(img)
+        frames.append(img)
+    return frames
+
+
+def joystick_frames():
+    frames = []
+    for i in range(4):
+        img = canvas(20, 20)
+        rect(img, (1, 9, 18, 18), "3")
+        rect(img, (1, 9, 18, 9), "5")
+        rect(img, (2, 10, 17, 10), "4")
+        rect(img, (3, 12, 7, 16), "1")
+        for k, (x, y) in enumerate([(4, 13), (6, 13), (4, 15), (6, 15)]):
+            dot(img, x, y, "Gcye"[(i + k) % 4])
+        rect(img, (11, 7, 15, 8), "1")
+        lean = [0, 1, 0, -1][i]
+        _seg(img, (13, 7), (13 + lean, 3), "2")
+        rect(img, (12 + lean, 1, 14 + lean, 3), "e")
+        dot(img, 12 + lean, 1, "Y")
+        rect(img, (15, 13, 16, 14), "y" if i % 2 else "O")
+        frames.append(outline(img))
+    return frames
+
+
+# ---- robot ------------------------------------------------------------------------------------------
+
+def robot_frames():
+    frames = []
+    for i in range(4):
+        img = canvas(20, 20)
+        rect(img, (8, 1, 8, 3), "2")
+        dot(img, 8, 0, "e" if i % 2 == 0 else "R")
+        rect(img, (4, 4, 15, 12), "T")
+        rect(img, (4, 4, 15, 4), "c")
+        rect(img, (4, 4, 4, 12), "c")
+        rect(img, (6, 6, 13, 8), "1")
+        eye = 7 + [0, 2, 4, 2][i]
+        dot(img, eye, 7, "e")
+        dot(img, eye + 1, 7, "O")
+        rect(img, (6, 10, 13, 11), "v")
+        for x in range(7, 13, 2):
+            dot(img, x, 10, "y")
+        rect(img, (2, 13, 17, 18), "1")
+        rect(img, (3, 14, 16, 17), "2")
+        for x in range(3, 17):
+            if (x + i) % 3 == 0:
+                dot(img, x, 14, "4")
+                dot(img, x, 17, "4")
+        for cx in (5, 10, 14):
+            dot(img, cx, 15, "3")
+            dot(img, cx, 16, "3")
+        rect(img, (16, 7, 17, 8), "2")
+        dot(img, 18, 8 + (i % 2), "4")
+        frames.append(outline(img))
+    return frames
+
+
+# ---- lamps, turret, decoration ----------------------------------------------------------------------
+
+def ceiling_lamp_frames():
+    frames = []
+    for level in ("on", "on", "on", "dim", "on", "off", "on", "on"):
+        img = canvas(20, 20)
+        rect(img, (9, 0, 10, 5), "2")
+        rect(img, (5, 6, 14, 7), "o")
+        rect(img, (4, 8, 15, 8), "o")
+        bulb = {"on": "Y", "dim": "y", "off": "n"}[level]
+        rect(img, (8, 9, 11, 11), bulb)
+        if level == "on":
+            for x, y in [(6, 12), (13, 12), (9, 13), (10, 14), (4, 11), (15, 11)]:
+                dot(img, x, y, "y")
+        frames.append(outline(img))
+    return frames
+
+
+def wall_lamp():
+    img = canvas(12, 12)
+    rect(img, (2, 3, 9, 8), "2")
+    rect(img, (3, 4, 8, 7), "Y")
+    for x in range(3, 9, 2):
+        rect(img, (x, 3, x, 8), "2")
+    return outline(img)
+
+
+def turret_frames(state):
+    frames = []
+    for i in range({"off": 1, "armed": 4, "fire": 4}[state]):
+        img = canvas(20, 20)
+        rect(img, (4, 0, 15, 3), "2")
+        rect(img, (6, 4, 13, 10), "3")
+        rect(img, (6, 4, 13, 4), "4")
+        rect(img, (0, 7, 6, 8), "1")
+        light = {"off": "g", "armed": "e" if i % 2 == 0 else "R", "fire": "Y"}[state]
+        dot(img, 11, 6, light)
+        dot(img, 12, 6, light)
+        if state == "fire":
+            flash = [[(0, 6), (0, 9), (-1, 7), (-1, 8)], [(-1, 7)], [(0, 5), (0, 10), (-1, 6), (-1, 9)], []][i]
+            for x, y in flash:
+                dot(img, x + 1, y, "Y" if i % 2 == 0 else "O")
+        frames.append(outline(img))
+    return frames
+
+
+def sign(label, words, bg, fg, w, h=12):
+    img = canvas(w, h)
+    rect(img, (0, 0, w - 1, h - 1), bg)
+    rect(img, (1, 1, w - 2, h - 2), bg)
+    text(img, (w - 6 * len(words)) // 2 + 1, 2, words, fg)
+    for x, y in ((1, 1), (w - 2, 1), (1, h - 2), (w - 2, h - 2)):
+        dot(img, x, y, "4")
+    return (label, outline(img))
+
+
+def crate():
+    img = canvas(20, 20)
+    rect(img, (1, 3, 18, 19), "n")
+    rect(img, (1, 3, 18, 3), "r")
+    for y in (8, 14):
+        rect(img, (1, y, 18, y), "b")
+    _seg(img, (2, 4), (17, 18), "b")
+    return outline(img)
+
+
+def barrel():
+    img = canvas(14, 20)
+    rect(img, (2, 2, 11, 19), "o")
+    rect(img, (3, 2, 4, 19), "h")
+    for y in (5, 11, 17):
+        rect(img, (2, y, 11, y), "2")
+    rect(img, (6, 8, 8, 9), "y")
+    return outline(img)
+
+
+def radio_set():
+    img = canvas(20, 14)
+    rect(img, (1, 3, 18, 13), "o")
+    rect(img, (1, 3, 18, 3), "h")
+    rect(img, (3, 5, 10, 10), "1")
+    for x in range(4, 10):
+        dot(img, x, 7, "G")
+    dot(img, 13, 6, "y")
+    dot(img, 16, 6, "y")
+    rect(img, (13, 9, 16, 10), "2")
+    _seg(img, (15, 3), (18, 0), "2")
+    return outline(img)
+
+
+def lamp_glow():
+    """A pool of lamp light: sparse ordered-dither dots, no outline, meant to sit under a ceiling lamp."""
+    img = canvas(40, 40)
+    for y in range(40):
+        half = 4 + y * 16 // 40
+        for x in range(20 - half, 20 + half):
+            level = max(0, 4 - y // 10 - abs(x - 20) // 6)
+            if pixel.BAYER4[y & 3][x & 3] < level:
+                dot(img, x, y, "y" if y < 20 else "o")
+    return img
+
+
+def backdrop():
+    """A far wall for a slow parallax layer: ducts, tanks and beams in near-black, tileable sideways."""
+    w, h = 200, 120
+    img = canvas(w, h, "k")
+    for y in range(h):
+        for x in range(w):
+            if pixel.BAYER4[y & 3][x & 3] < 3:
+                dot(img, x, y, "1")
+    for x0 in (10, 110):  # tanks
+        rect(img, (x0, 50, x0 + 30, 110), "1")
+        rect(img, (x0 + 2, 50, x0 + 3, 110), "2")
+        rect(img, (x0, 48, x0 + 30, 49), "2")
+    for y0 in (20, 36):  # ducts across the whole width (tileable)
+        rect(img, (0, y0, w - 1, y0 + 6), "1")
+        rect(img, (0, y0, w - 1, y0), "v")
+        for x in range(0, w, 25):
+            rect(img, (x, y0 - 1, x + 1, y0 + 7), "2")
+    for x in range(0, w, 50):  # beams
+        rect(img, (x + 60, 0, x + 63, h - 1), "1")
+        rect(img, (x + 60, 0, x + 60, h - 1), "v")
+    rect(img, (0, 112, w - 1, h - 1), "1")
+    return img
+
+
+def hud_bar():
+    """The status bar, 320x24 at the bottom of the screen, with a recess for the mini-map at x 2..35."""
+    img = canvas(320, 24)
+    rect(img, (0, 0, 319, 23), "2")
+    rect(img, (0, 0, 319, 0), "4")
+    rect(img, (0, 1, 319, 1), "3")
+    rect(img, (0, 23, 319, 23), "1")
+    for x in range(70, 271, 40):  # grooves between the five icon-and-number groups (numbers at 100..260)
+        rect(img, (x, 4, x, 20), "1")
+        rect(img, (x + 1, 4, x + 1, 20), "3")
+    rect(img, (1, 0, 36, 22), "1")
+    rect(img, (2, 0, 35, 21), "k")
+    rect(img, (1, 22, 36, 22), "4")
+    rect(img, (36, 0, 36, 22), "4")
+    for x, y in ((40, 4), (40, 19), (315, 4), (315, 19), (290, 11)):
+        rect(img, (x, y, x + 1, y + 1), "4")
+        dot(img, x, y, "5")
+    return img
+
+
+def build(tree):
+    atlas = pixel.Atlas(256)
+    images = []  # (name, image, extra description keys)
+    anims = []  # (name, frames, extra)
+
+    def image(name, img, **extra):
+        images.append((name, img, extra))
+
+    def anim(name, frames, fps, mode="loop", **extra):
+        anims.append((name, frames, dict(extra, fps=fps, mode=mode)))
+
+    for name, img, collider in item_images():
+        image(name, img, collider={"name": collider, "type": "rectangle"})
+    for name, img in arrows():
+        image(name, img)
+    for kind, cname in (("up", "lift.platform.up"), ("down", "lift.platform.down"), ("both", "lift.platform.up.down")):
+        image("lift." + kind, lift_platform(kind), collider={"name": cname, "type": "rectangle"})
+    image("door.steel", door(), collider={"name": "door", "type": "rectangle"})
+    image("switch.on", switch(True), collider={"name": "rifle.switcher", "type": "rectangle"})
+    image("switch.off", switch(False), collider={"name": "rifle.switcher", "type": "rectangle"})
+    beam = {"offset": {"x": 6, "y": 4}, "size": {"width": 9, "height": 34}}
+    for side in ("left", "right"):
+        cname = "security.sensor.active." + side
+        anim("sensor.%s.armed" % side, sensor_frames("armed", side), 8, collider={"name": cname, "rectangle": beam if side == "left" else _mirror_rect(beam, 20)})
+        anim("sensor.%s.off" % side, sensor_frames("off", side), 2, collider={"name": "sensor.off", "rectangle": beam if side == "left" else _mirror_rect(beam, 20)})
+        anim("sensor.%s.fired" % side, sensor_frames("fired", side), 12)
+    anim("goal.joystick", joystick_frames(), 4, collider={"name": "joystick", "type": "rectangle"})
+    anim("robot.walk", robot_frames(), 8, collider={"name": "robot", "rectangle": {"offset": {"x": 2, "y": 4}, "size": {"width": 16, "height": 15}}})
+    anim("bullet.hit", hit_frames(), 18, mode="normal", anchor="center")
+    anim("lamp.ceiling", ceiling_lamp_frames(), 8)
+    image("lamp.wall", wall_lamp())
+    anim("lift.lamp", lift_lamp_frames(), 4)
+    anim("lift.machine.idle", lift_machine_frames(False), 1)
+    anim("lift.machine.run", lift_machine_frames(True), 10)
+    anim("turret.off", turret_frames("off"), 1)
+    anim("turret.armed", turret_frames("armed"), 2)
+    anim("turret.fire", turret_frames("fire"), 16)
+    for label, img in (sign("sign.achtung", "ACHTUNG!", "y", "k", 54),
+                       sign("sign.ausgang", "AUSGANG", "G", "w", 48),
+                       sign("sign.rauchen", "RAUCHEN VERBOTEN", "w", "e", 100),
+                       sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w", 88),
+                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w", 76)):
+        image(label, img)
+    image("lamp.glow", lamp_glow())
+    image("decor.crate", crate())
+    image("decor.barrel", barrel())
+    image("decor.radio", radio_set())
+    for name, img in hud_icons():
+        image(name, img)
+
+    # The status bar gets its own picture; everything else shares one atlas.
+    entries_img, entries_anim = [], []
+    for name, img, extra in images:
+        x, y = atlas.add(img)
+        e = {"name.id": name, "offset.x": x, "offset.y": y, "width": img.width, "height": img.height}
+        if "anchor" in extra:
+            e["anchor"] = extra["anchor"]
+        if "collider" in extra:
+            e["collider"] = extra["collider"]
+        entries_img.append(e)
+        tree.review(name, img)
+    for name, frames, extra in anims:
+        w, h = frames[0].size
+        coords = [atlas.add(f) for f in frames]
+        e = {"name.id": name, "width": w, "height": h}
+        if "anchor" in extra:
+            e["anchor"] = extra["anchor"]
+        e["fps"] = extra["fps"]
+        e["playback.mode"] = extra["mode"]
+        if extra["mode"] == "normal":
+            e["ntimes"] = 1
+        e["frames"] = [{"x": x, "y": y} for x, y in coords]
+        if "collider" in extra:
+            e["collider"] = extra["collider"]
+        entries_anim.append(e)
+        strip = canvas(w * len(frames), h)
+        for i, f in enumerate(frames):
+            strip.paste(f, (i * w, 0))
+        tree.review(name, strip)
+    tree.png("gfx/game/sprites.png", atlas.image())
+    tree.json("gfx/game/sprites.json", {"group": "game", "gfx": {"images": entries_img, "animations": entries_anim}})
+    far = backdrop()
+    tree.png("gfx/game/backdrop.png", far)
+    tree.json("gfx/game/backdrop.json", {"group": "game", "gfx": {"images": [{"name.id": "backdrop.far"}]}})
+    tree.review("backdrop.far", far)
+    bar = hud_bar()
+    tree.png("gfx/game/hud.png", bar)
+    tree.json("gfx/game/hud.json", {"group": "game", "gfx": {"images": [{"name.id": "hud.bar"}]}})
+    tree.review("hud.bar", bar)
+
+
+def _mirror_rect(r, width):
+    x = width - r["offset"]["x"] - r["size"]["width"]
+    return {"offset": {"x": x, "y": r["offset"]["y"]}, "size": dict(r["size"])}
+

@@ -1,0 +1,168 @@
+"""The validator must accept a sound tree and name the fault in a broken one."""
+import json
+import os
+import shutil
+import tempfile
+import unittest
+
+from PIL import Image
+
+from assetgen import validate
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
+           "animators", "ui"]
+HERO_BOX = {"offset": {"x": -5, "y": 4}, "size": {"width": 10, "height": 32}}
+
+
+class SmallTree(unittest.TestCase):
+    """A tree with one 40x20 sprite sheet holding an image and a two-frame animation."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="assetgen-test-")
+        for f in FOLDERS:
+            os.makedirs(os.path.join(self.root, f))
+        self.png("gfx/game/sheet.png", (40, 20))
+        self.write("gfx/game/sheet.json", {"gfx": {
+            "images": [{"name.id": "crate", "width": 20, "height": 20}],
+            "animations": [{"name.id": "blink", "width": 10, "height": 10, "fps": 4, "playback.mode": "loop",
+                            "frames": [{"x": 20, "y": 0}, {"x": 30, "y": 10}]}]}})
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def png(self, rel, size):
+        Image.new("RGBA", size, (0, 0, 0, 0)).save(os.path.join(self.root, rel))
+
+    def write(self, rel, obj):
+        with open(os.path.join(self.root, rel), "w", encoding="utf-8") as f:
+            f.write(obj if isinstance(obj, str) else json.dumps(obj))
+
+    def errors(self, require_fixed=False):
+        return validate.validate(self.root, require_fixed=require_fixed)
+
+    def assertOneError(self, *fragments):
+        errors = self.errors()
+        self.assertEqual(len(errors), 1, errors)
+        for frag in fragments:
+            self.assertIn(frag, errors[0])
+
+    def test_sound_tree_passes(self):
+        self.assertEqual(self.errors(), [])
+
+    def test_missing_description_is_named(self):
+        self.png("gfx/game/extra.tiles.png", (20, 20))
+        self.assertOneError("gfx/game/extra.tiles.png", "no description file gfx/game/extra.tiles.json")
+
+    def test_duplicate_name_id_is_named_with_both_files(self):
+        self.png("gfx/flags/other.png", (8, 8))
+        self.write("gfx/flags/other.json", {"gfx": {"images": [{"name.id": "crate"}]}})
+        self.assertOneError("duplicate name.id 'crate'", "gfx/flags/other.json", "gfx/game/sheet.json")
+
+    def test_frame_outside_its_png_is_named(self):
+        self.write("gfx/game/sheet.json", {"gfx": {"animations": [
+            {"name.id": "blink", "width": 10, "height": 10, "fps": 4, "frames": [{"x": 20, "y": 0}, {"x": 35, "y": 10}]}]}})
+        self.assertOneError("[blink]", "frame[1]", "outside its 40x20 PNG")
+
+    def test_rectangles_outside_are_found_for_every_kind(self):
+        cases = [
+            ({"images": [{"name.id": "a", "offset.x": 30, "width": 20}]}, "image rectangle"),
+            ({"fonts": [{"name.id": "f", "char.size": {"width": 6, "height": 8}, "digits.offset": {"x": 0, "y": 0}}]}, "glyph run 'digits.offset'"),
+            ({"tilesets": [{"name.id": "t", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 20}, "columns": 3, "rows": 1}]}, "tile grid"),
+        ]
+        for desc, fragment in cases:
+            with self.subTest(fragment=fragment):
+                self.write("gfx/game/sheet.json", {"gfx": desc})
+                self.assertOneError(fragment, "outside")
+
+    def test_description_rules(self):
+        cases = [
+            ('{"gfx": {"images": [{"name.id": "crate",}]}}', "not strict JSON"),
+            ('{"gfx": {"images": [{"name.id": "crate", "name.id": "box"}]}}', "duplicate key"),
+            ({"gfx": {"animations": [{"name.id": "blink", "width": 10, "fps": 4, "playback.mode": "loop", "ntimes": 2}]}}, "'ntimes'"),
+            ({"gfx": {"animations": [{"name.id": "blink", "width": 10, "fps": 0}]}}, "'fps'"),
+            ({"gfx": {"animations": [{"name.id": "blink", "width": 10, "fps": 5, "playback.mode": "pingpong", "frames": [{"x": 0, "y": 0}]}]}}, "one-frame ping-pong"),
+            ({"gfx": {"images": [{"name.id": "crate", "anchor": "middle"}]}}, "unknown anchor"),
+        ]
+        for desc, fragment in cases:
+            with self.subTest(fragment=fragment):
+                self.write("gfx/game/sheet.json", desc)
+                self.assertOneError(fragment)
+
+    def test_malformed_descriptions_are_reported_not_crashed_on(self):
+        cases = [
+            ({"gfx": {"images": "crate"}}, "'images' must be an array"),
+            ({"gfx": {"images": [1]}}, "must be an object"),
+            ({"gfx": {"animations": [{"name.id": "blink", "width": 10, "fps": 4, "frames": "all"}]}}, "'frames' is malformed"),
+            ({"gfx": {"images": [{"name.id": "crate", "width": "wide"}]}}, "non-integer"),
+        ]
+        for desc, fragment in cases:
+            with self.subTest(fragment=fragment):
+                self.write("gfx/game/sheet.json", desc)
+                self.assertOneError(fragment)
+        self.write("animators/list.json", [1, 2])
+        self.assertIn("animators/list.json: must be a JSON object", self.errors())
+
+    def test_sound_descriptions(self):
+        import wave
+
+        with wave.open(os.path.join(self.root, "sfx/beep.wav"), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(22050)
+            w.writeframes(b"\0\0" * 100)
+        for desc, fragment in (({"sfx": {"sounds": [{"name.id": "beep"}]}}, "'loop'"),
+                               ({"sfx": {"sounds": [{"name.id": "beep", "loop": 0, "volume": 0}]}}, "'volume'")):
+            with self.subTest(fragment=fragment):
+                self.write("sfx/beep.json", desc)
+                self.assertOneError("sfx/beep.wav [beep]", fragment)
+
+    def test_stray_json_in_scenes(self):
+        self.write("scenes/notes.json", {"scene": {"name.id": "another"}})
+        self.assertOneError("scenes/notes.json", "'secret.bunker'")
+
+    def test_missing_fixed_resources_are_listed(self):
+        errors = self.errors(require_fixed=True)
+        for name in ("terminal.font", "main.menu.music", "player.animator", "main.hud"):
+            self.assertTrue(any(e.startswith(name + ":") for e in errors), name)
+
+    def test_hero_poses_must_share_one_collider(self):
+        other = {"offset": {"x": -4, "y": 4}, "size": {"width": 10, "height": 32}}
+        self.png("gfx/game/hero.png", (48, 36))
+        anims = [{"name.id": "pose.%d" % i, "width": 24, "height": 36, "anchor": "top", "fps": 2, "playback.mode": "loop",
+                  "frames": [{"x": 24 * (i % 2), "y": 0}], "collider": {"name": "hero", "rectangle": box}}
+                 for i, box in enumerate([HERO_BOX, other])]
+        self.write("gfx/game/hero.json", {"gfx": {"animations": anims}})
+        self.write("animators/player.json", {"animator": {"name.id": "player.animator", "controllers": [
+            {"name.id": "idle.left", "resource.ref.id": "pose.0"}, {"name.id": "idle.right", "resource.ref.id": "pose.1"}]}})
+        errors = self.errors(require_fixed=True)
+        self.assertTrue(any("'pose.1' has another collider" in e for e in errors), errors)
+
+    def test_animator_must_refer_to_animations(self):
+        self.write("animators/a.json", {"animator": {"name.id": "a", "controllers": [{"name.id": "x", "resource.ref.id": "crate"}]}})
+        self.assertOneError("animators/a.json", "'crate', which is not an animation")
+
+
+class CommittedTree(unittest.TestCase):
+    def setUp(self):
+        self.assets = os.path.join(REPO, "assets")
+        if not os.path.isdir(self.assets):
+            self.skipTest("no committed asset tree")
+
+    def test_committed_assets_are_valid(self):
+        self.assertEqual(validate.validate(self.assets, repo=REPO), [])
+
+    def test_text_characters_without_a_glyph_are_traced_to_the_source(self):
+        repo = tempfile.mkdtemp(prefix="assetgen-src-")
+        self.addCleanup(shutil.rmtree, repo)
+        os.makedirs(os.path.join(repo, "game"))
+        with open(os.path.join(repo, "game", "texts.cpp"), "w", encoding="utf-8") as f:
+            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n')
+        errors = validate.validate(self.assets, repo=repo)
+        self.assertEqual(len(errors), 2, errors)
+        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors), errors)
+        self.assertIn("U+201E", errors[0] + errors[1])
+
+
+if __name__ == "__main__":
+    unittest.main()

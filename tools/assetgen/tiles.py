@@ -1,0 +1,551 @@
+"""Tile sets: the 20x20 bunker tiles (index classes matching the mini-map) and the V1 plan pieces."""
+import math
+import random
+
+from . import pixel
+from .pixel import canvas, col
+
+T = 20
+COLUMNS, ROWS = 11, 5
+
+# Index roles. The mini-map colours a cell by its index: mass black, floors brown, stone blocks
+# light grey, platforms cyan, everything else (back walls and their fittings) is open space.
+MASS = [11, 12, 13, 16, 17, 22, 23, 24, 26, 27, 28, 47, 48]
+GROUND = [14, 15]
+STONE = [19, 25, 30]
+PLATFORM = [41, 42, 43, 52, 53, 54]
+
+COLLIDERS = [
+    {"name": "ground", "type": "rectangle", "idxs": GROUND},
+    {"name": "stone", "type": "rectangle", "idxs": MASS + STONE},
+    {"name": "platform", "type": "linesegment.top", "idxs": PLATFORM},
+]
+
+
+def _rng(index):
+    return random.Random(1000 + index)
+
+
+def _px(img):
+    return img.load()
+
+
+def _set(img, x, y, letter):
+    if 0 <= x < T and 0 <= y < T:
+        img.load()[x, y] = col(letter)
+
+
+def _noise(img, base, specks, density, seed):
+    r = random.Random(seed)
+    px = img.load()
+    for y in range(T):
+        for x in range(T):
+            px[x, y] = col(base)
+    for _ in range(int(T * T * density)):
+        x, y = r.randrange(T), r.randrange(T)
+        px[x, y] = col(r.choice(specks))
+
+
+def _hline(img, y, letter, x0=0, x1=T - 1):
+    for x in range(x0, x1 + 1):
+        _set(img, x, y, letter)
+
+
+def _vline(img, x, letter, y0=0, y1=T - 1):
+    for y in range(y0, y1 + 1):
+        _set(img, x, y, letter)
+
+
+def _box(img, x0, y0, x1, y1, letter):
+    for y in range(y0, y1 + 1):
+        _hline(img, y, letter, x0, x1)
+
+
+def back_wall(seed, variant=0):
+    """Dark concrete back wall: darker than anything solid, so floors and walls read in front."""
+    img = canvas(T, T)
+    _noise(img, "1", ["2", "1", "v"], 0.12, seed)
+    if variant == 1:  # crack
+        r = _rng(seed)
+        x, y = r.randrange(4, 16), 0
+        while y < T:
+            _set(img, x, y, "k")
+            y += 1
+            x += r.choice((-1, 0, 0, 1))
+    if variant == 2:  # water stain
+        for y in range(T):
+            for x in range(6, 12):
+                if pixel.BAYER4[y & 3][x & 3] < 4 - y // 6:
+                    _set(img, x, y, "T" if y < 6 else "2")
+    if variant == 3:  # shadow
+        for y in range(T):
+            for x in range(T):
+                if pixel.BAYER4[y & 3][x & 3] < 10:
+                    _set(img, x, y, "k")
+    return img
+
+
+def brick_wall(seed, dark=True):
+    img = canvas(T, T)
+    base, mortar = ("2", "1") if dark else ("4", "3")
+    _noise(img, base, ["3" if dark else "5", "1" if dark else "3"], 0.08, seed)
+    for row in range(4):
+        y = row * 5 + 4
+        _hline(img, y, mortar)
+        off = 0 if row % 2 == 0 else 5
+        for x in range(off, T, 10):
+            _vline(img, x, mortar, row * 5, row * 5 + 3)
+    return img
+
+
+def with_pipe(seed, vertical=False, corner=False, tee=False, end=False):
+    img = back_wall(seed)
+
+    def horiz(x0, x1):
+        for x in range(x0, x1 + 1):
+            _set(img, x, 7, "k")
+            _set(img, x, 8, "5")
+            _set(img, x, 9, "4")
+            _set(img, x, 10, "3")
+            _set(img, x, 11, "k")
+
+    def vert(y0, y1):
+        for y in range(y0, y1 + 1):
+            _set(img, 7, y, "k")
+            _set(img, 8, y, "5")
+            _set(img, 9, y, "4")
+            _set(img, 10, y, "3")
+            _set(img, 11, y, "k")
+
+    if corner:
+        horiz(7, 19)
+        vert(7, 19)
+        _box(img, 7, 7, 11, 11, "4")
+    elif tee:
+        horiz(0, 19)
+        vert(11, 19)
+    elif end:
+        horiz(0, 12)
+        _box(img, 12, 6, 14, 12, "3")
+        _vline(img, 15, "k", 6, 12)
+    elif vertical:
+        vert(0, 19)
+        _box(img, 6, 14, 12, 15, "n")
+    else:
+        horiz(0, 19)
+        _box(img, 14, 6, 15, 12, "n")
+    return img
+
+
+def vent(seed):
+    img = back_wall(seed)
+    _box(img, 3, 4, 16, 15, "2")
+    for y in range(5, 15, 2):
+        _hline(img, y, "k", 4, 15)
+    return img
+
+
+def cables(seed):
+    img = back_wall(seed)
+    for k, letter in enumerate(("e", "y", "k")):
+        for x in range(T):
+            _set(img, x, 3 + k * 2 + int(1.5 * math.sin((x + k * 3) / 3.2)), letter)
+    return img
+
+
+def steel_panel(seed):
+    img = canvas(T, T)
+    _noise(img, "2", ["3"], 0.05, seed)
+    _hline(img, 0, "3")
+    _vline(img, 0, "3")
+    _hline(img, 19, "1")
+    _vline(img, 19, "1")
+    for x, y in ((3, 3), (16, 3), (3, 16), (16, 16)):
+        _set(img, x, y, "4")
+    return img
+
+
+def rock(seed, dark=False):
+    """Solid rock/earth mass, black on the mini-map."""
+    img = canvas(T, T)
+    _noise(img, "b" if not dark else "k", ["n", "b", "1", "o"] if not dark else ["b", "1"], 0.35, seed)
+    r = _rng(seed)
+    for _ in range(3):
+        x, y = r.randrange(2, 17), r.randrange(2, 17)
+        _box(img, x, y, x + 2, y + 1, "n" if not dark else "1")
+        _set(img, x, y, "r" if not dark else "b")
+    return img
+
+
+def concrete_mass(seed, edge=None, rebar=False):
+    """Thick concrete: the walls and ceilings around rooms."""
+    img = canvas(T, T)
+    _noise(img, "3", ["2", "4"], 0.25, seed)
+    if edge == "top":
+        _hline(img, 0, "5")
+        _hline(img, 1, "4")
+    if edge == "bottom":
+        _hline(img, 19, "1")
+        _hline(img, 18, "2")
+    if rebar:
+        for x in range(2, 18, 5):
+            _set(img, x, 9, "r")
+            _set(img, x + 1, 10, "n")
+    return img
+
+
+def floor(seed, gravel=False):
+    img = canvas(T, T)
+    _noise(img, "n", ["b", "r"], 0.2, seed)
+    _hline(img, 0, "t")
+    _hline(img, 1, "r")
+    _hline(img, 2, "n")
+    if gravel:
+        r = _rng(seed)
+        for _ in range(30):
+            _set(img, r.randrange(T), r.randrange(3, T), r.choice(["h", "4", "b"]))
+    else:
+        for x in range(0, T, 10):
+            _vline(img, x, "b", 3, 19)
+    return img
+
+
+def stone_blocks(seed, big=False):
+    img = canvas(T, T)
+    _noise(img, "4", ["5", "3"], 0.15, seed)
+    rows = (0, 10) if big else (0, 5, 10, 15)
+    step = 10 if big else 5
+    for i, y in enumerate(rows):
+        _hline(img, y, "5")
+        _hline(img, y + step - 1, "2")
+        off = 0 if i % 2 == 0 else 5
+        for x in range(off, T, 10 if not big else 20):
+            _vline(img, x, "2", y, y + step - 1)
+            _vline(img, (x + 1) % T, "5", y + 1, y + step - 2)
+    return img
+
+
+def weathered_blocks(seed):
+    """Stone blocks with a crack and moss in the joints, so long walls do not repeat one tile."""
+    img = stone_blocks(seed)
+    r = _rng(seed)
+    x, y = 13, 0
+    while y < T:
+        _set(img, x, y, "2")
+        y += 1
+        x += r.choice((-1, 0, 1))
+    for _ in range(10):
+        row = r.choice((4, 9, 14, 19))
+        _set(img, r.randrange(T), row, r.choice(("o", "g")))
+    return img
+
+
+def girder(end):
+    """Steel jump-through platform; the walkable top is the tile's first row."""
+    img = canvas(T, T)
+    for x in range(T):
+        _set(img, x, 0, "5")
+        _set(img, x, 1, "4")
+        _set(img, x, 2, "3")
+        _set(img, x, 3, "1")
+    for x in range(0, T, 4):
+        _set(img, x + 1, 4, "2")
+        _set(img, x + 2, 5, "2")
+        _set(img, x + 3, 4, "2")
+        _set(img, x + 2, 4, "2")
+    for x in range(T):
+        _set(img, x, 6, "1")
+    if end == "left":
+        for y in range(7):
+            _set(img, 0, y, "k")
+        _box(img, 1, 7, 3, 12, "2")
+    if end == "right":
+        for y in range(7):
+            _set(img, 19, y, "k")
+        _box(img, 16, 7, 18, 12, "2")
+    return img
+
+
+def planks(end):
+    img = canvas(T, T)
+    for x in range(T):
+        _set(img, x, 0, "t")
+        _set(img, x, 1, "r")
+        _set(img, x, 2, "n")
+        _set(img, x, 3, "n")
+        _set(img, x, 4, "b")
+    for x in (4, 14):
+        _set(img, x, 2, "b")
+    if end == "left":
+        _box(img, 1, 5, 2, 14, "b")
+        _vline(img, 0, "k", 0, 4)
+    if end == "right":
+        _box(img, 17, 5, 18, 14, "b")
+        _vline(img, 19, "k", 0, 4)
+    if end is None:
+        _vline(img, 10, "b", 0, 4)
+    return img
+
+
+def poster(seed, kind):
+    img = back_wall(seed)
+    if kind == "achtung":
+        _box(img, 3, 3, 16, 16, "y")
+        for i in range(3, 17):
+            _set(img, i, 3, "k")
+            _set(img, i, 16, "k")
+        for y in range(6, 12):
+            _set(img, 9, y, "k")
+            _set(img, 10, y, "k")
+        _box(img, 9, 13, 10, 14, "k")
+    elif kind == "exit":
+        _box(img, 2, 6, 17, 13, "G")
+        for x in range(5, 14):
+            _set(img, x, 9, "w")
+            _set(img, x, 10, "w")
+        for k in range(3):
+            _set(img, 13 + k, 8 + k, "w")
+            _set(img, 13 + k, 11 - k, "w")
+    elif kind == "stripes":
+        for y in range(14, T):
+            for x in range(T):
+                _set(img, x, y, "y" if ((x + y) // 3) % 2 == 0 else "k")
+    elif kind == "map":
+        _box(img, 2, 2, 17, 15, "Y")
+        for x in range(3, 17):
+            _set(img, x, 8 + int(2 * math.sin(x / 2)), "u")
+        for x, y in ((6, 5), (12, 11), (14, 4)):
+            _set(img, x, y, "e")
+        _vline(img, 9, "n", 15, 19)
+    elif kind == "shelf":
+        _hline(img, 12, "n", 1, 18)
+        _hline(img, 13, "b", 1, 18)
+        _box(img, 3, 7, 5, 11, "o")
+        _box(img, 8, 9, 12, 11, "w")
+        _box(img, 14, 6, 15, 11, "T")
+    elif kind == "window":
+        _box(img, 3, 3, 16, 12, "k")
+        _box(img, 4, 4, 15, 11, "v")
+        for x in range(4, 16, 3):
+            _vline(img, x, "2", 3, 12)
+    return img
+
+
+def tiled_wall(seed, dirty):
+    img = canvas(T, T)
+    _noise(img, "5", ["4"] if not dirty else ["4", "h", "3"], 0.08 if not dirty else 0.25, seed)
+    for k in range(0, T, 5):
+        _hline(img, k, "4")
+        _vline(img, k, "4")
+    return img
+
+
+def girder_back(cross):
+    img = back_wall(77)
+    for x in range(T):
+        _set(img, x, 8, "2")
+        _set(img, x, 9, "3")
+        _set(img, x, 10, "2")
+    if cross:
+        for k in range(T):
+            _set(img, k, k, "2")
+            _set(img, k, 19 - k, "2")
+    return img
+
+
+def railing():
+    img = back_wall(81)
+    _hline(img, 6, "4")
+    _hline(img, 12, "3")
+    for x in (2, 10, 18):
+        _vline(img, x, "3", 6, 19)
+    return img
+
+
+def bunk():
+    img = back_wall(83)
+    _box(img, 0, 10, 19, 12, "o")
+    _box(img, 0, 8, 19, 9, "h")
+    _vline(img, 1, "2", 8, 19)
+    _vline(img, 18, "2", 8, 19)
+    return img
+
+
+def crates_back():
+    img = back_wall(85)
+    _box(img, 2, 6, 17, 19, "b")
+    _hline(img, 6, "n", 2, 17)
+    _hline(img, 12, "n", 2, 17)
+    return img
+
+
+def skirting(seed):
+    img = back_wall(seed)
+    for y in range(15, T):
+        for x in range(T):
+            _set(img, x, y, "3" if y == 15 else "2")
+    return img
+
+
+def wiring_box(seed):
+    img = back_wall(seed)
+    _box(img, 5, 4, 14, 14, "o")
+    _hline(img, 4, "h", 5, 14)
+    _set(img, 12, 7, "e")
+    _set(img, 7, 7, "y")
+    _vline(img, 9, "k", 15, 19)
+    return img
+
+
+def lamp_bracket(seed):
+    img = back_wall(seed)
+    _box(img, 7, 3, 12, 5, "2")
+    _box(img, 8, 6, 11, 8, "Y")
+    for x, y in ((6, 10), (13, 10), (9, 11), (10, 12), (5, 12), (14, 12)):
+        _set(img, x, y, "o")
+    return img
+
+
+def bunker_tiles():
+    """Returns the 11x5 sheet; the builders are listed by index."""
+    builders = {
+        0: lambda: back_wall(0),
+        1: lambda: back_wall(1, 1),
+        2: lambda: back_wall(2, 2),
+        3: lambda: brick_wall(3),
+        4: lambda: brick_wall(4),
+        5: lambda: with_pipe(5),
+        6: lambda: with_pipe(6, vertical=True),
+        7: lambda: with_pipe(7, corner=True),
+        8: lambda: vent(8),
+        9: lambda: cables(9),
+        10: lambda: steel_panel(10),
+        11: lambda: rock(11),
+        12: lambda: rock(12),
+        13: lambda: concrete_mass(13),
+        14: lambda: floor(14),
+        15: lambda: floor(15, gravel=True),
+        16: lambda: concrete_mass(16, edge="top"),
+        17: lambda: concrete_mass(17, rebar=True),
+        18: lambda: skirting(18),
+        19: lambda: stone_blocks(19),
+        20: lambda: back_wall(20, 3),
+        21: lambda: wiring_box(21),
+        22: lambda: rock(22, dark=True),
+        23: lambda: rock(23, dark=True),
+        24: lambda: concrete_mass(24, rebar=True),
+        25: lambda: weathered_blocks(25),
+        26: lambda: concrete_mass(26, edge="bottom"),
+        27: lambda: concrete_mass(27),
+        28: lambda: concrete_mass(28, edge="top", rebar=True),
+        29: lambda: lamp_bracket(29),
+        30: lambda: stone_blocks(30, big=True),
+        31: lambda: poster(31, "achtung"),
+        32: lambda: poster(32, "exit"),
+        33: lambda: poster(33, "stripes"),
+        34: lambda: poster(34, "map"),
+        35: lambda: poster(35, "shelf"),
+        36: lambda: poster(36, "window"),
+        37: lambda: tiled_wall(37, False),
+        38: lambda: tiled_wall(38, True),
+        39: lambda: girder_back(False),
+        40: lambda: girder_back(True),
+        41: lambda: girder("left"),
+        42: lambda: girder(None),
+        43: lambda: girder("right"),
+        44: railing,
+        45: bunk,
+        46: crates_back,
+        47: lambda: rock(47, dark=True),
+        48: lambda: rock(48),
+        49: lambda: brick_wall(49, dark=False),
+        50: lambda: with_pipe(50, tee=True),
+        51: lambda: with_pipe(51, end=True),
+        52: lambda: planks("left"),
+        53: lambda: planks(None),
+        54: lambda: planks("right"),
+    }
+    sheet = canvas(COLUMNS * T, ROWS * T)
+    for i in range(COLUMNS * ROWS):
+        sheet.paste(builders[i](), ((i % COLUMNS) * T, (i // COLUMNS) * T))
+    return sheet
+
+
+# ---- the V1 plan, cut into 3x3 pieces -----------------------------------------------------------
+
+PLAN_W, PLAN_H = 106, 40
+
+
+def v1_plan():
+    w, h = PLAN_W * 3, PLAN_H * 3
+    img = canvas(w, h, "u")
+    d = pixel.draw(img)
+    grid, line, faint = col("v"), col("C"), col("c")
+    for x in range(0, w, 8):
+        d.line([(x, 0), (x, h - 1)], fill=grid)
+    for y in range(0, h, 8):
+        d.line([(0, y), (w - 1, y)], fill=grid)
+    cy = 66
+    # fuselage: pointed nose, cylindrical body, tapering tail
+    top = [(20, cy), (34, cy - 10), (60, cy - 15), (200, cy - 15), (250, cy - 9), (262, cy - 6)]
+    bottom = [(262, cy + 6), (250, cy + 9), (200, cy + 15), (60, cy + 15), (34, cy + 10), (20, cy)]
+    d.line(top + bottom, fill=line)
+    # wing (plan view seen edge-on with a chord outline below)
+    d.line([(112, cy + 4), (150, cy + 4), (146, cy + 40), (124, cy + 40), (112, cy + 4)], fill=line)
+    # tail plane and fin
+    d.line([(236, cy - 8), (252, cy - 30), (262, cy - 30), (258, cy - 6)], fill=line)
+    d.line([(240, cy + 8), (256, cy + 20), (262, cy + 20), (258, cy + 6)], fill=line)
+    # pulse-jet tube on pylons above the rear body
+    d.rectangle([(176, cy - 33), (300, cy - 25)], outline=line)
+    d.line([(300, cy - 33), (308, cy - 35)], fill=line)
+    d.line([(300, cy - 25), (308, cy - 23)], fill=line)
+    d.line([(186, cy - 25), (192, cy - 15)], fill=line)
+    d.line([(262, cy - 25), (252, cy - 9)], fill=line)
+    # internal sections, dashed
+    for x in (48, 90, 112, 160, 200):
+        for y in range(cy - 14, cy + 15, 3):
+            img.load()[x, y] = faint
+    # dimension line along the bottom
+    d.line([(20, 112), (308, 112)], fill=faint)
+    for x in (20, 308):
+        d.line([(x, 108), (x, 116)], fill=faint)
+    # title block
+    d.rectangle([(226, 90), (312, 106)], outline=line)
+    d.line([(226, 98), (312, 98)], fill=line)
+    from .sprites import text
+
+    text(img, 6, 4, "GEHEIM", "w")
+    text(img, 230, 90, "V1 BLATT", "C")
+    text(img, 230, 98, "1 BIS 9", "c")
+    return img
+
+
+def build(tree):
+    sheet = bunker_tiles()
+    tree.png("gfx/game/bunker.tiles.png", sheet)
+    tree.json(
+        "gfx/game/bunker.tiles.json",
+        {"group": "game", "gfx": {"tilesets": [{
+            "name.id": "bunker.tiles", "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
+            "columns": COLUMNS, "rows": ROWS, "colliders": COLLIDERS}]}},
+    )
+    tree.review("bunker.tiles", _spaced(sheet))
+    plan = v1_plan()
+    tree.png("gfx/game/v1.plans.png", plan)
+    tree.json(
+        "gfx/game/v1.plans.json",
+        {"group": "game", "gfx": {"tilesets": [{
+            "name.id": "v1.plans.tailset", "offset": {"x": 0, "y": 0},
+            "tile.size": {"width": PLAN_W, "height": PLAN_H}, "columns": 3, "rows": 3}]}},
+    )
+    tree.review("v1.plans.tailset", plan)
+
+
+def _spaced(sheet):
+    """The tile sheet with a 2-pixel gap between tiles, so seams and edges are visible in review."""
+    out = canvas(COLUMNS * (T + 2), ROWS * (T + 2))
+    for i in range(COLUMNS * ROWS):
+        x, y = (i % COLUMNS) * T, (i // COLUMNS) * T
+        out.paste(sheet.crop((x, y, x + T, y + T)), ((i % COLUMNS) * (T + 2), (i // COLUMNS) * (T + 2)))
+    return out
+

@@ -1,0 +1,604 @@
+"""Checks an asset tree for everything that would stop the program at load time or break a screen.
+
+Usage: python3 -m assetgen.validate <asset folder>. Prints one line per problem; exit status 1 if any.
+"""
+import json
+import os
+import re
+import sys
+import wave
+
+from PIL import Image
+
+MEDIA_FOLDERS = {
+    "sfx": re.compile(r".+\.(wav|mp3)"),
+    "msx": re.compile(r".+\.(ogg|mp3)"),
+    "gfx": re.compile(r".+\.png"),
+    "gfx/flags": re.compile(r".+\.png"),
+    "gfx/font": re.compile(r".+\.png"),
+    "gfx/game": re.compile(r".+\.png"),
+}
+JSON_FOLDERS = ["gfx/game/compounds", "scenes/prefabs", "scenes", "animators", "ui"]
+ANCHOR_NAMES = {"default", "center", "top", "top.right", "right.top", "right", "right.bottom", "bottom.right",
+                "bottom", "bottom.left", "left.bottom", "left", "left.top", "top.left"}
+PLAYBACK_MODES = {"normal", "normal.loop", "loop", "reverse", "reverse.loop", "pingpong", "pingpong.loop"}
+LOOP_MODES = {"normal.loop", "loop", "reverse.loop", "pingpong.loop"}
+
+# Every resource the program looks up by name, with its kind.
+FIXED = {
+    "terminal.font": "font", "big.outline.font": "font", "fraktur.font": "font",
+    "v1.plans.tailset": "tileset",
+    "game.logo": "image", "background.pistol": "image", "quillmark.logo": "image", "title.screen": "image",
+    "introduction.london": "image", "introduction.plans": "image", "introduction.bunker.entry": "image",
+    "controls.keyboard": "image", "controls.gamepad.joystick": "image", "end.screen": "image", "retro.screen": "image",
+    "arrow.up": "image", "arrow.down": "image", "arrow.both": "image",
+    "english.lang": "image", "polish.lang": "image", "czech.lang": "image", "slovak.lang": "image",
+    "hungarian.lang": "image", "italian.lang": "image", "german.lang": "image", "french.lang": "image",
+    "spanish.lang": "image",
+    "tiber.idle.left": "graphics",
+    "click.sound": "sound", "lift.sound": "sound", "door.opening.sound": "sound", "key.collecting.sound": "sound",
+    "drinking.sound": "sound", "eating.sound": "sound", "rifle.firing.sound": "sound", "death.sound": "sound",
+    "finish.sound": "sound", "civil.alarm": "sound", "typewriting.sound": "sound", "footsteps.on.gravel": "sound",
+    "crt.buzz.sound": "sound",
+    "main.menu.music": "music",
+}
+PLAYER_CONTROLLERS = ["idle.left", "idle.right", "go.left", "go.right", "jump.left", "jump.right", "fall.left",
+                      "fall.right", "smoke", "die.left", "die.right", "vomit.left", "vomit.right"]
+FIXED_ANIMATORS = {"player.animator": PLAYER_CONTROLLERS, "hit.animator": ["hit"]}
+FIXED_LAYOUTS = ["main.hud"]
+SCENE_NAME = "secret.bunker"
+
+# Characters a text may use: every one must have a glyph in the terminal font.
+TEXT_CHARACTERS = [chr(c) for c in range(32, 127)] + [chr(c) for c in range(0xC0, 0x180)]
+# The dossier lines drawn with the blackletter font.
+DOSSIER_LINES = [
+    "Fieseler Fi-103 / Deckname: V1", "-" * 35, "L\u00e4nge: 8,3 m, Spannweite: 5,3 m", "Startgewicht: 2.160 kg",
+    "Sprengkopf: 850 kg", "Pulsstrahltriebwerk Argus As 014", "Reichweite: 250 km bei 640 km/h",
+    "Maximale Flugh\u00f6he: 3.600 Meter",
+]
+
+ASCII_RUNS = [("specialsA.offset", 32, 16), ("digits.offset", 48, 10), ("specialsB.offset", 58, 7),
+              ("letters.offset", 65, 26), ("specialsC.offset", 91, 6), ("small.letters.offset", 97, 26),
+              ("specialsD.offset", 123, 4)]
+PAIR_RUNS = [("letters.pl.offset", "\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"),
+             ("small.letters.pl.offset", "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c"),
+             ("letters.de.offset", "\u00c4\u00cb\u00d6\u00dc\u00df"), ("small.letters.de.offset", "\u00e4\u00eb\u00f6\u00fc\u00df"),
+             ("letters.it.offset", "\u00c0\u00c8\u00c9\u00cc\u00d2\u00d9"), ("small.letters.it.offset", "\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9")]
+BLOCK_RUNS = [("letters.utf8c3.offset", 0xC0, 32), ("letters.utf8c4.offset", 0x100, 64), ("letters.utf8c5.offset", 0x140, 64)]
+
+
+class Report:
+    def __init__(self):
+        self.errors = []
+
+    def error(self, where, message):
+        self.errors.append("%s: %s" % (where, message))
+
+
+def _no_duplicates(pairs):
+    keys = [k for k, _ in pairs]
+    dup = sorted({k for k in keys if keys.count(k) > 1})
+    if dup:
+        raise ValueError("duplicate key %r" % dup[0])
+    return dict(pairs)
+
+
+def _reject_constant(name):
+    raise ValueError("non-standard JSON value %s" % name)
+
+
+def load_json(path, report, rel):
+    try:
+        with open(path, "rb") as f:
+            return json.loads(f.read().decode("utf-8"), object_pairs_hook=_no_duplicates, parse_constant=_reject_constant)
+    except (ValueError, UnicodeDecodeError) as e:
+        report.error(rel, "not strict JSON (%s)" % e)
+    except OSError as e:
+        report.error(rel, "cannot be read (%s)" % e)
+    return None
+
+
+def _is_int(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+class Catalogue:
+    """Everything read from the tree: resources by name and where they were declared."""
+
+    def __init__(self):
+        self.resources = {}  # name -> (kind, rel, entry, picture size or None)
+        self.animators = {}
+        self.layouts = {}
+        self.prefabs = {}
+
+
+def description_path(rel):
+    return rel[: rel.rfind(".")] + ".json"
+
+
+def _listing(root, folder):
+    path = os.path.join(root, folder)
+    if not os.path.isdir(path):
+        return None
+    return sorted(n for n in os.listdir(path) if os.path.isfile(os.path.join(path, n)))
+
+
+def check_anchor(report, where, anchor):
+    if anchor is None:
+        return
+    if isinstance(anchor, str):
+        if anchor not in ANCHOR_NAMES:
+            report.error(where, "unknown anchor name %r" % anchor)
+    elif not (isinstance(anchor, dict) and _is_int(anchor.get("x")) and _is_int(anchor.get("y"))):
+        report.error(where, "anchor must be a name or an object with integer x and y")
+
+
+def _rect_inside(report, where, label, x, y, w, h, size):
+    W, H = size
+    if not all(_is_int(v) for v in (x, y, w, h)):
+        report.error(where, "%s has a non-integer coordinate" % label)
+        return
+    if w < 0 or h < 0 or x < 0 or y < 0 or x + w > W or y + h > H:
+        report.error(where, "%s (x %d, y %d, %dx%d) lies outside its %dx%d PNG" % (label, x, y, w, h, W, H))
+
+
+def check_collider(report, where, collider):
+    if collider is None:
+        return
+    if not isinstance(collider, dict) or not isinstance(collider.get("name"), str):
+        report.error(where, "collider needs a string 'name'")
+
+
+def check_image(report, where, e, size):
+    ox, oy = e.get("offset.x", 0), e.get("offset.y", 0)
+    w = e.get("width", size[0] - ox if _is_int(ox) else 0)
+    h = e.get("height", size[1] - oy if _is_int(oy) else 0)
+    _rect_inside(report, where, "image rectangle", ox, oy, w, h, size)
+    check_anchor(report, where, e.get("anchor"))
+    check_collider(report, where, e.get("collider"))
+    return w, h
+
+
+def animation_frames(e, size):
+    """The frame rectangles of an animation description, as the loader reads them."""
+    ox, oy = e.get("offset.x", 0), e.get("offset.y", 0)
+    w = e.get("width", size[0] - ox)
+    h = e.get("height", size[1] - oy)
+    frames = e.get("frames")
+    if frames is None:
+        return [(i * w, 0, w, h) for i in range(size[0] // w if w > 0 else 0)], (w, h)
+    if isinstance(frames, list):
+        out = []
+        for f in frames:
+            if f.get("duplicate", 1) <= 0:
+                continue
+            out.append((f.get("x"), f.get("y"), f.get("width", w), f.get("height", h)))
+        return out, (w, h)
+    first = frames.get("first", {})
+    return [(first.get("x", 0) + i * w, first.get("y", 0), w, h) for i in range(frames.get("count", 0))], (w, h)
+
+
+def check_animation(report, where, e, size):
+    fps = e.get("fps")
+    if not _is_int(fps) or not 1 <= fps <= 1000:
+        report.error(where, "'fps' must be an integer from 1 to 1000")
+    mode = e.get("playback.mode", "normal")
+    if mode not in PLAYBACK_MODES:
+        report.error(where, "unknown playback mode %r" % mode)
+    if mode in LOOP_MODES and "ntimes" in e:
+        report.error(where, "'ntimes' is not allowed with the loop mode %r" % mode)
+    try:
+        frames, (w, h) = animation_frames(e, size)
+    except (TypeError, AttributeError):
+        report.error(where, "'frames' is malformed")
+        return
+    if not frames:
+        report.error(where, "has no frames")
+    if len(frames) == 1 and mode.startswith("pingpong"):
+        report.error(where, "a one-frame ping-pong never advances")
+    for i, (x, y, fw, fh) in enumerate(frames):
+        _rect_inside(report, where, "frame[%d]" % i, x, y, fw, fh, size)
+    check_anchor(report, where, e.get("anchor"))
+    check_collider(report, where, e.get("collider"))
+
+
+def font_glyphs(e):
+    """Maps every character the font defines to its cell origin, following the loader's fill order."""
+    cells = {}
+    for key, first, count in ASCII_RUNS:
+        o = e.get(key)
+        if isinstance(o, dict):
+            for i in range(count):
+                cells[chr(first + i)] = (o["x"] + i * e["char.size"]["width"], o["y"])
+    if "small.letters.offset" not in e and "letters.offset" in e:
+        for i in range(26):
+            cells[chr(97 + i)] = cells[chr(65 + i)]
+    for key, chars in PAIR_RUNS:
+        o = e.get(key)
+        if isinstance(o, dict):
+            for i, c in enumerate(chars):
+                cells[c] = (o["x"] + i * e["char.size"]["width"], o["y"])
+    for key, first, count in BLOCK_RUNS:
+        o = e.get(key)
+        if isinstance(o, dict):
+            for i in range(count):
+                cells[chr(first + i)] = (o["x"] + i * e["char.size"]["width"], o["y"])
+    for cap in [c for c in cells if 0xC0 <= ord(c) <= 0xDF and "letters.utf8c3.offset" in e]:
+        cells[chr(ord(cap) + 0x20)] = cells[cap]
+    return cells
+
+
+def check_font(report, where, e, size):
+    cs = e.get("char.size")
+    if not (isinstance(cs, dict) and _is_int(cs.get("width")) and _is_int(cs.get("height"))):
+        report.error(where, "'char.size' needs integer width and height")
+        return
+    cw, chh = cs["width"], cs["height"]
+    runs = [(k, n) for k, _f, n in ASCII_RUNS] + [(k, len(c)) for k, c in PAIR_RUNS] + [(k, n) for k, _f, n in BLOCK_RUNS]
+    for key, n in runs:
+        o = e.get(key)
+        if o is None:
+            continue
+        if not (isinstance(o, dict) and _is_int(o.get("x")) and _is_int(o.get("y"))):
+            report.error(where, "'%s' needs integer x and y" % key)
+            continue
+        _rect_inside(report, where, "glyph run '%s'" % key, o["x"], o["y"], n * cw, chh, size)
+
+
+def check_tileset(report, where, e, size):
+    o, ts = e.get("offset", {}), e.get("tile.size", {})
+    cols, rows = e.get("columns"), e.get("rows")
+    if not all(_is_int(v) for v in (o.get("x"), o.get("y"), ts.get("width"), ts.get("height"), cols, rows)):
+        report.error(where, "tile set needs integer offset, tile.size, columns and rows")
+        return
+    if cols <= 0 or rows <= 0:
+        report.error(where, "tile set has no tiles (columns %d, rows %d)" % (cols, rows))
+        return
+    _rect_inside(report, where, "tile grid", o["x"], o["y"], cols * ts["width"], rows * ts["height"], size)
+    for c in e.get("colliders", []):
+        if not isinstance(c.get("name"), str) or not isinstance(c.get("idxs"), list):
+            report.error(where, "tile collider needs 'name' and 'idxs'")
+
+
+def entries(report, rel, block, key):
+    """The object entries of one array of a description; anything else is reported, not read."""
+    items = block.get(key, [])
+    if not isinstance(items, list):
+        report.error(rel, "'%s' must be an array" % key)
+        return []
+    good = [e for e in items if isinstance(e, dict)]
+    if len(good) != len(items):
+        report.error(rel, "every element of '%s' must be an object" % key)
+    return good
+
+
+def register(report, cat, name, kind, rel, entry, size=None):
+    rel = rel if rel.endswith(".json") else description_path(rel)
+    if not isinstance(name, str):
+        report.error(rel, "an entry has no string 'name.id'")
+        return
+    if name in cat.resources:
+        report.error(rel, "duplicate name.id %r (already defined in %s)" % (name, cat.resources[name][1]))
+        return
+    cat.resources[name] = (kind, rel, entry, size)
+
+
+def read_graphics(report, cat, root, rel, desc):
+    path = os.path.join(root, rel)
+    try:
+        with Image.open(path) as img:
+            size, mode = img.size, img.mode
+            alpha = img.getchannel("A").getextrema() if mode == "RGBA" else None
+            colours = img.getchannel("A").histogram() if mode == "RGBA" else None
+    except OSError as e:
+        report.error(rel, "not a readable PNG (%s)" % e)
+        return
+    if mode != "RGBA":
+        report.error(rel, "must be a 32-bit RGBA PNG, found mode %s" % mode)
+    elif any(colours[1:255]):
+        report.error(rel, "has half-transparent pixels (alpha must be 0 or 255)")
+    del alpha
+    gfx = desc.get("gfx")
+    if not isinstance(gfx, dict):
+        return
+    for section, kind, check in (("images", "image", check_image), ("animations", "animation", check_animation),
+                                 ("fonts", "font", check_font), ("tilesets", "tileset", check_tileset)):
+        for e in entries(report, description_path(rel), gfx, section):
+            where = "%s [%s]" % (rel, e.get("name.id"))
+            try:
+                check(report, where, e, size)
+            except (TypeError, AttributeError, KeyError, ValueError) as err:
+                report.error(where, "malformed %s entry (%s)" % (kind, err))
+                continue
+            register(report, cat, e.get("name.id"), kind, rel, e, size)
+
+
+def read_sound(report, cat, root, rel, desc, music):
+    if rel.endswith(".wav"):
+        try:
+            with wave.open(os.path.join(root, rel), "rb") as w:
+                if w.getframerate() != 22050 or w.getsampwidth() != 2:
+                    report.error(rel, "must be 22050 Hz 16-bit PCM")
+        except (wave.Error, EOFError) as e:
+            report.error(rel, "not a readable WAV (%s)" % e)
+    section, key, kind = ("msx", "musics", "music") if music else ("sfx", "sounds", "sound")
+    block = desc.get(section)
+    if not isinstance(block, dict):
+        return
+    for e in entries(report, description_path(rel), block, key):
+        where = "%s [%s]" % (rel, e.get("name.id"))
+        register(report, cat, e.get("name.id"), kind, rel, e)
+        loop = e.get("loop")
+        if not _is_int(loop) or loop < -1:
+            report.error(where, "'loop' is required and must be an integer >= -1")
+        vol = e.get("volume", 100)
+        if not _is_int(vol) or not 1 <= vol <= 100:
+            report.error(where, "'volume' must be 1..100")
+        for k in ("fade.in", "fade.out"):
+            if k in e and (not _is_int(e[k]) or e[k] < 0):
+                report.error(where, "'%s' must be a non-negative integer" % k)
+
+
+def scan(root, report):
+    cat = Catalogue()
+    for folder, pattern in MEDIA_FOLDERS.items():
+        names = _listing(root, folder)
+        if names is None:
+            report.error(folder, "scanned folder is missing")
+            continue
+        for n in names:
+            rel = folder + "/" + n
+            if not pattern.fullmatch(n):
+                continue
+            drel = description_path(rel)
+            if not os.path.isfile(os.path.join(root, drel)):
+                report.error(rel, "has no description file %s" % drel)
+                continue
+            desc = load_json(os.path.join(root, drel), report, drel)
+            if not isinstance(desc, dict):
+                if desc is not None:
+                    report.error(drel, "description must be a JSON object")
+                continue
+            if "group" in desc and not isinstance(desc["group"], str):
+                report.error(drel, "'group' must be a string")
+            if folder == "sfx":
+                read_sound(report, cat, root, rel, desc, False)
+            elif folder == "msx":
+                read_sound(report, cat, root, rel, desc, True)
+            else:
+                read_graphics(report, cat, root, rel, desc)
+    for folder in JSON_FOLDERS:
+        names = _listing(root, folder)
+        if names is None:
+            report.error(folder, "scanned folder is missing")
+            continue
+        for n in names:
+            if not n.endswith(".json"):
+                continue
+            rel = folder + "/" + n
+            doc = load_json(os.path.join(root, rel), report, rel)
+            if doc is None:
+                continue
+            if not isinstance(doc, dict):
+                report.error(rel, "must be a JSON object")
+                continue
+            if folder == "gfx/game/compounds":
+                for e in (doc.get("gfx") or {}).get("images.matrices", []):
+                    register(report, cat, e.get("name.id"), "matrix", rel, e)
+            elif folder == "animators" and isinstance(doc.get("animator"), dict):
+                a = doc["animator"]
+                if a.get("name.id") in cat.animators:
+                    report.error(rel, "duplicate animator name %r" % a.get("name.id"))
+                cat.animators[a.get("name.id")] = (rel, a)
+            elif folder == "ui" and isinstance(doc.get("ui"), dict):
+                u = doc["ui"]
+                if u.get("name.id") in cat.layouts:
+                    report.error(rel, "duplicate layout name %r" % u.get("name.id"))
+                cat.layouts[u.get("name.id")] = (rel, u)
+            elif folder == "scenes":
+                sid = (doc.get("scene") or {}).get("name.id") if isinstance(doc, dict) else None
+                if sid != SCENE_NAME:
+                    report.error(rel, "every JSON file in scenes/ must be the scene %r, found %r" % (SCENE_NAME, sid))
+    return cat
+
+
+def check_references(report, cat):
+    for name, (rel, a) in sorted(cat.animators.items(), key=lambda kv: str(kv[0])):
+        ctrls = a.get("controllers")
+        if not isinstance(ctrls, list):
+            report.error(rel, "animator %r needs a 'controllers' array" % name)
+            continue
+        for c in ctrls:
+            ref = c.get("resource.ref.id")
+            kind = cat.resources.get(ref, (None,))[0]
+            if kind != "animation":
+                report.error(rel, "controller %r refers to %r, which is not an animation" % (c.get("name.id"), ref))
+    for name, (rel, u) in sorted(cat.layouts.items(), key=lambda kv: str(kv[0])):
+        for cont in (u.get("layer") or {}).get("containers", []):
+            for o in cont.get("objects", []):
+                kind = cat.resources.get(o.get("resource.ref.id"), (None,))[0]
+                if kind not in ("image", "animation", "matrix"):
+                    report.error(rel, "layout %r object %r is not an image, animation or images matrix" % (name, o.get("resource.ref.id")))
+
+
+def check_fixed(report, cat):
+    for name, kind in sorted(FIXED.items()):
+        got = cat.resources.get(name, (None,))[0]
+        if got is None:
+            report.error(name, "required resource is missing")
+        elif kind == "graphics" and got not in ("image", "animation"):
+            report.error(name, "must be an image or an animation, found %s" % got)
+        elif kind != "graphics" and got != kind:
+            report.error(name, "must be a %s, found %s" % (kind, got))
+    for name, controllers in FIXED_ANIMATORS.items():
+        if name not in cat.animators:
+            report.error(name, "required animator is missing")
+            continue
+        rel, a = cat.animators[name]
+        have = [c.get("name.id") for c in a.get("controllers", [])]
+        for c in controllers:
+            if c not in have:
+                report.error(rel, "animator %r lacks the controller %r" % (name, c))
+    for name in FIXED_LAYOUTS:
+        if name not in cat.layouts:
+            report.error(name, "required UI layout is missing")
+
+
+def check_hero(report, cat):
+    """Every pose of the hero must carry the same rectangle collider."""
+    if "player.animator" not in cat.animators:
+        return
+    rel, a = cat.animators["player.animator"]
+    first = None
+    for c in a.get("controllers", []):
+        res = cat.resources.get(c.get("resource.ref.id"))
+        if not res or res[0] != "animation":
+            continue
+        collider = res[2].get("collider")
+        if not isinstance(collider, dict) or "rectangle" not in collider:
+            report.error(res[1], "hero animation %r needs an explicit rectangle collider" % c.get("resource.ref.id"))
+            continue
+        rect_ = collider["rectangle"]
+        if res[2].get("anchor") == "top" and rect_["offset"]["y"] + rect_["size"]["height"] != res[2].get("height"):
+            report.error(res[1], "hero animation %r: the collider must end on the frame's bottom row, where the feet are" % c.get("resource.ref.id"))
+        shape = (rect_, res[2].get("anchor"), res[2].get("width"), res[2].get("height"))
+        if first is None:
+            first = (c.get("resource.ref.id"), shape)
+        elif shape != first[1]:
+            report.error(res[1], "hero animation %r has another collider, anchor or size than %r" % (c.get("resource.ref.id"), first[0]))
+
+
+def check_fonts(report, cat):
+    def glyphs(name):
+        res = cat.resources.get(name)
+        return (font_glyphs(res[2]), res[2]["char.size"]) if res and res[0] == "font" else (None, None)
+
+    cells, size = glyphs("terminal.font")
+    if cells is not None:
+        missing = [c for c in TEXT_CHARACTERS if c not in cells]
+        if missing:
+            report.error("terminal.font", "no glyph for %s" % " ".join("U+%04X" % ord(c) for c in missing[:12]))
+        if size["width"] > 6 or size["height"] > 10:
+            report.error("terminal.font", "glyph cell %dx%d is larger than 6x10" % (size["width"], size["height"]))
+    cells, size = glyphs("big.outline.font")
+    if cells is not None:
+        if any(str(d) not in cells for d in range(10)):
+            report.error("big.outline.font", "needs the ten digits")
+        if size["height"] > 12:
+            report.error("big.outline.font", "glyphs taller than 12 pixels run off the screen")
+    cells, size = glyphs("fraktur.font")
+    if cells is not None:
+        for line in DOSSIER_LINES:
+            missing = sorted({c for c in line if c not in cells})
+            if missing:
+                report.error("fraktur.font", "no glyph for %r used in %r" % ("".join(missing), line))
+        if size["width"] > 9 or size["height"] > 10:
+            report.error("fraktur.font", "glyph cell %dx%d exceeds 9x10" % (size["width"], size["height"]))
+
+
+def source_texts(repo):
+    """Non-ASCII characters in the game's C++ string literals, with where they first occur.
+
+    Only game/ is read: the game registers its texts in the nine languages it offers, while the
+    engine's own tables also hold a tenth language that this game never shows.
+    """
+    found = {}
+    for top in ("game",):
+        for dirpath, _dirs, files in os.walk(os.path.join(repo, top)):
+            for n in sorted(files):
+                if not n.endswith((".cpp", ".hpp")):
+                    continue
+                path = os.path.join(dirpath, n)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for lineno, line in enumerate(f, 1):
+                        for lit in re.findall(r'"((?:[^"\\]|\\.)*)"', line):
+                            for c in lit:
+                                if ord(c) > 126:
+                                    found.setdefault(c, "%s:%d" % (os.path.relpath(path, repo), lineno))
+    return found
+
+
+def check_source_texts(report, cat, repo):
+    res = cat.resources.get("terminal.font")
+    if not res or res[0] != "font":
+        return
+    cells = font_glyphs(res[2])
+    for c, where in sorted(source_texts(repo).items()):
+        if c not in cells or not (0xC0 <= ord(c) <= 0x17F):
+            report.error(where, "text character %r (U+%04X) has no glyph in terminal.font" % (c, ord(c)))
+
+
+def check_sizes(report, cat):
+    """Sizes and anchors the screens rely on."""
+    def entry(name):
+        res = cat.resources.get(name)
+        return res[2] if res else None
+
+    def size_of(name):
+        res = cat.resources.get(name)
+        if not res:
+            return None
+        e, (W, H) = res[2], res[3]
+        if res[0] == "animation":
+            return animation_frames(e, (W, H))[1]
+        return (e.get("width", W - e.get("offset.x", 0)), e.get("height", H - e.get("offset.y", 0)))
+
+    for name in ("title.screen", "end.screen", "controls.keyboard", "controls.gamepad.joystick"):
+        if size_of(name) and size_of(name) != (320, 200):
+            report.error(name, "must be 320x200")
+    for name in ("game.logo", "background.pistol", "quillmark.logo", "title.screen", "end.screen", "retro.screen"):
+        e = entry(name)
+        if e is not None and e.get("anchor") != "center":
+            report.error(name, "must be anchored at its centre")
+    for name in ("introduction.london", "introduction.plans", "introduction.bunker.entry"):
+        s = size_of(name)
+        if s and s[1] > 95:
+            report.error(name, "taller than 95 pixels: it would cover the page text")
+    flags = {size_of(n) for n, k in FIXED.items() if n.endswith(".lang") and size_of(n)}
+    if len(flags) > 1:
+        report.error("flags", "all flags must have one size, found %s" % sorted(flags))
+    for name in ("arrow.up", "arrow.down", "arrow.both"):
+        s = size_of(name)
+        if s and s[1] > 18:
+            report.error(name, "taller than 18 pixels")
+    ts = entry("v1.plans.tailset")
+    if ts and ts.get("columns", 0) * ts.get("rows", 0) < 9:
+        report.error("v1.plans.tailset", "needs at least the nine tiles 0..8")
+    if ts and (ts["tile.size"]["width"] > 106 or ts["tile.size"]["height"] > 40):
+        report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
+
+
+def validate(root, require_fixed=True, repo=None):
+    """Returns the list of problems found in the asset tree at root."""
+    report = Report()
+    cat = scan(root, report)
+    stages = [check_references]
+    if require_fixed:
+        stages += [check_fixed, check_hero, check_fonts, check_sizes]
+    for stage in stages:
+        try:
+            stage(report, cat)
+        except (TypeError, AttributeError, KeyError, ValueError) as err:
+            report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
+    if repo:
+        check_source_texts(report, cat, repo)
+    return report.errors
+
+
+def main(argv=None):
+    argv = sys.argv[1:] if argv is None else argv
+    if not argv:
+        print("usage: python3 -m assetgen.validate <asset folder> [repository root]", file=sys.stderr)
+        return 2
+    errors = validate(argv[0], repo=argv[1] if len(argv) > 1 else None)
+    for e in errors:
+        print("asset error: " + e, file=sys.stderr)
+    if errors:
+        print("%d asset problem(s) in %s" % (len(errors), argv[0]), file=sys.stderr)
+        return 1
+    print("assets valid: %s" % argv[0])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
