@@ -1,10 +1,13 @@
 #include "engine/resources/entry.hpp"
 
 #include "engine/resources/animation.hpp"
+#include "engine/resources/audio_media_base.hpp"
 #include "engine/resources/graphics_media_base.hpp"
 #include "engine/resources/image.hpp"
 #include "engine/resources/images_matrix.hpp"
 #include "engine/resources/mouse_cursor.hpp"
+#include "engine/resources/music.hpp"
+#include "engine/resources/sound.hpp"
 
 namespace Movra::Resources {
 
@@ -28,6 +31,18 @@ const ImagesMatrix& Entry::imagesMatrix() const {
 
 const MouseCursor& Entry::mouseCursor() const {
     return dynamic_cast<const MouseCursor&>(*object_);
+}
+
+const AudioMediaBase& Entry::audioMediaBase() const {
+    return dynamic_cast<const AudioMediaBase&>(*object_);
+}
+
+const Sound& Entry::sound() const {
+    return dynamic_cast<const Sound&>(*object_);
+}
+
+const Music& Entry::music() const {
+    return dynamic_cast<const Music&>(*object_);
 }
 
 }  // namespace Movra::Resources
