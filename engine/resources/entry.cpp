@@ -2,6 +2,7 @@
 
 #include "engine/resources/animation.hpp"
 #include "engine/resources/audio_media_base.hpp"
+#include "engine/resources/font.hpp"
 #include "engine/resources/graphics_media_base.hpp"
 #include "engine/resources/image.hpp"
 #include "engine/resources/images_matrix.hpp"
@@ -31,6 +32,10 @@ const ImagesMatrix& Entry::imagesMatrix() const {
 
 const MouseCursor& Entry::mouseCursor() const {
     return dynamic_cast<const MouseCursor&>(*object_);
+}
+
+const Font& Entry::font() const {
+    return dynamic_cast<const Font&>(*object_);
 }
 
 const AudioMediaBase& Entry::audioMediaBase() const {
