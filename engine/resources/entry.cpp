@@ -9,6 +9,7 @@
 #include "engine/resources/mouse_cursor.hpp"
 #include "engine/resources/music.hpp"
 #include "engine/resources/sound.hpp"
+#include "engine/resources/tile_set.hpp"
 
 namespace Movra::Resources {
 
@@ -36,6 +37,10 @@ const MouseCursor& Entry::mouseCursor() const {
 
 const Font& Entry::font() const {
     return dynamic_cast<const Font&>(*object_);
+}
+
+const TileSet& Entry::tileSet() const {
+    return dynamic_cast<const TileSet&>(*object_);
 }
 
 const AudioMediaBase& Entry::audioMediaBase() const {
