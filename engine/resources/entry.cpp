@@ -1,10 +1,15 @@
 #include "engine/resources/entry.hpp"
 
 #include "engine/resources/animation.hpp"
+#include "engine/resources/audio_media_base.hpp"
+#include "engine/resources/font.hpp"
 #include "engine/resources/graphics_media_base.hpp"
 #include "engine/resources/image.hpp"
 #include "engine/resources/images_matrix.hpp"
 #include "engine/resources/mouse_cursor.hpp"
+#include "engine/resources/music.hpp"
+#include "engine/resources/sound.hpp"
+#include "engine/resources/tile_set.hpp"
 
 namespace Movra::Resources {
 
@@ -28,6 +33,26 @@ const ImagesMatrix& Entry::imagesMatrix() const {
 
 const MouseCursor& Entry::mouseCursor() const {
     return dynamic_cast<const MouseCursor&>(*object_);
+}
+
+const Font& Entry::font() const {
+    return dynamic_cast<const Font&>(*object_);
+}
+
+const TileSet& Entry::tileSet() const {
+    return dynamic_cast<const TileSet&>(*object_);
+}
+
+const AudioMediaBase& Entry::audioMediaBase() const {
+    return dynamic_cast<const AudioMediaBase&>(*object_);
+}
+
+const Sound& Entry::sound() const {
+    return dynamic_cast<const Sound&>(*object_);
+}
+
+const Music& Entry::music() const {
+    return dynamic_cast<const Music&>(*object_);
 }
 
 }  // namespace Movra::Resources

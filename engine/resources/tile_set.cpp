@@ -1,0 +1,158 @@
+#include "engine/resources/tile_set.hpp"
+
+#include <SDL.h>
+
+#include "engine/platform/drawing_primitives.hpp"
+
+namespace Movra::Resources {
+
+namespace {
+
+SDL_RendererFlip SdlFlip(const Flip& flip) {
+    return static_cast<SDL_RendererFlip>((flip.h ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (flip.v ? SDL_FLIP_VERTICAL : 0));
+}
+
+/// Whether tile colliders of this shape are placed and outlined: the tile operations know
+/// rectangles, circles and line segments only.
+bool TileShapeSupported(const Colliders::ColliderDefinition& shape) {
+    return std::holds_alternative<Rectangle>(shape) || std::holds_alternative<Circle>(shape) ||
+           std::holds_alternative<LineSegment>(shape);
+}
+
+/// The tile's collider mirrored about the tile's corner.
+Colliders::Collider Mirrored(const TileCollider& tile, const Flip& flip) {
+    Colliders::Collider collider(tile.name, tile.shape);
+    collider.FlipHorizontally(0, flip.h);
+    collider.FlipVertically(0, flip.v);
+    return collider;
+}
+
+Position Plus(const Position& a, const Position& b) {
+    return {a.x + b.x, a.y + b.y};
+}
+
+}  // namespace
+
+TileSet::TileSet(Id id, const SDL2::TextureScope& texture, const SDL2::Rect& cellRect,
+                 const std::vector<Position>& tileOrigins,
+                 const std::unordered_map<int, TileCollider>& tileColliders)
+    : Object(id, Type::TileSet, std::nullopt),
+      texture_(&texture),
+      cellRect_(cellRect),
+      tileOrigins_(tileOrigins),
+      tileColliders_(tileColliders) {}
+
+const TileCollider* TileSet::ColliderOf(int index) const {
+    const auto it = tileColliders_.find(index);
+    return it == tileColliders_.end() ? nullptr : &it->second;
+}
+
+void TileSet::DrawTile(const SDL2::RendererScope& renderer, const Position& point, const Flip& flip,
+                       int index) const {
+    // A negative index turns into a huge one here, which at() refuses as well.
+    const Position& origin = tileOrigins_.at(static_cast<std::size_t>(index));
+    const SDL2::Rect destination(point.x, point.y, cellRect_.w, cellRect_.h);
+    const SDL2::Rect source(origin.x, origin.y, cellRect_.w, cellRect_.h);
+    const SDL_RendererFlip sdlFlip = SdlFlip(flip);
+    if (sdlFlip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer.renderer, texture_->texture, &source, &destination);
+    } else {
+        SDL_RenderCopyEx(renderer.renderer, texture_->texture, &source, &destination, 0.0, nullptr,
+                         sdlFlip);
+    }
+}
+
+void TileSet::DrawTilesRow(const SDL2::RendererScope& renderer, const Position& rowStart,
+                           const Flip& flip, RowIterator begin, RowIterator end) const {
+    int column = 0;
+    for (auto it = begin; it != end; ++it, ++column) {
+        if (*it >= 0) {
+            DrawTile(renderer, {rowStart.x + column * cellRect_.w, rowStart.y}, flip, *it);
+        }
+    }
+}
+
+void TileSet::DrawTilesRow(const SDL2::RendererScope& renderer, const Position& rowStart,
+                           const Flip& flip, const Row& row) const {
+    DrawTilesRow(renderer, rowStart, flip, row.begin(), row.end());
+}
+
+std::vector<Colliders::PositionedCollider> TileSet::GetTilesPlacedColliders(
+    const Position& rowStart, const Rectangle& area, const Flip& flip, RowIterator begin,
+    RowIterator end, std::optional<Position> previous) const {
+    std::vector<Colliders::PositionedCollider> placed;
+    int column = 0;
+    for (auto it = begin; it != end; ++it, ++column) {
+        const TileCollider* tile = *it >= 0 ? ColliderOf(*it) : nullptr;
+        if (tile == nullptr || !TileShapeSupported(tile->shape)) {
+            continue;
+        }
+        const Position cellOrigin{rowStart.x + column * cellRect_.w, rowStart.y};
+        if (auto collider = GetPlacedCollider(cellOrigin, area, flip, previous,
+                                              Colliders::Collider(tile->name, tile->shape))) {
+            placed.push_back(std::move(*collider));
+        }
+    }
+    return placed;
+}
+
+std::vector<Colliders::PositionedCollider> TileSet::GetTilesPlacedColliders(
+    const Position& rowStart, const Rectangle& area, const Flip& flip, const Row& row,
+    std::optional<Position> previous) const {
+    return GetTilesPlacedColliders(rowStart, area, flip, row.begin(), row.end(), previous);
+}
+
+void TileSet::DrawTilesColliders(const SDL2::RendererScope& renderer, const Position& rowStart,
+                                 const Flip& flip, RowIterator begin, RowIterator end) const {
+    int column = 0;
+    for (auto it = begin; it != end; ++it, ++column) {
+        if (const TileCollider* tile = *it >= 0 ? ColliderOf(*it) : nullptr) {
+            DrawTileCollider(renderer, *tile, {rowStart.x + column * cellRect_.w, rowStart.y},
+                             flip);
+        }
+    }
+}
+
+void TileSet::DrawTilesColliders(const SDL2::RendererScope& renderer, const Position& rowStart,
+                                 const Flip& flip, const Row& row) const {
+    DrawTilesColliders(renderer, rowStart, flip, row.begin(), row.end());
+}
+
+void TileSet::DrawTileCollider(const SDL2::RendererScope& renderer, const TileCollider& collider,
+                               const Position& cellOrigin, const Flip& flip) const {
+    if (!TileShapeSupported(collider.shape)) {
+        return;
+    }
+    const Colliders::Collider mirrored = Mirrored(collider, flip);
+    const Colliders::ColliderDefinition& shape = mirrored.GetShape();
+    if (const auto* rectangle = std::get_if<Rectangle>(&shape)) {
+        SDL2::Primitives::DrawRect(renderer.renderer,
+                                   Rectangle(Plus(cellOrigin, {rectangle->x, rectangle->y}),
+                                             Size(rectangle->width, rectangle->height)));
+    } else if (const auto* circle = std::get_if<Circle>(&shape)) {
+        SDL2::Primitives::DrawCircle(renderer.renderer,
+                                     Circle(Plus(cellOrigin, circle->centre), circle->radius));
+    } else if (const auto* segment = std::get_if<LineSegment>(&shape)) {
+        SDL2::Primitives::DrawLine(renderer.renderer, Plus(cellOrigin, segment->p1),
+                                   Plus(cellOrigin, segment->p2));
+    }
+}
+
+std::optional<Colliders::PositionedCollider> TileSet::GetTileCollider(const Position& point,
+                                                                      const Rectangle& area,
+                                                                      const Flip& flip,
+                                                                      int index) const {
+    const TileCollider* tile = ColliderOf(index);
+    if (tile == nullptr || !TileShapeSupported(tile->shape)) {
+        return std::nullopt;
+    }
+    Colliders::Collider mirrored = Mirrored(*tile, flip);
+    if (!mirrored.Intersects(point, area)) {
+        return std::nullopt;
+    }
+    // The shape stays relative to the tile's corner, so the corner is where it is placed.
+    return Colliders::PositionedCollider{point, std::move(mirrored)};
+}
+
+}  // namespace Movra::Resources
