@@ -1,8 +1,10 @@
 #include "engine/resources/resource_manager.hpp"
 
+#include <cstdint>
 #include <iostream>
 #include <regex>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/json_int.hpp"
@@ -10,6 +12,7 @@
 #include "engine/resources/animation_frames.hpp"
 #include "engine/resources/collider_json.hpp"
 #include "engine/resources/description_file.hpp"
+#include "engine/resources/font_glyph_tables.hpp"
 
 namespace Movra::Resources {
 
@@ -43,6 +46,10 @@ constexpr const char* kParseCompoundsJson =
 constexpr const char* kParseMouseCursorJson =
     "void Movra::Resources::ResourceManagerCore::parseMouseCursorJson(const string&, const "
     "string&, std::set<std::__cxx11::basic_string<char> >)";
+
+/// No tile set of the game comes near this many tiles; a description asking for more is refused
+/// before it can exhaust memory.
+constexpr std::int64_t kMaxTiles = 1 << 16;
 
 /// The entries of a section's list; an absent list has none. A list that is no array is walked
 /// as the JSON library walks it (an object by its values, a single value once).
@@ -172,24 +179,35 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
 
 void ResourceManagerCore::parseSampleJson(const std::string& media, const std::string& description,
                                           GroupSet groups) {
-    sampleScopes.push_back(std::make_unique<SDL2::SampleScope>(media));
+    const SDL2::SampleScope& sample =
+        *sampleScopes.emplace_back(std::make_unique<SDL2::SampleScope>(media));
     const json root = ReadDescriptionFile(kParseSampleJson, description);
     IsInGroups(root, groups);
     if (const json* sfx = DescriptionSection(root, "sfx")) {
         for (const json& entry : ListOf(*sfx, "sounds")) {
-            newResourceId(entry);
+            const Id id = newResourceId(entry);
+            const int loop = JsonToInt(entry.at("loop"));
+            const int volume = JsonValueOr<int>(entry, "volume", 100);
+            const int fadeIn = JsonValueOr<int>(entry, "fade.in", 0);
+            const int fadeOut = JsonValueOr<int>(entry, "fade.out", 0);
+            Keep(sounds, std::make_unique<Sound>(id, sample, loop, volume, fadeIn, fadeOut));
         }
     }
 }
 
 void ResourceManagerCore::parseMusicJson(const std::string& media, const std::string& description,
                                          GroupSet groups) {
-    musicScopes.push_back(std::make_unique<SDL2::MusicScope>(media));
+    const SDL2::MusicScope& music =
+        *musicScopes.emplace_back(std::make_unique<SDL2::MusicScope>(media));
     const json root = ReadDescriptionFile(kParseMusicJson, description);
     IsInGroups(root, groups);
     if (const json* msx = DescriptionSection(root, "msx")) {
         for (const json& entry : ListOf(*msx, "musics")) {
-            newResourceId(entry);
+            const Id id = newResourceId(entry);
+            const int loop = JsonToInt(entry.at("loop"));
+            const int fadeIn = JsonValueOr<int>(entry, "fade.in", 0);
+            const int volume = JsonValueOr<int>(entry, "volume", 100);
+            Keep(musics, std::make_unique<Music>(id, music, loop, volume, fadeIn));
         }
     }
 }
@@ -206,20 +224,29 @@ void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
     if (gfx == nullptr) {
         return;
     }
-    const Size whole(texture.width, texture.height);
     for (const json& entry : ListOf(*gfx, "images")) {
-        const Id id = newResourceId(entry);
-        const Rectangle rect = ParseRectangleOrDefault(entry, whole);
-        const Size size(rect.width, rect.height);
-        const Position anchor = ParseAnchor(entry, size);
-        const auto collider = Colliders::ParseColliderJson(*this, entry, size, anchor);
-        Keep(images, std::make_unique<Image>(id, texture,
-                                             SDL2::Rect(rect.x, rect.y, rect.width, rect.height),
-                                             anchor, collider));
+        ReadImage(entry, texture);
     }
     for (const json& entry : ListOf(*gfx, "animations")) {
         ReadAnimation(entry, texture);
     }
+    for (const json& entry : ListOf(*gfx, "fonts")) {
+        ReadFont(entry, texture);
+    }
+    for (const json& entry : ListOf(*gfx, "tilesets")) {
+        ReadTileSet(entry, texture);
+    }
+}
+
+void ResourceManagerCore::ReadImage(const json& entry, const SDL2::TextureScope& texture) {
+    const Id id = newResourceId(entry);
+    const Rectangle rect = ParseRectangleOrDefault(entry, Size(texture.width, texture.height));
+    const Size size(rect.width, rect.height);
+    const Position anchor = ParseAnchor(entry, size);
+    const auto collider = Colliders::ParseColliderJson(*this, entry, size, anchor);
+    Keep(images,
+         std::make_unique<Image>(id, texture, SDL2::Rect(rect.x, rect.y, rect.width, rect.height),
+                                 anchor, collider));
 }
 
 void ResourceManagerCore::ReadAnimation(const json& entry, const SDL2::TextureScope& texture) {
@@ -263,6 +290,60 @@ void ResourceManagerCore::ReadAnimation(const json& entry, const SDL2::TextureSc
     }
     Keep(animations,
          std::make_unique<Animation>(id, texture, frames, JsonToInt(fps), mode, ntimes, collider));
+}
+
+void ResourceManagerCore::ReadFont(const json& entry, const SDL2::TextureScope& texture) {
+    const Id id = newResourceId(entry);
+    const Size cell = ParsePixelSize(entry.at("char.size"));
+    const GlyphTables glyphs = ReadGlyphTables(*this, entry, cell.width);
+    const auto collider = Colliders::ParseColliderJson(*this, entry, cell, Position(0, 0));
+    Keep(fonts, std::make_unique<Font>(id, texture, SDL2::Rect(0, 0, cell.width, cell.height),
+                                       glyphs.ascii, glyphs.utf8C3, glyphs.utf8C4, glyphs.utf8C5,
+                                       collider));
+}
+
+void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScope& texture) {
+    const Id id = newResourceId(entry);
+    const Position offset = ParsePixelPosition(entry.at("offset"));
+    const Size tile = ParsePixelSize(entry.at("tile.size"));
+    const int columns = JsonToInt(entry.at("columns"));
+    const int rows = JsonToInt(entry.at("rows"));
+    // The name keeps its Id; later uses of it find no resource.
+    if (columns <= 0 || rows <= 0) {
+        return;
+    }
+    const std::int64_t count = static_cast<std::int64_t>(columns) * rows;
+    if (count > kMaxTiles) {
+        throw std::invalid_argument(std::string(kParseGraphicsJson) + " too many tiles (" +
+                                    std::to_string(count) +
+                                    "), required <= " + std::to_string(kMaxTiles));
+    }
+
+    std::unordered_map<int, TileCollider> colliders;
+    if (entry.contains("colliders")) {
+        for (const json& element : entry.at("colliders")) {
+            auto name = element.at("name").get<std::string>();
+            // The element is the collider itself: its shape keys or its "type" over the tile.
+            const auto collider =
+                Colliders::ParseColliderJson(*this, json{{"collider", element}}, tile, {0, 0});
+            for (const json& index : element.at("idxs")) {
+                // The first collider named for a tile keeps it.
+                colliders.try_emplace(JsonToInt(index), TileCollider{name, collider->GetShape()});
+            }
+        }
+    }
+
+    std::vector<Position> origins;
+    origins.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            origins.emplace_back(
+                NarrowJsonInt(offset.x + static_cast<std::int64_t>(column) * tile.width),
+                NarrowJsonInt(offset.y + static_cast<std::int64_t>(row) * tile.height));
+        }
+    }
+    Keep(tileSets, std::make_unique<TileSet>(id, texture, SDL2::Rect(0, 0, tile.width, tile.height),
+                                             origins, colliders));
 }
 
 void ResourceManagerCore::parseCompoundsJson(const std::string& description, GroupSet groups) {
@@ -314,10 +395,14 @@ void ResourceManagerCore::Release() {
     mouseCursors.clear();
     cursorSurfaces.clear();
     imagesMatrices.clear();
+    tileSets.clear();
+    fonts.clear();
     animations.clear();
     images.clear();
     textureScopes.clear();
+    musics.clear();
     musicScopes.clear();
+    sounds.clear();
     sampleScopes.clear();
     nextId = 0;
 }

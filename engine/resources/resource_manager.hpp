@@ -18,9 +18,13 @@
 #include "engine/resources/animation.hpp"
 #include "engine/resources/asset_paths.hpp"
 #include "engine/resources/entry.hpp"
+#include "engine/resources/font.hpp"
 #include "engine/resources/image.hpp"
 #include "engine/resources/images_matrix.hpp"
 #include "engine/resources/mouse_cursor.hpp"
+#include "engine/resources/music.hpp"
+#include "engine/resources/sound.hpp"
+#include "engine/resources/tile_set.hpp"
 
 namespace Movra::Resources {
 
@@ -80,15 +84,22 @@ class ResourceManagerCore : public JsonBase {
     template <class T>
     const T& Keep(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> resource);
 
+    void ReadImage(const json& entry, const SDL2::TextureScope& texture);
     void ReadAnimation(const json& entry, const SDL2::TextureScope& texture);
+    void ReadFont(const json& entry, const SDL2::TextureScope& texture);
+    void ReadTileSet(const json& entry, const SDL2::TextureScope& texture);
 
     // Every list is declared after the lists its resources refer into, so that destruction in
     // reverse order never leaves a reference dangling.
     std::vector<std::unique_ptr<SDL2::SampleScope>> sampleScopes;
+    std::vector<std::unique_ptr<Sound>> sounds;
     std::vector<std::unique_ptr<SDL2::MusicScope>> musicScopes;
+    std::vector<std::unique_ptr<Music>> musics;
     std::vector<std::unique_ptr<SDL2::TextureScope>> textureScopes;
     std::vector<std::unique_ptr<Image>> images;
     std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<std::unique_ptr<Font>> fonts;
+    std::vector<std::unique_ptr<TileSet>> tileSets;
     std::vector<std::unique_ptr<ImagesMatrix>> imagesMatrices;
     std::vector<std::unique_ptr<SDL2::SurfaceScope>> cursorSurfaces;
     std::vector<std::unique_ptr<MouseCursor>> mouseCursors;

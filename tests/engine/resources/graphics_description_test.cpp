@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/resources/animation.hpp"
+#include "engine/resources/font.hpp"
 #include "engine/resources/image.hpp"
+#include "engine/resources/tile_set.hpp"
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
 #include "tests/engine/resources/catalogue_fixture.hpp"
@@ -173,6 +175,79 @@ TEST_F(GraphicsDescriptionTest, DescriptionRulesCommonToEveryFile) {
     EXPECT_THROW(catalogue.parseGraphicsJson(*renderer, (dir.Path() / "fake.png").string(),
                                              (dir.Path() / "fake.json").string(), {}),
                  std::runtime_error);
+}
+
+TEST_F(GraphicsDescriptionTest, TileSetsCutTheirRegionRowByRow) {
+    LoadGraphics("tiles", 96, 48, R"({"gfx": {"tilesets": [
+        {"name.id": "none", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 8, "height": 8},
+         "columns": 0, "rows": 2},
+        {"name.id": "region", "offset": {"x": 32, "y": 0}, "tile.size": {"width": 16, "height": 16},
+         "columns": 4, "rows": 3, "colliders": [
+           {"name": "ground", "type": "rectangle", "idxs": [5, 1, 40]},
+           {"name": "edge", "linesegment": {"offset": {"x": 0, "y": 2}, "size": {"width": 15, "height": 0}},
+            "idxs": [5, 6]}]}]}})");
+    // A tile set of no columns keeps its name and Id but makes nothing; the next entry is read.
+    const auto none = catalogue.CheckNameId("none");
+    EXPECT_EQ(none, 0);
+    EXPECT_THROW(catalogue.GetResource(none), std::out_of_range);
+
+    const auto& tiles = Named("region").tileSet();
+    ASSERT_EQ(tiles.GetTileOrigins().size(), 12u);
+    EXPECT_EQ(tiles.GetTileOrigins()[0], Movra::Position(32, 0));
+    EXPECT_EQ(tiles.GetTileOrigins()[5], Movra::Position(48, 16));
+    EXPECT_EQ(tiles.GetTileOrigins()[11], Movra::Position(80, 32));
+    EXPECT_EQ(tiles.GetWidth(), 16);
+    const auto& colliders = tiles.GetTileColliders();
+    EXPECT_EQ(colliders.size(), 4u);
+    EXPECT_EQ(colliders.at(5).name, "ground");
+    EXPECT_EQ(std::get<Movra::Rectangle>(colliders.at(5).shape),
+              Movra::Rectangle(Movra::Position(0, 0), Movra::Size(16, 16)));
+    EXPECT_EQ(colliders.at(6).name, "edge");
+    EXPECT_EQ(colliders.at(40).name, "ground");
+}
+
+TEST_F(GraphicsDescriptionTest, BrokenTileSetsAndFontsFailWithTheirErrors) {
+    const char* const outOfRange[] = {
+        R"({"name.id": "t", "tile.size": {"width": 8, "height": 8}, "columns": 1, "rows": 1})",
+        R"({"name.id": "t", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 8, "height": 8},
+            "columns": 1, "rows": 1, "colliders": [{"name": "c", "type": "rectangle"}]})",
+        R"({"name.id": "t", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 8, "height": 8},
+            "columns": 1, "rows": 1, "colliders": [{"type": "rectangle", "idxs": [0]}]})",
+    };
+    for (const char* entry : outOfRange) {
+        SCOPED_TRACE(entry);
+        EXPECT_THROW(
+            LoadGraphics("bad", 16, 16, std::string(R"({"gfx": {"tilesets": [)") + entry + "]}}"),
+            json::out_of_range);
+        catalogue.Release();
+    }
+    // A grid that would exhaust memory is refused.
+    EXPECT_THROW(LoadGraphics("huge", 16, 16, R"({"gfx": {"tilesets": [{"name.id": "t",
+        "offset": {"x": 0, "y": 0}, "tile.size": {"width": 1, "height": 1},
+        "columns": 100000, "rows": 100000}]}})"),
+                 std::invalid_argument);
+    catalogue.Release();
+    EXPECT_THROW(LoadGraphics("font", 16, 16, R"({"gfx": {"fonts": [{"name.id": "f"}]}})"),
+                 json::out_of_range);
+    catalogue.Release();
+    EXPECT_THROW(LoadGraphics("font", 16, 16, R"({"gfx": {"fonts": [{"name.id": "f",
+        "char.size": {"width": 8, "height": 8}, "digits.offset": {"x": 0}}]}})"),
+                 json::out_of_range);
+}
+
+TEST_F(GraphicsDescriptionTest, FontsDrawTheirTextByName) {
+    // Cell 0 is blank; A and B are red and green, and a to z take the capitals' cells.
+    LoadGraphics("letters", 24, 8, R"({"gfx": {"fonts": [
+        {"name.id": "mono", "char.size": {"width": 8, "height": 8},
+         "letters.offset": {"x": 8, "y": 0}}]}})",
+                 {{8, 0, 8, 8, 0xFFFF0000}, {16, 0, 8, 8, 0xFF00FF00}});
+    const auto& font = Named("mono").font();
+    EXPECT_EQ(font.GetWidth(), 8);
+    ClearFrame();
+    font.DrawText(*renderer, {100, 50}, {}, "Ab?", Movra::TextAlign::Default);
+    EXPECT_EQ(PixelAt(100, 50), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(115, 57), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(116, 50), 0xFF000000u);
 }
 
 TEST_F(GraphicsDescriptionTest, ImagesDrawByNameWithTheirAnchor) {

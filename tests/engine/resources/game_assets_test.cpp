@@ -1,0 +1,134 @@
+// The game's own asset tree loads whole through the catalogue and the animator store, and every
+// name the program looks up resolves to a resource of the kind it is used as.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/mixer_scope.hpp"
+#include "engine/resources/animator_manager.hpp"
+#include "engine/resources/resource_manager.hpp"
+#include "support/render_window.hpp"
+
+namespace {
+
+using Movra::Resources::Type;
+
+class GameAssetsTest : public TestSupport::RenderWindowTest {
+  protected:
+    void SetUp() override {
+        RenderWindowTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        mixer = std::make_unique<SDL2::MixerScope>();
+    }
+    void TearDown() override {
+        Movra::Platform::ReleaseOrder::RunAll();
+        mixer.reset();
+        RenderWindowTest::TearDown();
+    }
+
+    static std::string Folder(const std::string& relative) {
+        return std::string(TV_SOURCE_DIR) + "/assets/" + relative;
+    }
+
+    std::unique_ptr<SDL2::MixerScope> mixer;
+};
+
+TEST_F(GameAssetsTest, TheWholeTreeLoadsAndEveryNameTheProgramUsesResolves) {
+    auto& catalogue = Movra::Resources::ResourceManager::Instance();
+    Movra::Resources::AssetPaths paths;
+    paths.sampleFolders = {Folder("sfx")};
+    paths.musicFolders = {Folder("msx")};
+    paths.graphicsFolders = {Folder("gfx"), Folder("gfx/flags"), Folder("gfx/font"),
+                             Folder("gfx/game")};
+    paths.compoundFolders = {Folder("gfx/game/compounds")};
+    unsigned int reported = 0;
+    unsigned int total = 0;
+    catalogue.LoadAssets(
+        *renderer, paths, {"ui-flags", "intro"},
+        [&](unsigned int done, unsigned int all) {
+            reported = done;
+            total = all;
+        },
+        false);
+    EXPECT_GT(total, 0u);
+    EXPECT_EQ(reported, total);
+
+    auto& animators = Movra::Animators::AnimatorManager::Instance();
+    animators.LoadAssets({Folder("animators")});
+
+    struct Named {
+        const char* name;
+        Type type;
+    };
+    const std::vector<Named> names = {
+        {"terminal.font", Type::Font},
+        {"big.outline.font", Type::Font},
+        {"fraktur.font", Type::Font},
+        {"v1.plans.tailset", Type::TileSet},
+        {"game.logo", Type::Image},
+        {"background.pistol", Type::Image},
+        {"quillmark.logo", Type::Image},
+        {"title.screen", Type::Image},
+        {"introduction.london", Type::Image},
+        {"introduction.plans", Type::Image},
+        {"introduction.bunker.entry", Type::Image},
+        {"controls.keyboard", Type::Image},
+        {"controls.gamepad.joystick", Type::Image},
+        {"end.screen", Type::Image},
+        {"retro.screen", Type::Image},
+        {"arrow.up", Type::Image},
+        {"arrow.down", Type::Image},
+        {"arrow.both", Type::Image},
+        {"english.lang", Type::Image},
+        {"polish.lang", Type::Image},
+        {"czech.lang", Type::Image},
+        {"slovak.lang", Type::Image},
+        {"hungarian.lang", Type::Image},
+        {"italian.lang", Type::Image},
+        {"german.lang", Type::Image},
+        {"french.lang", Type::Image},
+        {"spanish.lang", Type::Image},
+        {"click.sound", Type::Sound},
+        {"lift.sound", Type::Sound},
+        {"door.opening.sound", Type::Sound},
+        {"key.collecting.sound", Type::Sound},
+        {"drinking.sound", Type::Sound},
+        {"eating.sound", Type::Sound},
+        {"rifle.firing.sound", Type::Sound},
+        {"death.sound", Type::Sound},
+        {"finish.sound", Type::Sound},
+        {"civil.alarm", Type::Sound},
+        {"typewriting.sound", Type::Sound},
+        {"footsteps.on.gravel", Type::Sound},
+        {"crt.buzz.sound", Type::Sound},
+        {"main.menu.music", Type::Music},
+    };
+    for (const Named& named : names) {
+        SCOPED_TRACE(named.name);
+        const auto& entry = catalogue.GetResource(catalogue.CheckNameId(named.name));
+        EXPECT_EQ(entry.object().GetType(), named.type);
+    }
+    // The lift indicator reads the hero's idle pose as a picture of either kind.
+    EXPECT_NO_THROW(
+        catalogue.GetResource(catalogue.CheckNameId("tiber.idle.left")).graphicsMediaBase());
+
+    const char* const poses[] = {"idle.left",  "idle.right", "go.left",    "go.right", "jump.left",
+                                 "jump.right", "fall.left",  "fall.right", "smoke",    "die.left",
+                                 "die.right",  "vomit.left", "vomit.right"};
+    Movra::Animators::Animator player = animators.GetAnimator("player.animator");
+    for (const char* pose : poses) {
+        SCOPED_TRACE(pose);
+        player.Switch(pose, 0, Movra::Resources::AnimationPlaybackMode::Default);
+        // The hero's movement reads a rectangle collider from every pose.
+        ASSERT_TRUE(player.GetCollider().has_value());
+        EXPECT_EQ(player.GetCollider()->GetType(),
+                  Movra::Colliders::ColliderType::RectangleCollider);
+    }
+    Movra::Animators::Animator hit = animators.GetAnimator("hit.animator");
+    EXPECT_NO_THROW(hit.Switch("hit", 0, Movra::Resources::AnimationPlaybackMode::Default));
+}
+
+}  // namespace
