@@ -83,7 +83,10 @@ TEST_F(AssetLoadingTest, AFailureInTheThirdOfTenFilesStopsLoadingThere) {
 }
 
 TEST_F(AssetLoadingTest, FilesAreReadKindByKindAndAMissingFolderOnlyWarns) {
-    WriteImageFile("gfx", "picture");
+    // The tile set of no columns registers its name but makes nothing.
+    WriteGraphics("gfx/picture", 8, 8, R"({"gfx": {"images": [{"name.id": "picture"}],
+        "tilesets": [{"name.id": "no.tiles", "offset": {"x": 0, "y": 0},
+                      "tile.size": {"width": 4, "height": 4}, "columns": 0, "rows": 1}]}})");
     WriteImageFile("gfx/extra", "more");
     dir.Write("gfx/ignored.txt", "not a picture");
     dir.Write("compounds/both.json",
@@ -109,10 +112,11 @@ TEST_F(AssetLoadingTest, FilesAreReadKindByKindAndAMissingFolderOnlyWarns) {
               std::string::npos);
     EXPECT_EQ(progress, (Progress{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
     // The sample without a section registers nothing but counts as a file.
-    EXPECT_EQ(names.Text(), "picture\nmore\nboth\nhand\n");
+    EXPECT_EQ(names.Text(), "picture\nno.tiles\nmore\nboth\nhand\n");
     EXPECT_TRUE(catalogue.verbose);
     EXPECT_EQ(Named("both").imagesMatrix().GetWidth(), 16);
-    EXPECT_EQ(catalogue.CheckNameId("hand"), 3);
+    EXPECT_EQ(catalogue.CheckNameId("hand"), 4);
+    EXPECT_THROW(catalogue.GetResource(catalogue.CheckNameId("no.tiles")), std::out_of_range);
 }
 
 TEST_F(AssetLoadingTest, AFolderListedTwiceFailsOnItsFirstName) {
