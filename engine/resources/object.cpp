@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/platform/drawing_primitives.hpp"
 #include "engine/platform/renderer_scope.hpp"
 
 namespace Movra::Resources {
@@ -57,8 +56,7 @@ void Object::DrawCollider(const SDL2::RendererScope& renderer, const Position& p
     switch (mirrored.GetType()) {
         case Colliders::ColliderType::RectangleCollider: {
             const auto& rectangle = std::get<Rectangle>(mirrored.GetShape());
-            SDL2::Primitives::DrawRect(
-                renderer.renderer,
+            renderer.DrawRect(
                 Rectangle(Position{rectangle.x + position.x, rectangle.y + position.y},
                           Size(rectangle.width, rectangle.height)));
             marker = Position{rectangle.x, rectangle.y};
@@ -66,8 +64,7 @@ void Object::DrawCollider(const SDL2::RendererScope& renderer, const Position& p
         }
         case Colliders::ColliderType::CircleCollider: {
             const auto& circle = std::get<Circle>(mirrored.GetShape());
-            SDL2::Primitives::DrawCircle(
-                renderer.renderer,
+            renderer.DrawCircle(
                 Circle(Position{circle.centre.x + position.x, circle.centre.y + position.y},
                        circle.radius));
             marker = circle.centre;
@@ -75,25 +72,22 @@ void Object::DrawCollider(const SDL2::RendererScope& renderer, const Position& p
         }
         case Colliders::ColliderType::LineSegmentCollider: {
             const auto& segment = std::get<LineSegment>(mirrored.GetShape());
-            SDL2::Primitives::DrawLine(
-                renderer.renderer,
+            renderer.DrawLine(
                 LineSegment(Position{segment.p1.x + position.x, segment.p1.y + position.y},
                             Position{segment.p2.x + position.x, segment.p2.y + position.y}));
             break;
         }
         case Colliders::ColliderType::IsometricParallelogramCollider:
-            SDL2::Primitives::DrawPolygon(
-                renderer.renderer,
+            renderer.DrawPolygon(
                 std::get<IsometricParallelogram>(mirrored.GetShape()).polygon.Moved(position));
             break;
         case Colliders::ColliderType::PolygonCollider:
-            SDL2::Primitives::DrawPolygon(renderer.renderer,
-                                          std::get<Polygon>(mirrored.GetShape()).Moved(position));
+            renderer.DrawPolygon(std::get<Polygon>(mirrored.GetShape()).Moved(position));
             break;
     }
     const Position anchor = GetAnchor();
-    SDL2::Primitives::DrawPoint(renderer.renderer, Position{position.x + anchor.x + marker.x,
-                                                            position.y + anchor.y + marker.y});
+    renderer.DrawPoint(
+        Position{position.x + anchor.x + marker.x, position.y + anchor.y + marker.y});
 }
 
 void Object::DrawColliderRect(const SDL2::RendererScope& renderer, const Rectangle& rect,
@@ -108,7 +102,7 @@ void Object::DrawColliderRect(const SDL2::RendererScope& renderer, const Rectang
     if (flip.v) {
         outline.y = -(rect.y + rect.height);
     }
-    SDL2::Primitives::DrawRect(renderer.renderer, outline);
+    renderer.DrawRect(outline);
 }
 
 Rectangle Object::RectAt(const Position& position) const {
