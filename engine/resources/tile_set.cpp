@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/platform/drawing_primitives.hpp"
-
 namespace Movra::Resources {
 
 namespace {
@@ -127,15 +125,12 @@ void TileSet::DrawTileCollider(const SDL2::RendererScope& renderer, const TileCo
     const Colliders::Collider mirrored = Mirrored(collider, flip);
     const Colliders::ColliderDefinition& shape = mirrored.GetShape();
     if (const auto* rectangle = std::get_if<Rectangle>(&shape)) {
-        SDL2::Primitives::DrawRect(renderer.renderer,
-                                   Rectangle(Plus(cellOrigin, {rectangle->x, rectangle->y}),
-                                             Size(rectangle->width, rectangle->height)));
+        renderer.DrawRect(Rectangle(Plus(cellOrigin, {rectangle->x, rectangle->y}),
+                                    Size(rectangle->width, rectangle->height)));
     } else if (const auto* circle = std::get_if<Circle>(&shape)) {
-        SDL2::Primitives::DrawCircle(renderer.renderer,
-                                     Circle(Plus(cellOrigin, circle->centre), circle->radius));
+        renderer.DrawCircle(Circle(Plus(cellOrigin, circle->centre), circle->radius));
     } else if (const auto* segment = std::get_if<LineSegment>(&shape)) {
-        SDL2::Primitives::DrawLine(renderer.renderer, Plus(cellOrigin, segment->p1),
-                                   Plus(cellOrigin, segment->p2));
+        renderer.DrawLine(Plus(cellOrigin, segment->p1), Plus(cellOrigin, segment->p2));
     }
 }
 

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio_fixture.hpp"
+#include "engine/platform/app_context.hpp"
 #include "engine/platform/music_scope.hpp"
+#include "engine/platform/sdl2_app.hpp"
+#include "engine/platform/settings_manager.hpp"
 #include "engine/resources/music.hpp"
 #include "engine/resources/sound.hpp"
 
@@ -299,6 +303,46 @@ TEST_F(AudioManagerTest, AManagerReleasedWithAnOpenMixerServesItAgain) {
     sound.Stop();
     EXPECT_FALSE(sound.IsPlaying());
     EXPECT_EQ(Mix_Volume(0, -1), 128);
+}
+
+TEST(AudioShutdownTest, TheApplicationsEndStopsEverythingInOrder) {
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    settings.logicalWidth = 320;
+    settings.logicalHeight = 200;
+    settings.pixelScale = 1;
+    settings.lastNonZeroPixelScale = 1;
+    TestSupport::TempDir dir;
+    TestSupport::WriteToneWav(dir.Path() / "tone.wav", 200);
+    std::unique_ptr<Sound> outliving;
+    {
+        std::optional<SDL2App> app(std::in_place, true);
+        AppContext::Instance().mixer.AllocateChannels(32);
+        // Stands in for the catalogue, which frees its sounds and samples while the mixer lives.
+        auto sample = std::make_unique<SDL2::SampleScope>((dir.Path() / "tone.wav").string());
+        auto owned = std::make_unique<Sound>(Endless(*sample, 100, 1));
+        int playingAtCatalogueRelease = -1;
+        Movra::Platform::ReleaseRegistration catalogue(
+            Movra::Platform::ReleaseStage::Resources, [&] {
+                owned.reset();
+                playingAtCatalogueRelease = Mix_Playing(-1);
+                sample.reset();
+            });
+        outliving = std::make_unique<Sound>(*owned);
+        owned->Play();
+        outliving->Play();
+        ASSERT_EQ(Mix_Playing(-1), 2);
+        app.reset();
+        // The catalogue's sound stopped with it, the manager halted the rest.
+        EXPECT_EQ(playingAtCatalogueRelease, 1);
+        EXPECT_EQ(owned, nullptr);
+    }
+    // A sound that outlives the application (a copy some object kept) ends harmlessly.
+    EXPECT_FALSE(outliving->IsPlaying());
+    outliving->Play();
+    outliving->Stop();
+    EXPECT_FALSE(outliving->IsPlaying());
+    outliving.reset();
+    AudioManager::HaltAll();
 }
 
 /// Sounds that end within a fraction of a millisecond.
