@@ -132,14 +132,15 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
         }
         return files;
     };
-    const std::vector<std::string> samples = scan(paths.sampleFolders, R"(.+\.(wav|mp3))");
-    const std::vector<std::string> musics = scan(paths.musicFolders, R"(.+\.(ogg|mp3))");
-    const std::vector<std::string> graphics = scan(paths.graphicsFolders, R"(.+\.png)");
-    const std::vector<std::string> compounds = scan(paths.compoundFolders, R"(.+\.json)");
-    const std::vector<std::string> cursors = scan(paths.cursorFolders, R"(.+\.png)");
+    const std::vector<std::string> sampleFiles = scan(paths.sampleFolders, R"(.+\.(wav|mp3))");
+    const std::vector<std::string> musicFiles = scan(paths.musicFolders, R"(.+\.(ogg|mp3))");
+    const std::vector<std::string> graphicsFiles = scan(paths.graphicsFolders, R"(.+\.png)");
+    const std::vector<std::string> compoundFiles = scan(paths.compoundFolders, R"(.+\.json)");
+    const std::vector<std::string> cursorFiles = scan(paths.cursorFolders, R"(.+\.png)");
 
-    const auto total = static_cast<unsigned int>(samples.size() + musics.size() + graphics.size() +
-                                                 compounds.size() + cursors.size());
+    const auto total =
+        static_cast<unsigned int>(sampleFiles.size() + musicFiles.size() + graphicsFiles.size() +
+                                  compoundFiles.size() + cursorFiles.size());
     if (progress) {
         progress(0, total);
     }
@@ -151,23 +152,23 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
         }
     };
     try {
-        for (const std::string& file : samples) {
+        for (const std::string& file : sampleFiles) {
             parseSampleJson(file, GetDescriptionFile(file), groups);
             fileDone();
         }
-        for (const std::string& file : musics) {
+        for (const std::string& file : musicFiles) {
             parseMusicJson(file, GetDescriptionFile(file), groups);
             fileDone();
         }
-        for (const std::string& file : graphics) {
+        for (const std::string& file : graphicsFiles) {
             parseGraphicsJson(renderer, file, GetDescriptionFile(file), groups);
             fileDone();
         }
-        for (const std::string& file : compounds) {
+        for (const std::string& file : compoundFiles) {
             parseCompoundsJson(file, groups);
             fileDone();
         }
-        for (const std::string& file : cursors) {
+        for (const std::string& file : cursorFiles) {
             parseMouseCursorJson(file, GetDescriptionFile(file), groups);
             fileDone();
         }
@@ -182,6 +183,7 @@ void ResourceManagerCore::parseSampleJson(const std::string& media, const std::s
     const SDL2::SampleScope& sample =
         *sampleScopes.emplace_back(std::make_unique<SDL2::SampleScope>(media));
     const json root = ReadDescriptionFile(kParseSampleJson, description);
+    // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
     if (const json* sfx = DescriptionSection(root, "sfx")) {
         for (const json& entry : ListOf(*sfx, "sounds")) {
@@ -200,6 +202,7 @@ void ResourceManagerCore::parseMusicJson(const std::string& media, const std::st
     const SDL2::MusicScope& music =
         *musicScopes.emplace_back(std::make_unique<SDL2::MusicScope>(media));
     const json root = ReadDescriptionFile(kParseMusicJson, description);
+    // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
     if (const json* msx = DescriptionSection(root, "msx")) {
         for (const json& entry : ListOf(*msx, "musics")) {
@@ -219,6 +222,7 @@ void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
     const SDL2::TextureScope& texture =
         *textureScopes.emplace_back(std::make_unique<SDL2::TextureScope>(renderer, media));
     const json root = ReadDescriptionFile(kParseGraphicsJson, description);
+    // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
     const json* gfx = DescriptionSection(root, "gfx");
     if (gfx == nullptr) {
@@ -348,6 +352,7 @@ void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScop
 
 void ResourceManagerCore::parseCompoundsJson(const std::string& description, GroupSet groups) {
     const json root = ReadDescriptionFile(kParseCompoundsJson, description);
+    // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
     const json* gfx = DescriptionSection(root, "gfx");
     if (gfx == nullptr) {
@@ -378,6 +383,7 @@ void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
     const SDL2::SurfaceScope& surface =
         *cursorSurfaces.emplace_back(std::make_unique<SDL2::SurfaceScope>(media));
     const json root = ReadDescriptionFile(kParseMouseCursorJson, description);
+    // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
     if (!root.is_object() || !root.contains("cursor")) {
         return;
