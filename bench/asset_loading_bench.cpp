@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,16 +80,19 @@ void BM_LoadAssets(benchmark::State& state) {
         paths.sampleFolders = {(root / "sfx").string()};
         paths.graphicsFolders = {(root / "gfx").string()};
         paths.compoundFolders = {(root / "compounds").string()};
+        double loadingMs = 0;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             Movra::Resources::ResourceManagerCore catalogue;
             catalogue.LoadAssets(renderer, paths, {}, nullptr, false);
             benchmark::DoNotOptimize(catalogue.resources.size());
             catalogue.Release();
+            loadingMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
-        // Counting thousandths of a file makes the inverted rate read in milliseconds per file.
-        state.counters["ms_per_file"] = benchmark::Counter(
-            static_cast<double>(files) / 1000.0,
-            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        state.counters["ms_per_file"] =
+            loadingMs / (static_cast<double>(files) * static_cast<double>(state.iterations()));
         std::filesystem::remove_all(root);
     }
     SDL_Quit();
