@@ -151,6 +151,13 @@ TEST_F(AnimationControllerTest, DrawShowsTheFrameOfTheClockAndItsCollider) {
                                                      {}, std::nullopt);
     ASSERT_TRUE(placed.has_value());
     EXPECT_EQ(placed->position, Movra::Position(50, 60));
+
+    ClearFrame();
+    SDL_SetRenderDrawColor(renderer->renderer, 255, 255, 255, 255);
+    controller.DrawCollider(*renderer, {50, 60}, {});
+    EXPECT_EQ(PixelAt(50, 60), 0xFFFFFFFFu);
+    EXPECT_EQ(PixelAt(59, 69), 0xFFFFFFFFu);
+    EXPECT_EQ(PixelAt(55, 65), 0xFF000000u);
 }
 
 }  // namespace
