@@ -1,6 +1,7 @@
 #include "engine/resources/collider.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +32,71 @@ void RefreshAfterMirror(Polygon& polygon) {
         polygon.bounds.y = top;
     }
     polygon.BuildEdges();
+}
+
+/// The fields a mirror about one axis changes, in each shape that has them.
+struct MirrorFields {
+    std::int32_t Position::*coordinate;
+    std::int32_t Rectangle::*rectangleStart;
+    std::int32_t Rectangle::*rectangleExtent;
+    int IsometricParallelogram::*parallelogramStart;
+    int IsometricParallelogram::*parallelogramExtent;
+    int IsometricParallelogram::*parallelogramSlant;
+};
+
+/// Mirroring about a vertical line moves x; about a horizontal line, y.
+constexpr MirrorFields kAcrossVerticalLine{&Position::x,
+                                           &Rectangle::x,
+                                           &Rectangle::width,
+                                           &IsometricParallelogram::x,
+                                           &IsometricParallelogram::width,
+                                           &IsometricParallelogram::dx};
+constexpr MirrorFields kAcrossHorizontalLine{&Position::y,
+                                             &Rectangle::y,
+                                             &Rectangle::height,
+                                             &IsometricParallelogram::y,
+                                             &IsometricParallelogram::height,
+                                             &IsometricParallelogram::dy};
+
+/// Mirrors shape about the line at mirror / 2 on the axis the fields name.
+void MirrorShape(ColliderType type, ColliderDefinition& shape, int mirror,
+                 const MirrorFields& axis) {
+    switch (type) {
+        case ColliderType::RectangleCollider: {
+            auto& rectangle = std::get<Rectangle>(shape);
+            rectangle.*axis.rectangleStart =
+                mirror - (rectangle.*axis.rectangleStart + rectangle.*axis.rectangleExtent);
+            break;
+        }
+        case ColliderType::CircleCollider: {
+            auto& circle = std::get<Circle>(shape);
+            circle.centre.*axis.coordinate = mirror - circle.centre.*axis.coordinate;
+            break;
+        }
+        case ColliderType::LineSegmentCollider: {
+            auto& segment = std::get<LineSegment>(shape);
+            segment.p1.*axis.coordinate = mirror - segment.p1.*axis.coordinate;
+            segment.p2.*axis.coordinate = mirror - segment.p2.*axis.coordinate;
+            break;
+        }
+        case ColliderType::IsometricParallelogramCollider: {
+            auto& parallelogram = std::get<IsometricParallelogram>(shape);
+            parallelogram.*axis.parallelogramStart = mirror -
+                                                     parallelogram.*axis.parallelogramStart -
+                                                     parallelogram.*axis.parallelogramExtent;
+            parallelogram.*axis.parallelogramSlant = -(parallelogram.*axis.parallelogramSlant);
+            RebuildCorners(parallelogram);
+            break;
+        }
+        case ColliderType::PolygonCollider: {
+            auto& polygon = std::get<Polygon>(shape);
+            for (auto& vertex : polygon.vertices) {
+                vertex.*axis.coordinate = mirror - vertex.*axis.coordinate;
+            }
+            RefreshAfterMirror(polygon);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -204,82 +270,14 @@ std::optional<Position> Collider::GetIntersectionPoint(const Position& at,
 }
 
 void Collider::FlipHorizontally(int axis, bool flip) {
-    if (!flip) {
-        return;
-    }
-    const int mirror = 2 * axis;
-    switch (type_) {
-        case ColliderType::RectangleCollider: {
-            auto& rectangle = std::get<Rectangle>(shape_);
-            rectangle.x = mirror - (rectangle.x + rectangle.width);
-            break;
-        }
-        case ColliderType::CircleCollider: {
-            auto& circle = std::get<Circle>(shape_);
-            circle.centre.x = mirror - circle.centre.x;
-            break;
-        }
-        case ColliderType::LineSegmentCollider: {
-            auto& segment = std::get<LineSegment>(shape_);
-            segment.p1.x = mirror - segment.p1.x;
-            segment.p2.x = mirror - segment.p2.x;
-            break;
-        }
-        case ColliderType::IsometricParallelogramCollider: {
-            auto& parallelogram = std::get<IsometricParallelogram>(shape_);
-            parallelogram.x = mirror - parallelogram.x - parallelogram.width;
-            parallelogram.dx = -parallelogram.dx;
-            RebuildCorners(parallelogram);
-            break;
-        }
-        case ColliderType::PolygonCollider: {
-            auto& polygon = std::get<Polygon>(shape_);
-            for (auto& vertex : polygon.vertices) {
-                vertex.x = mirror - vertex.x;
-            }
-            RefreshAfterMirror(polygon);
-            break;
-        }
+    if (flip) {
+        MirrorShape(type_, shape_, 2 * axis, kAcrossVerticalLine);
     }
 }
 
 void Collider::FlipVertically(int axis, bool flip) {
-    if (!flip) {
-        return;
-    }
-    const int mirror = 2 * axis;
-    switch (type_) {
-        case ColliderType::RectangleCollider: {
-            auto& rectangle = std::get<Rectangle>(shape_);
-            rectangle.y = mirror - (rectangle.y + rectangle.height);
-            break;
-        }
-        case ColliderType::CircleCollider: {
-            auto& circle = std::get<Circle>(shape_);
-            circle.centre.y = mirror - circle.centre.y;
-            break;
-        }
-        case ColliderType::LineSegmentCollider: {
-            auto& segment = std::get<LineSegment>(shape_);
-            segment.p1.y = mirror - segment.p1.y;
-            segment.p2.y = mirror - segment.p2.y;
-            break;
-        }
-        case ColliderType::IsometricParallelogramCollider: {
-            auto& parallelogram = std::get<IsometricParallelogram>(shape_);
-            parallelogram.y = mirror - parallelogram.y - parallelogram.height;
-            parallelogram.dy = -parallelogram.dy;
-            RebuildCorners(parallelogram);
-            break;
-        }
-        case ColliderType::PolygonCollider: {
-            auto& polygon = std::get<Polygon>(shape_);
-            for (auto& vertex : polygon.vertices) {
-                vertex.y = mirror - vertex.y;
-            }
-            RefreshAfterMirror(polygon);
-            break;
-        }
+    if (flip) {
+        MirrorShape(type_, shape_, 2 * axis, kAcrossHorizontalLine);
     }
 }
 
