@@ -29,6 +29,40 @@ bool AxisTimes(double startA, double lengthA, double startB, double lengthB, dou
     return true;
 }
 
+/// One axis of a moving box: where it starts, how far it reaches and how far it moves.
+struct SweepAxis {
+    SweepAxis(double boxStart, double boxLength, double boxMove)
+        : start(boxStart), length(boxLength), move(boxMove) {}
+
+    double start;
+    double length;
+    double move;
+};
+
+// When a box meets a segment that stands at line on the across axis and spans from spanA to
+// spanB on the along axis. The segment blocks one side only: with farSide set, boxes moving
+// up the across axis, which meet it with their far edge; otherwise boxes moving down it.
+std::optional<double> TimeToAxisSegment(const SweepAxis& across, const SweepAxis& along,
+                                        bool farSide, double line, double spanA, double spanB) {
+    const bool blocks = farSide ? across.move > 0 : across.move < 0;
+    if (!blocks) {
+        return std::nullopt;
+    }
+    const double edge = farSide ? across.start + across.length : across.start;
+    const double t = (line - edge) / across.move;
+    if (t < 0.0 || t > 1.0) {
+        return std::nullopt;
+    }
+    const double near = along.start + t * along.move;
+    const double far = near + along.length;
+    const double spanStart = std::min(spanA, spanB);
+    const double spanEnd = std::max(spanA, spanB);
+    if (far + kTolerance >= spanStart && near - kTolerance <= spanEnd) {
+        return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<SweepHit> GeometryUtils::SweepTest(const Rectangle& a, const Rectangle& b,
@@ -64,43 +98,25 @@ std::optional<SweepHit> GeometryUtils::SweepTest(const Rectangle& a, const LineS
         case DirectionType::Down:
         case DirectionType::Up: {
             // A vertical segment blocks from one side only, as its direction says.
-            const bool blocks = orientation == DirectionType::Down ? tr.dx > 0 : tr.dx < 0;
-            if (!blocks) {
+            const bool down = orientation == DirectionType::Down;
+            const std::optional<double> t =
+                TimeToAxisSegment(SweepAxis(x, a.width, tr.dx), SweepAxis(y, a.height, tr.dy), down,
+                                  segment.p1.x, segment.p1.y, segment.p2.y);
+            if (!t) {
                 return std::nullopt;
             }
-            const double edge = orientation == DirectionType::Down ? x + a.width : x;
-            const double t = (segment.p1.x - edge) / tr.dx;
-            if (t < 0.0 || t > 1.0) {
-                return std::nullopt;
-            }
-            const double top = y + t * tr.dy;
-            const double lower = top + a.height;
-            const double minY = std::min(segment.p1.y, segment.p2.y);
-            const double maxY = std::max(segment.p1.y, segment.p2.y);
-            if (lower + kTolerance >= minY && top - kTolerance <= maxY) {
-                return SweepHit{t, orientation == DirectionType::Down ? -1 : 1, 0};
-            }
-            return std::nullopt;
+            return SweepHit{*t, down ? -1 : 1, 0};
         }
         case DirectionType::Left:
         case DirectionType::Right: {
-            const bool blocks = orientation == DirectionType::Left ? tr.dy > 0 : tr.dy < 0;
-            if (!blocks) {
+            const bool left = orientation == DirectionType::Left;
+            const std::optional<double> t =
+                TimeToAxisSegment(SweepAxis(y, a.height, tr.dy), SweepAxis(x, a.width, tr.dx), left,
+                                  segment.p1.y, segment.p1.x, segment.p2.x);
+            if (!t) {
                 return std::nullopt;
             }
-            const double edge = orientation == DirectionType::Left ? y + a.height : y;
-            const double t = (segment.p1.y - edge) / tr.dy;
-            if (t < 0.0 || t > 1.0) {
-                return std::nullopt;
-            }
-            const double left = x + t * tr.dx;
-            const double right = left + a.width;
-            const double minX = std::min(segment.p1.x, segment.p2.x);
-            const double maxX = std::max(segment.p1.x, segment.p2.x);
-            if (right + kTolerance >= minX && left - kTolerance <= maxX) {
-                return SweepHit{t, 0, orientation == DirectionType::Left ? -1 : 1};
-            }
-            return std::nullopt;
+            return SweepHit{*t, 0, left ? -1 : 1};
         }
         default:  // a point or an oblique segment
             return std::nullopt;
