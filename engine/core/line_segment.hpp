@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/direction.hpp"
 #include "engine/core/position.hpp"
@@ -33,6 +35,19 @@ struct LineSegmentT {
 template <typename Derived, typename T, typename Point>
 std::ostream& operator<<(std::ostream& out, const LineSegmentT<Derived, T, Point>& segment) {
     return out << segment.ToString();
+}
+
+/// The closed ring through vertices: a segment from each vertex to the next and from the last
+/// back to the first; no vertices give no segments.
+template <typename Segment, typename Point>
+std::vector<Segment> ClosedRing(const std::vector<Point>& vertices) {
+    std::vector<Segment> ring;
+    const std::size_t count = vertices.size();
+    ring.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ring.emplace_back(vertices[i], vertices[(i + 1) % count]);
+    }
+    return ring;
 }
 
 /// A segment in pixels.

@@ -57,12 +57,7 @@ Polygon::Polygon(const std::vector<Position>& corners) : vertices(corners) {
 }
 
 void Polygon::BuildEdges() {
-    edges.clear();
-    const std::size_t count = vertices.size();
-    edges.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        edges.emplace_back(vertices[i], vertices[(i + 1) % count]);
-    }
+    edges = ClosedRing<LineSegment>(vertices);
 }
 
 std::string Polygon::ToString() const {
