@@ -148,6 +148,17 @@ void TextureScope::Render(const RendererScope& renderer) const {
     SDL_RenderCopy(renderer.renderer, texture, nullptr, nullptr);
 }
 
+void TextureScope::CopyTo(const RendererScope& renderer, const Rect& source,
+                          const Rect& destination, const Movra::Flip& flip) const {
+    if (!flip.h && !flip.v) {
+        SDL_RenderCopy(renderer.renderer, texture, &source, &destination);
+        return;
+    }
+    const int mirror = (flip.h ? SDL_FLIP_HORIZONTAL : 0) | (flip.v ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer.renderer, texture, &source, &destination, 0.0, nullptr,
+                     static_cast<SDL_RendererFlip>(mirror));
+}
+
 void TextureScope::SetAsRenderTarget(const RendererScope& renderer) const {
     if (SDL_SetRenderTarget(renderer.renderer, texture) != 0) {
         ThrowSdl("void SDL2::TextureScope::SetAsRenderTarget(const SDL2::RendererScope&) const",

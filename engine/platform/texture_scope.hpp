@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/flip.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/platform/renderer_scope.hpp"
 
@@ -32,6 +33,9 @@ class TextureScope {
 
     /// Copies the whole texture stretched onto the whole current render target.
     void Render(const RendererScope& renderer) const;
+    /// Copies the source rectangle of the texture onto destination, mirrored as flip says.
+    void CopyTo(const RendererScope& renderer, const Rect& source, const Rect& destination,
+                const Movra::Flip& flip) const;
     /// Makes the texture the renderer's target; a refusal throws.
     void SetAsRenderTarget(const RendererScope& renderer) const;
 

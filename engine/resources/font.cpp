@@ -1,7 +1,5 @@
 #include "engine/resources/font.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -25,11 +23,6 @@ void CheckTableSize(const std::vector<Position>& table, const char* name, std::s
                                     " size (" + std::to_string(table.size()) + "), required " +
                                     std::to_string(required));
     }
-}
-
-SDL_RendererFlip SdlFlip(const Flip& flip) {
-    return static_cast<SDL_RendererFlip>((flip.h ? SDL_FLIP_HORIZONTAL : 0) |
-                                         (flip.v ? SDL_FLIP_VERTICAL : 0));
 }
 
 int Length(std::string_view text) {
@@ -114,13 +107,7 @@ void Font::DrawGlyph(const SDL2::RendererScope& renderer, const Position& origin
     const SDL2::Rect destination(origin.x + column * cellRect_.w, origin.y, cellRect_.w,
                                  cellRect_.h);
     const SDL2::Rect source(glyph.x, glyph.y, cellRect_.w, cellRect_.h);
-    const SDL_RendererFlip sdlFlip = SdlFlip(flip);
-    if (sdlFlip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer.renderer, texture_->texture, &source, &destination);
-    } else {
-        SDL_RenderCopyEx(renderer.renderer, texture_->texture, &source, &destination, 0.0, nullptr,
-                         sdlFlip);
-    }
+    texture_->CopyTo(renderer, source, destination, flip);
 }
 
 void Font::DrawText(const SDL2::RendererScope& renderer, const Position& point, const Flip& flip,

@@ -1,7 +1,5 @@
 #include "engine/resources/graphics_media_base.hpp"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -78,13 +76,7 @@ void GraphicsMediaBase::DrawSource(const SDL2::RendererScope& renderer, const SD
                        : std::nullopt);
     const SDL2::TextureColorModScope colourScope(*texture_, colour);
 
-    if (!flip.h && !flip.v) {
-        SDL_RenderCopy(renderer.renderer, texture_->texture, &source, &destination);
-        return;
-    }
-    const int mirror = (flip.h ? SDL_FLIP_HORIZONTAL : 0) | (flip.v ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer.renderer, texture_->texture, &source, &destination, 0.0, nullptr,
-                     static_cast<SDL_RendererFlip>(mirror));
+    texture_->CopyTo(renderer, source, destination, flip);
 }
 
 }  // namespace Movra::Resources

@@ -1,15 +1,8 @@
 #include "engine/resources/tile_set.hpp"
 
-#include <SDL.h>
-
 namespace Movra::Resources {
 
 namespace {
-
-SDL_RendererFlip SdlFlip(const Flip& flip) {
-    return static_cast<SDL_RendererFlip>((flip.h ? SDL_FLIP_HORIZONTAL : 0) |
-                                         (flip.v ? SDL_FLIP_VERTICAL : 0));
-}
 
 /// Whether tile colliders of this shape are placed and outlined: the tile operations know
 /// rectangles, circles and line segments only.
@@ -52,13 +45,7 @@ void TileSet::DrawTile(const SDL2::RendererScope& renderer, const Position& poin
     const Position& origin = tileOrigins_.at(static_cast<std::size_t>(index));
     const SDL2::Rect destination(point.x, point.y, cellRect_.w, cellRect_.h);
     const SDL2::Rect source(origin.x, origin.y, cellRect_.w, cellRect_.h);
-    const SDL_RendererFlip sdlFlip = SdlFlip(flip);
-    if (sdlFlip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer.renderer, texture_->texture, &source, &destination);
-    } else {
-        SDL_RenderCopyEx(renderer.renderer, texture_->texture, &source, &destination, 0.0, nullptr,
-                         sdlFlip);
-    }
+    texture_->CopyTo(renderer, source, destination, flip);
 }
 
 void TileSet::DrawTilesRow(const SDL2::RendererScope& renderer, const Position& rowStart,
