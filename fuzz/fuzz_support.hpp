@@ -20,6 +20,7 @@
 #include "engine/platform/mixer_scope.hpp"
 #include "engine/platform/renderer_scope.hpp"
 #include "engine/platform/window_scope.hpp"
+#include "engine/resources/resource_manager.hpp"
 #include "tests/support/png_file.hpp"
 #include "tests/support/wav_file.hpp"
 
@@ -102,6 +103,27 @@ inline const std::string& FixedWav() {
         return std::filesystem::absolute("fixed.wav").string();
     }();
     return path;
+}
+
+/// One of the catalogue's audio description readers.
+using AudioDescriptionReader = void (Movra::Resources::ResourceManagerCore::*)(
+    const std::string& media, const std::string& description,
+    Movra::Resources::ResourceManagerCore::GroupSet groups);
+
+/// Feeds the fuzzer's bytes to reader as the description of the fixed WAV, on an open mixer.
+inline void ReadAudioDescription(const std::uint8_t* data, std::size_t size,
+                                 AudioDescriptionReader reader) {
+    PrepareProcess();
+    OpenMixer();
+    const std::string& wav = FixedWav();
+    WriteInput("fixed.json", data, size);
+    Movra::Resources::ResourceManagerCore catalogue;
+    try {
+        (catalogue.*reader)(wav, "fixed.json", {"ui"});
+    } catch (const std::exception&) {
+        // Rejected: the reader said why.
+    }
+    catalogue.Release();
 }
 
 }  // namespace FuzzSupport

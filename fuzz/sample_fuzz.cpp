@@ -1,23 +1,13 @@
 // Feeds arbitrary bytes to the sample description reader as the description of a fixed short
 // WAV, on an open mixer.
+#include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <string>
 
 #include "engine/resources/resource_manager.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzSupport::PrepareProcess();
-    FuzzSupport::OpenMixer();
-    const std::string& wav = FuzzSupport::FixedWav();
-    FuzzSupport::WriteInput("fixed.json", data, size);
-    Movra::Resources::ResourceManagerCore catalogue;
-    try {
-        catalogue.parseSampleJson(wav, "fixed.json", {"ui"});
-    } catch (const std::exception&) {
-        // Rejected: the reader said why.
-    }
-    catalogue.Release();
+    FuzzSupport::ReadAudioDescription(data, size,
+                                      &Movra::Resources::ResourceManagerCore::parseSampleJson);
     return 0;
 }
