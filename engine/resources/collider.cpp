@@ -34,8 +34,8 @@ void RefreshAfterMirror(Polygon& polygon) {
     polygon.BuildEdges();
 }
 
-/// The fields a mirror about one axis changes, in each shape that has them.
-struct MirrorFields {
+/// The fields of every shape that lie along one axis.
+struct AxisFields {
     std::int32_t Position::*coordinate;
     std::int32_t Rectangle::*rectangleStart;
     std::int32_t Rectangle::*rectangleExtent;
@@ -44,23 +44,41 @@ struct MirrorFields {
     int IsometricParallelogram::*parallelogramSlant;
 };
 
-/// Mirroring about a vertical line moves x; about a horizontal line, y.
-constexpr MirrorFields kAcrossVerticalLine{&Position::x,
-                                           &Rectangle::x,
-                                           &Rectangle::width,
-                                           &IsometricParallelogram::x,
-                                           &IsometricParallelogram::width,
-                                           &IsometricParallelogram::dx};
-constexpr MirrorFields kAcrossHorizontalLine{&Position::y,
-                                             &Rectangle::y,
-                                             &Rectangle::height,
-                                             &IsometricParallelogram::y,
-                                             &IsometricParallelogram::height,
-                                             &IsometricParallelogram::dy};
+/// Widths and horizontal mirrors work along x; heights and vertical mirrors along y.
+constexpr AxisFields kXAxis{&Position::x,
+                            &Rectangle::x,
+                            &Rectangle::width,
+                            &IsometricParallelogram::x,
+                            &IsometricParallelogram::width,
+                            &IsometricParallelogram::dx};
+constexpr AxisFields kYAxis{&Position::y,
+                            &Rectangle::y,
+                            &Rectangle::height,
+                            &IsometricParallelogram::y,
+                            &IsometricParallelogram::height,
+                            &IsometricParallelogram::dy};
 
-/// Mirrors shape about the line at mirror / 2 on the axis the fields name.
-void MirrorShape(ColliderType type, ColliderDefinition& shape, int mirror,
-                 const MirrorFields& axis) {
+/// The extent of shape along axis.
+int ShapeExtent(ColliderType type, const ColliderDefinition& shape, const AxisFields& axis) {
+    switch (type) {
+        case ColliderType::RectangleCollider:
+            return std::get<Rectangle>(shape).*axis.rectangleExtent;
+        case ColliderType::CircleCollider:
+            return 2 * std::get<Circle>(shape).radius;
+        case ColliderType::LineSegmentCollider: {
+            const auto& segment = std::get<LineSegment>(shape);
+            return std::abs(segment.p2.*axis.coordinate - segment.p1.*axis.coordinate) + 1;
+        }
+        case ColliderType::IsometricParallelogramCollider:
+            return std::get<IsometricParallelogram>(shape).*axis.parallelogramExtent;
+        case ColliderType::PolygonCollider:
+            return std::get<Polygon>(shape).bounds.*axis.rectangleExtent;
+    }
+    return 0;
+}
+
+/// Mirrors shape about the line at mirror / 2 across axis.
+void MirrorShape(ColliderType type, ColliderDefinition& shape, int mirror, const AxisFields& axis) {
     switch (type) {
         case ColliderType::RectangleCollider: {
             auto& rectangle = std::get<Rectangle>(shape);
@@ -170,39 +188,11 @@ bool Collider::Intersects(const Polygon& polygon) const {
 }
 
 int Collider::GetWidth() const {
-    switch (type_) {
-        case ColliderType::RectangleCollider:
-            return std::get<Rectangle>(shape_).width;
-        case ColliderType::CircleCollider:
-            return 2 * std::get<Circle>(shape_).radius;
-        case ColliderType::LineSegmentCollider: {
-            const auto& segment = std::get<LineSegment>(shape_);
-            return std::abs(segment.p2.x - segment.p1.x) + 1;
-        }
-        case ColliderType::IsometricParallelogramCollider:
-            return std::get<IsometricParallelogram>(shape_).width;
-        case ColliderType::PolygonCollider:
-            return std::get<Polygon>(shape_).bounds.width;
-    }
-    return 0;
+    return ShapeExtent(type_, shape_, kXAxis);
 }
 
 int Collider::GetHeight() const {
-    switch (type_) {
-        case ColliderType::RectangleCollider:
-            return std::get<Rectangle>(shape_).height;
-        case ColliderType::CircleCollider:
-            return 2 * std::get<Circle>(shape_).radius;
-        case ColliderType::LineSegmentCollider: {
-            const auto& segment = std::get<LineSegment>(shape_);
-            return std::abs(segment.p2.y - segment.p1.y) + 1;
-        }
-        case ColliderType::IsometricParallelogramCollider:
-            return std::get<IsometricParallelogram>(shape_).height;
-        case ColliderType::PolygonCollider:
-            return std::get<Polygon>(shape_).bounds.height;
-    }
-    return 0;
+    return ShapeExtent(type_, shape_, kYAxis);
 }
 
 std::optional<Position> Collider::GetIntersectionPoint(const Position& at,
@@ -271,13 +261,13 @@ std::optional<Position> Collider::GetIntersectionPoint(const Position& at,
 
 void Collider::FlipHorizontally(int axis, bool flip) {
     if (flip) {
-        MirrorShape(type_, shape_, 2 * axis, kAcrossVerticalLine);
+        MirrorShape(type_, shape_, 2 * axis, kXAxis);
     }
 }
 
 void Collider::FlipVertically(int axis, bool flip) {
     if (flip) {
-        MirrorShape(type_, shape_, 2 * axis, kAcrossHorizontalLine);
+        MirrorShape(type_, shape_, 2 * axis, kYAxis);
     }
 }
 
