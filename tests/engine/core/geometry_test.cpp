@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/streamed.hpp"
+#include "support/thrown.hpp"
 
 namespace {
 
@@ -19,22 +21,7 @@ const std::string kCircleSignature =
     "Movra::Circle; T = int; Position = Movra::Position]";
 const std::string kRectSignature = "SDL2::Rect::Rect(int, int, int, int)";
 
-// Runs make and returns the std::invalid_argument text, or "no throw".
-std::string MessageOf(const std::function<void()>& make) {
-    try {
-        make();
-    } catch (const std::invalid_argument& error) {
-        return error.what();
-    }
-    return "no throw";
-}
-
-template <typename T>
-std::string Streamed(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using TestSupport::Streamed;
 
 TEST(GeometryConstructors, RejectNegativeValuesWithExactMessages) {
     struct Case {
@@ -65,7 +52,7 @@ TEST(GeometryConstructors, RejectNegativeValuesWithExactMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MessageOf(c.make), c.expected);
+        EXPECT_EQ(TestSupport::MessageOrNoThrow<std::invalid_argument>(c.make), c.expected);
     }
 }
 
@@ -202,9 +189,10 @@ TEST(Scaling, MultipliesEveryComponentAndChecksTheNewSize) {
               Rectangle(Position(2, 4), Size(6, 8)));
     EXPECT_EQ(Scale(-1, Size(0, 0)), Size(0, 0));
     EXPECT_EQ(Scale(3, Size(5, 0)), Size(15, 0));
-    EXPECT_EQ(MessageOf([] { Scale(-1, Size(3, 4)); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>([] { Scale(-1, Size(3, 4)); }),
               kSizeSignature + " invalid width (-3), required >= 0");
-    EXPECT_EQ(MessageOf([] { Scale(-2, Rectangle(Position(1, 1), Size(0, 4))); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>(
+                  [] { Scale(-2, Rectangle(Position(1, 1), Size(0, 4))); }),
               kSizeSignature + " invalid height (-8), required >= 0");
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/geometry_utils.hpp"
+#include "support/streamed.hpp"
+#include "support/thrown.hpp"
 
 namespace {
 
@@ -32,21 +34,7 @@ P::LineSegment PSeg(int x1, int y1, int x2, int y2) {
     return P::LineSegment(P::Position(x1, y1), P::Position(x2, y2));
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::invalid_argument& error) {
-        return error.what();
-    }
-    return "no throw";
-}
-
-template <typename T>
-std::string Streamed(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using TestSupport::Streamed;
 
 std::string Text(const std::optional<TranslationResult>& r) {
     if (!r) {
@@ -137,7 +125,7 @@ TEST(PreciseChecks, SizeAndConversionMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MessageOf(c.action), c.expected);
+        EXPECT_EQ(TestSupport::MessageOrNoThrow<std::invalid_argument>(c.action), c.expected);
     }
 }
 
