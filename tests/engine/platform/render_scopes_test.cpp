@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,7 +17,7 @@
 #include "engine/platform/texture_alpha_mod_scope.hpp"
 #include "engine/platform/texture_color_mod_scope.hpp"
 #include "engine/platform/texture_scope.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "support/render_window.hpp"
 #include "support/temp_dir.hpp"
 #include "support/thrown.hpp"
 
@@ -31,30 +30,9 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kHalfWhite = 0x80FFFFFF;
 constexpr std::uint32_t kTransparent = 0x00000000;
 
-/// A 320 by 200 window with its renderer at the same logical size on the dummy video driver.
-class RenderScopesTest : public ::testing::Test {
+/// The shared 320 by 200 window and renderer, with a source picture for the texture tests.
+class RenderScopesTest : public TestSupport::RenderWindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = std::make_unique<SDL2::WindowScope>("test", Movra::Size(320, 200), false);
-        renderer = std::make_unique<SDL2::RendererScope>(*window, Movra::Size(320, 200));
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-        SDL_Quit();
-    }
-
-    /// The pixel at x, y of the current render target.
-    std::uint32_t PixelAt(int x, int y) const {
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(
-            SDL_RenderReadPixels(renderer->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0)
-            << SDL_GetError();
-        return pixel;
-    }
-
     /// The pixel at x, y of a target texture.
     std::uint32_t TexturePixelAt(const SDL2::TextureScope& texture, int x, int y) const {
         SDL2::RenderTargetScope keep(*renderer);
@@ -81,8 +59,6 @@ class RenderScopesTest : public ::testing::Test {
     }
 
     TestSupport::TempDir dir;
-    std::unique_ptr<SDL2::WindowScope> window;
-    std::unique_ptr<SDL2::RendererScope> renderer;
 };
 
 TEST_F(RenderScopesTest, TextureFromAFileHasThePicturesSize) {

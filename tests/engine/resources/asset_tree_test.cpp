@@ -17,6 +17,7 @@
 #include "engine/platform/settings_manager.hpp"
 #include "engine/resources/animator_manager.hpp"
 #include "engine/resources/resource_manager.hpp"
+#include "support/pixel_at.hpp"
 #include "support/png_file.hpp"
 #include "support/temp_dir.hpp"
 #include "support/wav_file.hpp"
@@ -68,12 +69,7 @@ Movra::Resources::AssetPaths WriteTree(const TestSupport::TempDir& dir) {
     return paths;
 }
 
-std::uint32_t PixelAt(const SDL2::RendererScope& renderer, int x, int y) {
-    std::uint32_t pixel = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(renderer.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel;
-}
+using TestSupport::PixelAt;
 
 TEST(AssetTreeTest, LoadsDrawsPlaysAndReleasesInOrder) {
     auto& settings = Movra::Settings::SettingsManager::Instance();
