@@ -14,13 +14,13 @@
 
 #include "engine/platform/app_context.hpp"
 #include "engine/platform/sdl2_app.hpp"
-#include "engine/platform/settings_manager.hpp"
 #include "engine/resources/animator_manager.hpp"
 #include "engine/resources/resource_manager.hpp"
 #include "support/pixel_at.hpp"
 #include "support/png_file.hpp"
 #include "support/temp_dir.hpp"
 #include "support/wav_file.hpp"
+#include "support/window_settings.hpp"
 
 namespace {
 
@@ -72,15 +72,7 @@ Movra::Resources::AssetPaths WriteTree(const TestSupport::TempDir& dir) {
 using TestSupport::PixelAt;
 
 TEST(AssetTreeTest, LoadsDrawsPlaysAndReleasesInOrder) {
-    auto& settings = Movra::Settings::SettingsManager::Instance();
-    settings.appName = "Asset Tree Test";
-    settings.logicalWidth = 320;
-    settings.logicalHeight = 200;
-    settings.halfLogicalWidth = 160;
-    settings.halfLogicalHeight = 100;
-    settings.pixelScale = 1;
-    settings.lastNonZeroPixelScale = 1;
-    settings.fullscreen = false;
+    TestSupport::UseWindowSettings("Asset Tree Test", 1, false);
 
     TestSupport::TempDir dir;
     const Movra::Resources::AssetPaths paths = WriteTree(dir);
