@@ -9,6 +9,7 @@
 #include "engine/platform/release_order.hpp"
 #include "engine/platform/renderer_scope.hpp"
 #include "engine/platform/window_scope.hpp"
+#include "support/pixel_at.hpp"
 
 namespace TestSupport {
 
@@ -29,13 +30,8 @@ class RenderWindowTest : public ::testing::Test {
         SDL_Quit();
     }
 
-    /// The ARGB8888 pixel at x, y of what the renderer has drawn.
-    std::uint32_t PixelAt(int x, int y) const {
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        return pixel;
-    }
+    /// The ARGB8888 pixel at x, y of the current render target.
+    std::uint32_t PixelAt(int x, int y) const { return TestSupport::PixelAt(*renderer, x, y); }
 
     /// Clears the frame to opaque black.
     void ClearFrame() const {

@@ -202,27 +202,26 @@ def check_animation(report, where, e, size):
     check_collider(report, where, e.get("collider"))
 
 
+def _place_run(cells, e, key, chars):
+    """Gives chars their cells side by side from the run's offset, when the font has that run."""
+    o = e.get(key)
+    if isinstance(o, dict):
+        for i, c in enumerate(chars):
+            cells[c] = (o["x"] + i * e["char.size"]["width"], o["y"])
+
+
 def font_glyphs(e):
     """Maps every character the font defines to its cell origin, following the loader's fill order."""
     cells = {}
     for key, first, count in ASCII_RUNS:
-        o = e.get(key)
-        if isinstance(o, dict):
-            for i in range(count):
-                cells[chr(first + i)] = (o["x"] + i * e["char.size"]["width"], o["y"])
+        _place_run(cells, e, key, [chr(first + i) for i in range(count)])
     if "small.letters.offset" not in e and "letters.offset" in e:
         for i in range(26):
             cells[chr(97 + i)] = cells[chr(65 + i)]
     for key, chars in PAIR_RUNS:
-        o = e.get(key)
-        if isinstance(o, dict):
-            for i, c in enumerate(chars):
-                cells[c] = (o["x"] + i * e["char.size"]["width"], o["y"])
+        _place_run(cells, e, key, chars)
     for key, first, count in BLOCK_RUNS:
-        o = e.get(key)
-        if isinstance(o, dict):
-            for i in range(count):
-                cells[chr(first + i)] = (o["x"] + i * e["char.size"]["width"], o["y"])
+        _place_run(cells, e, key, [chr(first + i) for i in range(count)])
     for cap in [c for c in cells if 0xC0 <= ord(c) <= 0xDF and "letters.utf8c3.offset" in e]:
         cells[chr(ord(cap) + 0x20)] = cells[cap]
     return cells

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/build_revision.hpp"
+#include "support/text_forms.hpp"
 
 namespace {
 
 using namespace Movra;
+using TestSupport::BothForms;
 
 std::string Channels(const Color& c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
@@ -67,28 +68,14 @@ TEST(ColorConstruction, GreyAndAlpha) {
 }
 
 TEST(ColorTextForms, PadOnlyTheRedChannel) {
-    struct Case {
-        std::string text;
-        std::string streamed;
-        std::string expected;
+    const std::vector<TestSupport::TextForms> cases = {
+        BothForms(Color(255, 10, 0), "(r:0xff,g:0xa,b:0x0)"),
+        BothForms(Color(0, 0, 0), "(r:0x00,g:0x0,b:0x0)"),
+        BothForms(Color(5, 171, 16), "(r:0x05,g:0xab,b:0x10)"),
+        BothForms(ColorRGBA(Color(1, 2, 3), 128), "(r:0x01,g:0x2,b:0x3)(a:0x80)"),
+        BothForms(ColorRGBA(Color(255, 255, 255), 0), "(r:0xff,g:0xff,b:0xff)(a:0x0)"),
     };
-    auto both = [](const auto& value, const std::string& expected) {
-        std::ostringstream out;
-        out << value;
-        return Case{value.ToString(), out.str(), expected};
-    };
-    const std::vector<Case> cases = {
-        both(Color(255, 10, 0), "(r:0xff,g:0xa,b:0x0)"),
-        both(Color(0, 0, 0), "(r:0x00,g:0x0,b:0x0)"),
-        both(Color(5, 171, 16), "(r:0x05,g:0xab,b:0x10)"),
-        both(ColorRGBA(Color(1, 2, 3), 128), "(r:0x01,g:0x2,b:0x3)(a:0x80)"),
-        both(ColorRGBA(Color(255, 255, 255), 0), "(r:0xff,g:0xff,b:0xff)(a:0x0)"),
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(c.text, c.expected);
-        EXPECT_EQ(c.streamed, c.expected);
-    }
+    TestSupport::ExpectTextForms(cases);
 }
 
 TEST(NamedColors, HoldTheCssValues) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/streamed.hpp"
+#include "support/text_forms.hpp"
+#include "support/thrown.hpp"
 
 namespace {
 
@@ -19,22 +22,8 @@ const std::string kCircleSignature =
     "Movra::Circle; T = int; Position = Movra::Position]";
 const std::string kRectSignature = "SDL2::Rect::Rect(int, int, int, int)";
 
-// Runs make and returns the std::invalid_argument text, or "no throw".
-std::string MessageOf(const std::function<void()>& make) {
-    try {
-        make();
-    } catch (const std::invalid_argument& error) {
-        return error.what();
-    }
-    return "no throw";
-}
-
-template <typename T>
-std::string Streamed(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using TestSupport::BothForms;
+using TestSupport::Streamed;
 
 TEST(GeometryConstructors, RejectNegativeValuesWithExactMessages) {
     struct Case {
@@ -65,41 +54,29 @@ TEST(GeometryConstructors, RejectNegativeValuesWithExactMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MessageOf(c.make), c.expected);
+        EXPECT_EQ(TestSupport::MessageOrNoThrow<std::invalid_argument>(c.make), c.expected);
     }
 }
 
 TEST(GeometryTextForms, MatchByteForByteAndStreamTheSame) {
-    struct Case {
-        std::string text;
-        std::string streamed;
-        std::string expected;
+    const std::vector<TestSupport::TextForms> cases = {
+        BothForms(Position(3, -4), "(x:3, y:-4)"),
+        BothForms(Size(16, 8), "[w:16, h:8]"),
+        BothForms(Rectangle(Position(1, 2), Size(3, 4)), "(x:1, y:2)[w:3, h:4]"),
+        BothForms(Zone(Position(0, 0), Size(320, 200)), "(0,0)-(319,199)[w:320, h:200]"),
+        BothForms(Zone(Position(10, 20), Size(0, 0)), "(10,20)-(10,20)[w:0, h:0]"),
+        BothForms(Zone(Rectangle(Position(-5, -6), Size(2, 3))), "(-5,-6)-(-4,-4)[w:2, h:3]"),
+        BothForms(Circle(Position(5, 6), 7), "(x:5, y:6){r:7}"),
+        BothForms(LineSegment(Position(0, 0), Position(10, 0)), "Line: (x:0, y:0) -> (x:10, y:0)"),
+        BothForms(Margins(2, 3), "(top:3, right:2, bottom:3, left:2)"),
+        BothForms(Direction(-1, 0), "(dx:-1, dy:0)"),
+        BothForms(Translation(250, -1000), "(dx:250, dy:-1000)"),
+        BothForms(SDL2::Rect(0, 0, 320, 200), "(x:0,y:0)[w:320,h:200]"),
+        BothForms(SDL2::Rect(Position(1, 2), Size(3, 4)), "(x:1,y:2)[w:3,h:4]"),
+        BothForms(SDL2::Point(7, 9), "(x:7,y:9)"),
+        BothForms(PointF{1.5, -2.0}, "(x:1.500000, y:-2.000000)"),
     };
-    auto both = [](const auto& value, const std::string& expected) {
-        return Case{value.ToString(), Streamed(value), expected};
-    };
-    const std::vector<Case> cases = {
-        both(Position(3, -4), "(x:3, y:-4)"),
-        both(Size(16, 8), "[w:16, h:8]"),
-        both(Rectangle(Position(1, 2), Size(3, 4)), "(x:1, y:2)[w:3, h:4]"),
-        both(Zone(Position(0, 0), Size(320, 200)), "(0,0)-(319,199)[w:320, h:200]"),
-        both(Zone(Position(10, 20), Size(0, 0)), "(10,20)-(10,20)[w:0, h:0]"),
-        both(Zone(Rectangle(Position(-5, -6), Size(2, 3))), "(-5,-6)-(-4,-4)[w:2, h:3]"),
-        both(Circle(Position(5, 6), 7), "(x:5, y:6){r:7}"),
-        both(LineSegment(Position(0, 0), Position(10, 0)), "Line: (x:0, y:0) -> (x:10, y:0)"),
-        both(Margins(2, 3), "(top:3, right:2, bottom:3, left:2)"),
-        both(Direction(-1, 0), "(dx:-1, dy:0)"),
-        both(Translation(250, -1000), "(dx:250, dy:-1000)"),
-        both(SDL2::Rect(0, 0, 320, 200), "(x:0,y:0)[w:320,h:200]"),
-        both(SDL2::Rect(Position(1, 2), Size(3, 4)), "(x:1,y:2)[w:3,h:4]"),
-        both(SDL2::Point(7, 9), "(x:7,y:9)"),
-        both(PointF{1.5, -2.0}, "(x:1.500000, y:-2.000000)"),
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(c.text, c.expected);
-        EXPECT_EQ(c.streamed, c.expected);
-    }
+    TestSupport::ExpectTextForms(cases);
 }
 
 TEST(GeometryTextForms, PointFWritesHugeValuesInFull) {
@@ -202,9 +179,10 @@ TEST(Scaling, MultipliesEveryComponentAndChecksTheNewSize) {
               Rectangle(Position(2, 4), Size(6, 8)));
     EXPECT_EQ(Scale(-1, Size(0, 0)), Size(0, 0));
     EXPECT_EQ(Scale(3, Size(5, 0)), Size(15, 0));
-    EXPECT_EQ(MessageOf([] { Scale(-1, Size(3, 4)); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>([] { Scale(-1, Size(3, 4)); }),
               kSizeSignature + " invalid width (-3), required >= 0");
-    EXPECT_EQ(MessageOf([] { Scale(-2, Rectangle(Position(1, 1), Size(0, 4))); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>(
+                  [] { Scale(-2, Rectangle(Position(1, 1), Size(0, 4))); }),
               kSizeSignature + " invalid height (-8), required >= 0");
 }
 

@@ -5,34 +5,29 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+#include "support/thrown.hpp"
 
-template <typename Error, typename Call>
-std::string MessageOf(Call call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
+namespace {
 
 TEST(GlobalContextTest, StartsWithNoPathAndDebugModeOff) {
     Movra::GlobalContextCore context;
     EXPECT_FALSE(context.debugMode);
-    EXPECT_EQ(MessageOf<std::runtime_error>([&] { context.getLinuxSettingsPath(); }),
-              "const string& Movra::GlobalContextCore::getLinuxSettingsPath() const - Settings "
-              "path is not set");
+    EXPECT_EQ(
+        TestSupport::ThrownMessage<std::runtime_error>([&] { context.getLinuxSettingsPath(); }),
+        "const string& Movra::GlobalContextCore::getLinuxSettingsPath() const - Settings "
+        "path is not set");
 }
 
 TEST(GlobalContextTest, SettingsPathIsSetOnceAndNeverEmpty) {
     Movra::GlobalContextCore context;
-    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { context.setLinuxSettingsPath(""); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>(
+                  [&] { context.setLinuxSettingsPath(""); }),
               "void Movra::GlobalContextCore::setLinuxSettingsPath(const string&) - Settings path "
               "cannot be empty");
     context.setLinuxSettingsPath("/home/agent/.config");
     EXPECT_EQ(context.getLinuxSettingsPath(), "/home/agent/.config");
-    EXPECT_EQ(MessageOf<std::runtime_error>([&] { context.setLinuxSettingsPath("/tmp"); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::runtime_error>(
+                  [&] { context.setLinuxSettingsPath("/tmp"); }),
               "void Movra::GlobalContextCore::setLinuxSettingsPath(const string&) - Settings path "
               "is already set to: /home/agent/.config");
     EXPECT_EQ(context.getLinuxSettingsPath(), "/home/agent/.config");

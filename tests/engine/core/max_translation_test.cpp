@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "engine/core/geometry_utils.hpp"
+#include "support/shapes.hpp"
 
 namespace {
 
 using namespace Movra;
 
-Rectangle Rect(int x, int y, int w, int h) {
-    return Rectangle(Position(x, y), Size(w, h));
-}
-
-LineSegment Seg(int x1, int y1, int x2, int y2) {
-    return LineSegment(Position(x1, y1), Position(x2, y2));
-}
+using TestSupport::Rect;
+using TestSupport::Seg;
 
 // "(dx, dy) H V slide" with the flags that are set, or "empty".
 std::string Text(const std::optional<TranslationResult>& r) {

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/core/geometry_utils.hpp"
+#include "support/streamed.hpp"
+#include "support/text_forms.hpp"
+#include "support/thrown.hpp"
 
 namespace {
 
@@ -32,21 +35,8 @@ P::LineSegment PSeg(int x1, int y1, int x2, int y2) {
     return P::LineSegment(P::Position(x1, y1), P::Position(x2, y2));
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::invalid_argument& error) {
-        return error.what();
-    }
-    return "no throw";
-}
-
-template <typename T>
-std::string Streamed(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using TestSupport::BothForms;
+using TestSupport::Streamed;
 
 std::string Text(const std::optional<TranslationResult>& r) {
     if (!r) {
@@ -76,34 +66,22 @@ TEST(PreciseText, NumbersShowWholePixelsAndThreeDigits) {
 }
 
 TEST(PreciseText, ShapesBuildOnTheNumberText) {
-    struct Case {
-        std::string text;
-        std::string streamed;
-        std::string expected;
+    const std::vector<TestSupport::TextForms> cases = {
+        BothForms(P::Position(1500, -250), "(x:1.500, y:-0.250)"),
+        BothForms(P::Size(16000, 500), "[w:16.000, h:0.500]"),
+        BothForms(PRect(1000, 2000, 3000, 4500), "(x:1.000, y:2.000)[w:3.000, h:4.500]"),
+        BothForms(P::Zone(P::Position(0, 0), P::Size(10000, 10000)),
+                  "(0.000,0.000)-(9.999,9.999)[w:10.000, h:10.000]"),
+        BothForms(P::Zone(P::Position(-500, 7), P::Size(0, 0)),
+                  "(-0.500,0.007)-(-0.500,0.007)[w:0.000, h:0.000]"),
+        BothForms(P::Circle(P::Position(1000, 2000), 500), "(x:1.000, y:2.000){r:0.500}"),
+        BothForms(PSeg(0, 0, 1000, 0), "Line: (x:0.000, y:0.000) -> (x:1.000, y:0.000)"),
+        BothForms(P::Polygon{{0, 0}, {1000, 0}, {0, 1000}},
+                  "Polygon with 3 vertices: (x:0.000, y:0.000), (x:1.000, y:0.000), (x:0.000, "
+                  "y:1.000)"),
+        BothForms(P::Polygon(), "Polygon with 0 vertices: "),
     };
-    auto both = [](const auto& value, const std::string& expected) {
-        return Case{value.ToString(), Streamed(value), expected};
-    };
-    const std::vector<Case> cases = {
-        both(P::Position(1500, -250), "(x:1.500, y:-0.250)"),
-        both(P::Size(16000, 500), "[w:16.000, h:0.500]"),
-        both(PRect(1000, 2000, 3000, 4500), "(x:1.000, y:2.000)[w:3.000, h:4.500]"),
-        both(P::Zone(P::Position(0, 0), P::Size(10000, 10000)),
-             "(0.000,0.000)-(9.999,9.999)[w:10.000, h:10.000]"),
-        both(P::Zone(P::Position(-500, 7), P::Size(0, 0)),
-             "(-0.500,0.007)-(-0.500,0.007)[w:0.000, h:0.000]"),
-        both(P::Circle(P::Position(1000, 2000), 500), "(x:1.000, y:2.000){r:0.500}"),
-        both(PSeg(0, 0, 1000, 0), "Line: (x:0.000, y:0.000) -> (x:1.000, y:0.000)"),
-        both(P::Polygon{{0, 0}, {1000, 0}, {0, 1000}},
-             "Polygon with 3 vertices: (x:0.000, y:0.000), (x:1.000, y:0.000), (x:0.000, "
-             "y:1.000)"),
-        both(P::Polygon(), "Polygon with 0 vertices: "),
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(c.text, c.expected);
-        EXPECT_EQ(c.streamed, c.expected);
-    }
+    TestSupport::ExpectTextForms(cases);
     EXPECT_EQ(PSeg(5000, 0, -1, 0).GetDirectionType(), DirectionType::Left);
     EXPECT_EQ(P::Polygon({{0, 0}, {1000, 0}, {0, 1000}}).edges.size(), 3u);
 }
@@ -137,7 +115,7 @@ TEST(PreciseChecks, SizeAndConversionMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MessageOf(c.action), c.expected);
+        EXPECT_EQ(TestSupport::MessageOrNoThrow<std::invalid_argument>(c.action), c.expected);
     }
 }
 

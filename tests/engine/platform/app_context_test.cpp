@@ -12,6 +12,7 @@
 #include "engine/platform/release_order.hpp"
 #include "engine/platform/sdl2_app.hpp"
 #include "engine/platform/settings_manager.hpp"
+#include "support/window_settings.hpp"
 
 namespace {
 
@@ -39,18 +40,9 @@ Movra::Settings::SettingsManagerCore& Settings() {
     return Movra::Settings::SettingsManager::Instance();
 }
 
-/// Settings for a 320 by 200 game at the given pixel scale and mode, as the command line leaves
-/// them (the dummy video driver's desktop is 1024 by 768, which fits scale 3).
+/// The shared 320 by 200 settings at the given pixel scale and mode.
 void UseSettings(int pixelScale, bool fullscreen) {
-    auto& settings = Settings();
-    settings.appName = "Context Test";
-    settings.logicalWidth = 320;
-    settings.logicalHeight = 200;
-    settings.halfLogicalWidth = 160;
-    settings.halfLogicalHeight = 100;
-    settings.pixelScale = pixelScale;
-    settings.lastNonZeroPixelScale = pixelScale != 0 ? pixelScale : 1;
-    settings.fullscreen = fullscreen;
+    TestSupport::UseWindowSettings("Context Test", pixelScale, fullscreen);
 }
 
 TEST(DesktopFitTest, LargestWholeScaleThatFits) {

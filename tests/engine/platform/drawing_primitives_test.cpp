@@ -6,15 +6,14 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/shapes.hpp"
 
 namespace {
 
 using namespace Movra;
 namespace Draw = SDL2::Primitives;
 
-Rectangle Rect(int x, int y, int w, int h) {
-    return Rectangle(Position(x, y), Size(w, h));
-}
+using TestSupport::Rect;
 
 // A software renderer on a surface of its own, cleared to black, read back pixel by pixel.
 class DrawingPrimitives : public testing::Test {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/event_queue_test.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {
@@ -36,19 +37,11 @@ class RecordingHandler final : public EventHandlerInterface {
     std::function<void()> onEvent;
 };
 
-/// SDL's real event queue, emptied before each test.
-class InputManagerTest : public ::testing::Test {
+/// SDL's real event queue, emptied before each test, and a manager with its owner.
+class InputManagerTest : public TestSupport::EventQueueTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override { SDL_Quit(); }
-
-    static void Push(SDL_Keycode key) {
-        SDL_Event event = KeyEvent(SDL_KEYDOWN, key);
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    /// Queues a key-down of key.
+    static void Push(SDL_Keycode key) { EventQueueTest::Push(KeyEvent(SDL_KEYDOWN, key)); }
 
     RecordingHandler owner;
     InputManager manager{&owner};

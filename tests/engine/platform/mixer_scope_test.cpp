@@ -12,18 +12,14 @@
 #include "engine/platform/music_scope.hpp"
 #include "engine/platform/sample_scope.hpp"
 #include "support/temp_dir.hpp"
+#include "support/thrown.hpp"
 #include "support/wav_file.hpp"
 
 namespace {
 
 template <typename Scope>
 std::string LoadError(const std::string& path) {
-    try {
-        Scope scope(path);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(no exception)";
+    return TestSupport::ThrownMessage<std::runtime_error>([&] { Scope scope(path); });
 }
 
 /// An open audio device on SDL's dummy driver.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,8 +17,9 @@
 #include "engine/platform/texture_alpha_mod_scope.hpp"
 #include "engine/platform/texture_color_mod_scope.hpp"
 #include "engine/platform/texture_scope.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "support/render_window.hpp"
 #include "support/temp_dir.hpp"
+#include "support/thrown.hpp"
 
 namespace {
 
@@ -30,40 +30,9 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kHalfWhite = 0x80FFFFFF;
 constexpr std::uint32_t kTransparent = 0x00000000;
 
-template <typename Error, typename Call>
-std::string MessageOf(Call call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
-
-/// A 320 by 200 window with its renderer at the same logical size on the dummy video driver.
-class RenderScopesTest : public ::testing::Test {
+/// The shared 320 by 200 window and renderer, with a source picture for the texture tests.
+class RenderScopesTest : public TestSupport::RenderWindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = std::make_unique<SDL2::WindowScope>("test", Movra::Size(320, 200), false);
-        renderer = std::make_unique<SDL2::RendererScope>(*window, Movra::Size(320, 200));
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-        SDL_Quit();
-    }
-
-    /// The pixel at x, y of the current render target.
-    std::uint32_t PixelAt(int x, int y) const {
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(
-            SDL_RenderReadPixels(renderer->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0)
-            << SDL_GetError();
-        return pixel;
-    }
-
     /// The pixel at x, y of a target texture.
     std::uint32_t TexturePixelAt(const SDL2::TextureScope& texture, int x, int y) const {
         SDL2::RenderTargetScope keep(*renderer);
@@ -90,8 +59,6 @@ class RenderScopesTest : public ::testing::Test {
     }
 
     TestSupport::TempDir dir;
-    std::unique_ptr<SDL2::WindowScope> window;
-    std::unique_ptr<SDL2::RendererScope> renderer;
 };
 
 TEST_F(RenderScopesTest, TextureFromAFileHasThePicturesSize) {
@@ -102,8 +69,8 @@ TEST_F(RenderScopesTest, TextureFromAFileHasThePicturesSize) {
 
 TEST_F(RenderScopesTest, TextureFromAMissingFileReportsTheSurfacesFailure) {
     const std::string missing = (dir.Path() / "missing.png").string();
-    const std::string message =
-        MessageOf<std::runtime_error>([&] { SDL2::TextureScope texture(*renderer, missing); });
+    const std::string message = TestSupport::ThrownMessage<std::runtime_error>(
+        [&] { SDL2::TextureScope texture(*renderer, missing); });
     EXPECT_EQ(message, "SDL2::SurfaceScope::SurfaceScope(const string&) IMG_Load(" + missing +
                            ") failed, error: " + SDL_GetError());
 }
@@ -116,9 +83,9 @@ TEST_F(RenderScopesTest, EmptyTextureNeedsAtLeastOnePixelEachWay) {
         SDL2::TextureScope texture(*renderer, w, h, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_TARGET);
     };
-    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { make(0, 5); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>([&] { make(0, 5); }),
               signature + " invalid width or height (0, 5), required >= 1");
-    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { make(7, -2); }),
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>([&] { make(7, -2); }),
               signature + " invalid width or height (7, -2), required >= 1");
     SDL2::TextureScope texture(*renderer, 8, 4, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     EXPECT_EQ(texture.width, 8);
@@ -169,11 +136,11 @@ TEST_F(RenderScopesTest, ComposingRejectsNoColumnsAndFailsOnNoPieces) {
     const std::string signature =
         "SDL2::TextureScope::TextureScope(const SDL2::RendererScope&, const SDL2::TextureScope&, "
         "int, const std::vector<SDL2::Rect>&)";
-    EXPECT_EQ(MessageOf<std::invalid_argument>([&] {
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>([&] {
                   SDL2::TextureScope composed(*renderer, source, 0, {SDL2::Rect(0, 0, 4, 4)});
               }),
               signature + " invalid columns (0), required >= 1");
-    const std::string empty = MessageOf<std::runtime_error>(
+    const std::string empty = TestSupport::ThrownMessage<std::runtime_error>(
         [&] { SDL2::TextureScope composed(*renderer, source, 3, {}); });
     EXPECT_EQ(empty.rfind(signature + " SDL_CreateTexture(..) failed, error: ", 0), 0u) << empty;
 }
@@ -200,8 +167,8 @@ TEST_F(RenderScopesTest, ScreenshotHoldsTheRenderedFrameAtOutputSize) {
 
 TEST_F(RenderScopesTest, StaticTextureCannotBeATarget) {
     SDL2::TextureScope texture(*renderer, 4, 4, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC);
-    const std::string message =
-        MessageOf<std::runtime_error>([&] { texture.SetAsRenderTarget(*renderer); });
+    const std::string message = TestSupport::ThrownMessage<std::runtime_error>(
+        [&] { texture.SetAsRenderTarget(*renderer); });
     EXPECT_EQ(message.rfind("void SDL2::TextureScope::SetAsRenderTarget(const "
                             "SDL2::RendererScope&) const SDL_SetRenderTarget(..) failed, error: ",
                             0),

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "support/event_queue_test.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {
@@ -10,16 +11,8 @@ namespace {
 using TestSupport::KeyEvent;
 using TestSupport::PlainEvent;
 
-class WaitForKeyTest : public ::testing::Test {
+class WaitForKeyTest : public TestSupport::EventQueueTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override { SDL_Quit(); }
-
-    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
     /// The key of the next queued event, or 0 when the queue is empty.
     static SDL_Keycode NextKey() {
         SDL_Event event;

@@ -10,6 +10,7 @@
 #include "engine/platform/mixer_scope.hpp"
 #include "support/stream_capture.hpp"
 #include "support/wav_file.hpp"
+#include "support/with_mixer.hpp"
 #include "tests/engine/resources/catalogue_fixture.hpp"
 
 namespace {
@@ -23,20 +24,8 @@ constexpr const char* kFailedLine =
     "Movra::Resources::AssetPaths&, std::set<std::__cxx11::basic_string<char> >, "
     "std::function<void(unsigned int, unsigned int)>, bool) failed!\n";
 
-class AssetLoadingTest : public TestSupport::CatalogueTest {
+class AssetLoadingTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {
   protected:
-    void SetUp() override {
-        CatalogueTest::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        mixer = std::make_unique<SDL2::MixerScope>();
-    }
-    void TearDown() override {
-        // Samples go while the mixer is open, the mixer before SDL.
-        Movra::Platform::ReleaseOrder::RunAll();
-        mixer.reset();
-        CatalogueTest::TearDown();
-    }
-
     /// Loads paths and records every progress report.
     void Load(const AssetPaths& paths, bool verbose = false) {
         catalogue.LoadAssets(
@@ -54,7 +43,6 @@ class AssetLoadingTest : public TestSupport::CatalogueTest {
                       R"({"gfx": {"images": [{"name.id": ")" + name + R"("}]}})");
     }
 
-    std::unique_ptr<SDL2::MixerScope> mixer;
     Progress progress;
 };
 

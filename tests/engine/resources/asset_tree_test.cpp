@@ -14,12 +14,13 @@
 
 #include "engine/platform/app_context.hpp"
 #include "engine/platform/sdl2_app.hpp"
-#include "engine/platform/settings_manager.hpp"
 #include "engine/resources/animator_manager.hpp"
 #include "engine/resources/resource_manager.hpp"
+#include "support/pixel_at.hpp"
 #include "support/png_file.hpp"
 #include "support/temp_dir.hpp"
 #include "support/wav_file.hpp"
+#include "support/window_settings.hpp"
 
 namespace {
 
@@ -68,23 +69,10 @@ Movra::Resources::AssetPaths WriteTree(const TestSupport::TempDir& dir) {
     return paths;
 }
 
-std::uint32_t PixelAt(const SDL2::RendererScope& renderer, int x, int y) {
-    std::uint32_t pixel = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(renderer.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel;
-}
+using TestSupport::PixelAt;
 
 TEST(AssetTreeTest, LoadsDrawsPlaysAndReleasesInOrder) {
-    auto& settings = Movra::Settings::SettingsManager::Instance();
-    settings.appName = "Asset Tree Test";
-    settings.logicalWidth = 320;
-    settings.logicalHeight = 200;
-    settings.halfLogicalWidth = 160;
-    settings.halfLogicalHeight = 100;
-    settings.pixelScale = 1;
-    settings.lastNonZeroPixelScale = 1;
-    settings.fullscreen = false;
+    TestSupport::UseWindowSettings("Asset Tree Test", 1, false);
 
     TestSupport::TempDir dir;
     const Movra::Resources::AssetPaths paths = WriteTree(dir);

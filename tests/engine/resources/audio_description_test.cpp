@@ -12,6 +12,7 @@
 #include "engine/resources/sound.hpp"
 #include "support/thrown.hpp"
 #include "support/wav_file.hpp"
+#include "support/with_mixer.hpp"
 #include "tests/engine/resources/catalogue_fixture.hpp"
 
 namespace {
@@ -19,18 +20,14 @@ namespace {
 using Movra::json;
 
 /// The catalogue on an open mixer, with a short tone to describe.
-class AudioDescriptionTest : public TestSupport::CatalogueTest {
+class AudioDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {
   protected:
     void SetUp() override {
-        CatalogueTest::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        mixer = std::make_unique<SDL2::MixerScope>();
+        WithMixer::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         TestSupport::WriteToneWav(dir.Path() / "tone.wav", 30);
-    }
-    void TearDown() override {
-        Movra::Platform::ReleaseOrder::RunAll();
-        mixer.reset();
-        CatalogueTest::TearDown();
     }
 
     void LoadSample(const std::string& description) {
@@ -41,8 +38,6 @@ class AudioDescriptionTest : public TestSupport::CatalogueTest {
         const auto path = dir.Write("tone.json", description);
         catalogue.parseMusicJson((dir.Path() / "tone.wav").string(), path.string(), {});
     }
-
-    std::unique_ptr<SDL2::MixerScope> mixer;
 };
 
 TEST_F(AudioDescriptionTest, SoundsOfOneFileShareItsSample) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/shapes.hpp"
 #include "support/thrown.hpp"
 
 namespace {
@@ -19,9 +20,7 @@ using Movra::Size;
 using Movra::Colliders::Collider;
 using Movra::Colliders::ColliderType;
 
-Rectangle Rect(int x, int y, int w, int h) {
-    return Rectangle(Position{x, y}, Size(w, h));
-}
+using TestSupport::Rect;
 
 IsometricParallelogram Parallelogram(int x, int y, int width, int dx, int dy) {
     return IsometricParallelogram{

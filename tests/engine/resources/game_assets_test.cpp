@@ -11,29 +11,17 @@
 #include "engine/resources/animator_manager.hpp"
 #include "engine/resources/resource_manager.hpp"
 #include "support/render_window.hpp"
+#include "support/with_mixer.hpp"
 
 namespace {
 
 using Movra::Resources::Type;
 
-class GameAssetsTest : public TestSupport::RenderWindowTest {
+class GameAssetsTest : public TestSupport::WithMixer<TestSupport::RenderWindowTest> {
   protected:
-    void SetUp() override {
-        RenderWindowTest::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        mixer = std::make_unique<SDL2::MixerScope>();
-    }
-    void TearDown() override {
-        Movra::Platform::ReleaseOrder::RunAll();
-        mixer.reset();
-        RenderWindowTest::TearDown();
-    }
-
     static std::string Folder(const std::string& relative) {
         return std::string(TV_SOURCE_DIR) + "/assets/" + relative;
     }
-
-    std::unique_ptr<SDL2::MixerScope> mixer;
 };
 
 TEST_F(GameAssetsTest, TheWholeTreeLoadsAndEveryNameTheProgramUsesResolves) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/texture_scope.hpp"
 #include "render_fixture.hpp"
+#include "support/shapes.hpp"
 #include "support/thrown.hpp"
 
 namespace {
@@ -18,9 +19,7 @@ using Movra::Colliders::Collider;
 using Movra::Resources::Image;
 using Movra::Resources::ImagesMatrix;
 
-Rectangle Rect(int x, int y, int w, int h) {
-    return Rectangle(Position(x, y), Size(w, h));
-}
+using TestSupport::Rect;
 
 class ImagesMatrixTest : public ResourceTests::RenderFixture {
   protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.hpp"
+#include "support/shapes.hpp"
 #include "support/thrown.hpp"
 
 namespace {
@@ -19,9 +20,7 @@ using Movra::Size;
 using Movra::Colliders::Collider;
 using Movra::Resources::Object;
 
-Rectangle Rect(int x, int y, int w, int h) {
-    return Rectangle(Position{x, y}, Size(w, h));
-}
+using TestSupport::Rect;
 
 /// A resource of fixed size and anchor with the collider it is given.
 class Sprite : public Object {

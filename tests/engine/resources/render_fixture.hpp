@@ -11,33 +11,31 @@
 #include <vector>
 
 #include "engine/core/geometry.hpp"
-#include "engine/platform/renderer_scope.hpp"
 #include "engine/platform/surface_scope.hpp"
 #include "engine/platform/texture_scope.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "support/render_window.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ResourceTests {
 
-/// A 320 by 200 window and renderer at the same logical size, so that logical pixels read back
-/// one to one, with textures made from PNG files that the test paints.
-class RenderFixture : public ::testing::Test {
+/// The shared 320 by 200 window and renderer, whose logical pixels read back one to one, with
+/// textures made from PNG files that the test paints.
+class RenderFixture : public TestSupport::RenderWindowTest {
   protected:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 200;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = std::make_unique<SDL2::WindowScope>("test", Movra::Size(kWidth, kHeight), false);
-        renderer = std::make_unique<SDL2::RendererScope>(*window, Movra::Size(kWidth, kHeight));
+        RenderWindowTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         Clear();
     }
 
     void TearDown() override {
         textures.clear();
-        renderer.reset();
-        window.reset();
-        SDL_Quit();
+        RenderWindowTest::TearDown();
     }
 
     /// A texture of a PNG of the given size whose pixels (ARGB) paint gives.
@@ -82,16 +80,6 @@ class RenderFixture : public ::testing::Test {
         return pixels;
     }
 
-    /// The pixel at x, y of the target, ARGB.
-    std::uint32_t PixelAt(int x, int y) const {
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(
-            SDL_RenderReadPixels(renderer->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0)
-            << SDL_GetError();
-        return pixel;
-    }
-
     /// The smallest rectangle holding every pixel that is not black, or an empty one at (-1, -1).
     Movra::Rectangle DrawnArea() const {
         const auto pixels = Pixels();
@@ -114,8 +102,6 @@ class RenderFixture : public ::testing::Test {
     }
 
     TestSupport::TempDir files;
-    std::unique_ptr<SDL2::WindowScope> window;
-    std::unique_ptr<SDL2::RendererScope> renderer;
     std::vector<std::unique_ptr<SDL2::TextureScope>> textures;
 };
 
