@@ -54,16 +54,10 @@ struct Rectangle {
 
 std::ostream& operator<<(std::ostream& out, const Rectangle& rectangle);
 
-/// A named area in thousandths of a pixel, reported by its corners.
-struct Zone {
-    PreciseInt x;
-    PreciseInt y;
-    PreciseInt width;
-    PreciseInt height;
-
+/// A named area in thousandths of a pixel: a rectangle reported by its corners.
+struct Zone : Rectangle {
     constexpr Zone() = default;
-    Zone(const Position& position, const Size& size)
-        : x(position.x), y(position.y), width(size.width), height(size.height) {}
+    Zone(const Position& position, const Size& size) : Rectangle(position, size) {}
 
     std::string ToString() const;
 };
