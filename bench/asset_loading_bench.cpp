@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/geometry.hpp"
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/platform/window_scope.hpp"
-#include "engine/resources/resource_manager.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/platform/render/window_scope.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "tests/support/png_file.hpp"
 #include "tests/support/wav_file.hpp"
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/platform/release_order.hpp"
-#include "engine/platform/sample_scope.hpp"
-#include "engine/resources/audio_manager.hpp"
-#include "engine/resources/sound.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/platform/audio/sample_scope.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
+#include "engine/resources/audio/sound.hpp"
 #include "tests/support/wav_file.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/resources/animator_manager.hpp"
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace {

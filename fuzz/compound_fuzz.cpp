@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace {

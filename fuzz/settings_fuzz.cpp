@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 namespace {
 

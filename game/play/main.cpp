@@ -2,10 +2,10 @@
 #include <iostream>
 #include <optional>
 
-#include "engine/platform/command_line.hpp"
-#include "engine/platform/settings_manager.hpp"
-#include "engine/platform/start_up.hpp"
-#include "engine/resources/language.hpp"
+#include "engine/core/text/language.hpp"
+#include "engine/platform/app/command_line.hpp"
+#include "engine/platform/app/settings_manager.hpp"
+#include "engine/platform/app/start_up.hpp"
 #include "game/play/version.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/game_clock.hpp"
-#include "engine/platform/time_source.hpp"
+#include "engine/platform/time/game_clock.hpp"
+#include "engine/platform/time/time_source.hpp"
 #include "support/manual_time.hpp"
-#include "tests/engine/resources/catalogue_fixture.hpp"
+#include "tests/support/catalogue_fixture.hpp"
 
 namespace TestSupport {
 

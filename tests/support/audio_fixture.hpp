@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/platform/release_order.hpp"
-#include "engine/platform/sample_scope.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/platform/audio/sample_scope.hpp"
 #include "support/temp_dir.hpp"
 #include "support/wav_file.hpp"
 
@@ -58,6 +58,11 @@ class AudioFixture : public ::testing::Test {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         mixer_ = std::make_unique<SDL2::MixerScope>();
         ASSERT_EQ(mixer_->AllocateChannels(channelCount_), channelCount_);
+        // The mixer stores the tick of a pause as the channel's paused flag, so a pause in the
+        // first millisecond after SDL starts is no pause at all; a fast machine gets there.
+        while (SDL_GetTicks64() == 0) {
+            SDL_Delay(1);
+        }
     }
 
     void TearDown() override {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "support/png_file.hpp"
 #include "support/render_window.hpp"
 #include "support/temp_dir.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/time_source.hpp"
+#include "engine/platform/time/time_source.hpp"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
 namespace TestSupport {
 

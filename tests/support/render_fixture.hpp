@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/geometry.hpp"
-#include "engine/platform/surface_scope.hpp"
-#include "engine/platform/texture_scope.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/render/surface_scope.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 #include "support/render_window.hpp"
 #include "support/temp_dir.hpp"
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/platform/release_order.hpp"
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/platform/render/window_scope.hpp"
 #include "support/pixel_at.hpp"
 
 namespace TestSupport {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/resources/locales_manager.hpp"
+#include "engine/core/text/locales_manager.hpp"
 #include "support/temp_dir.hpp"
 
 namespace TestSupport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/geometry.hpp"
+#include "engine/core/geometry/geometry.hpp"
 
 namespace TestSupport {
 

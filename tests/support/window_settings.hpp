@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 namespace TestSupport {
 

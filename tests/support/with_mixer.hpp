@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/platform/release_order.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
 
 namespace TestSupport {
 

@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "engine/core/geometry.hpp"
-#include "engine/core/isometric_parallelogram.hpp"
-#include "engine/core/polygon.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/core/geometry/isometric_parallelogram.hpp"
+#include "engine/core/geometry/polygon.hpp"
 
 namespace Movra::Colliders {
 

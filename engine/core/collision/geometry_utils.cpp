@@ -1,10 +1,10 @@
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/wide_int.hpp"
+#include "engine/core/collision/wide_int.hpp"
 
 namespace Movra {
 

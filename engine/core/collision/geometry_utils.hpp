@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/circle.hpp"
-#include "engine/core/direction.hpp"
-#include "engine/core/isometric_parallelogram.hpp"
-#include "engine/core/line_segment.hpp"
-#include "engine/core/polygon.hpp"
-#include "engine/core/position.hpp"
-#include "engine/core/precise_geometry.hpp"
-#include "engine/core/rectangle.hpp"
-#include "engine/core/translation_result.hpp"
+#include "engine/core/collision/precise_geometry.hpp"
+#include "engine/core/collision/translation_result.hpp"
+#include "engine/core/geometry/circle.hpp"
+#include "engine/core/geometry/direction.hpp"
+#include "engine/core/geometry/isometric_parallelogram.hpp"
+#include "engine/core/geometry/line_segment.hpp"
+#include "engine/core/geometry/polygon.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/rectangle.hpp"
 
 namespace Movra {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 namespace Movra {
 

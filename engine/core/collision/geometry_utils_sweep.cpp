@@ -5,7 +5,7 @@
 #include <limits>
 #include <variant>
 
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 namespace Movra {
 

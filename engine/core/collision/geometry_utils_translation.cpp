@@ -5,8 +5,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "engine/core/geometry_utils.hpp"
-#include "engine/core/wide_int.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
+#include "engine/core/collision/wide_int.hpp"
 
 namespace Movra {
 

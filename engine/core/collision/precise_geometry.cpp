@@ -1,4 +1,4 @@
-#include "engine/core/precise_geometry.hpp"
+#include "engine/core/collision/precise_geometry.hpp"
 
 namespace Movra::Precise {
 

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/line_segment.hpp"
-#include "engine/core/precise_int.hpp"
-#include "engine/core/size.hpp"
+#include "engine/core/collision/precise_int.hpp"
+#include "engine/core/geometry/line_segment.hpp"
+#include "engine/core/geometry/size.hpp"
 
 // The shapes in thousandths of a pixel, in which the hero moves.
 namespace Movra::Precise {

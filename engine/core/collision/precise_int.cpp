@@ -1,4 +1,4 @@
-#include "engine/core/precise_int.hpp"
+#include "engine/core/collision/precise_int.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <variant>
 
-#include "engine/core/line_segment.hpp"
-#include "engine/core/rectangle.hpp"
+#include "engine/core/geometry/line_segment.hpp"
+#include "engine/core/geometry/rectangle.hpp"
 
 namespace Movra {
 

@@ -1,4 +1,4 @@
-#include "engine/core/color_blend.hpp"
+#include "engine/core/color/color_blend.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/color_value.hpp"
+#include "engine/core/color/color_value.hpp"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/color_value.hpp"
+#include "engine/core/color/color_value.hpp"
 
 /// The CSS named colours the engine offers, by their keywords in PascalCase.
 namespace Movra::Colors {

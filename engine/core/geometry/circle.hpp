@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/position.hpp"
-#include "engine/core/value_text.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/value_text.hpp"
 
 namespace Movra {
 

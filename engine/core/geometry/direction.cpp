@@ -1,4 +1,4 @@
-#include "engine/core/direction.hpp"
+#include "engine/core/geometry/direction.hpp"
 
 namespace Movra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/polygon.hpp"
+#include "engine/core/geometry/polygon.hpp"
 
 namespace Movra {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/direction.hpp"
-#include "engine/core/position.hpp"
+#include "engine/core/geometry/direction.hpp"
+#include "engine/core/geometry/position.hpp"
 
 namespace Movra {
 

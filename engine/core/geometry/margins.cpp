@@ -1,4 +1,4 @@
-#include "engine/core/margins.hpp"
+#include "engine/core/geometry/margins.hpp"
 
 namespace Movra {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/direction.hpp"
+#include "engine/core/geometry/direction.hpp"
 
 namespace Movra {
 

@@ -1,4 +1,4 @@
-#include "engine/core/point_f.hpp"
+#include "engine/core/geometry/point_f.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "engine/core/polygon.hpp"
+#include "engine/core/geometry/polygon.hpp"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/line_segment.hpp"
-#include "engine/core/position.hpp"
-#include "engine/core/rectangle.hpp"
+#include "engine/core/geometry/line_segment.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/rectangle.hpp"
 
 namespace Movra {
 

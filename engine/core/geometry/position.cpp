@@ -1,4 +1,4 @@
-#include "engine/core/position.hpp"
+#include "engine/core/geometry/position.hpp"
 
 namespace Movra {
 

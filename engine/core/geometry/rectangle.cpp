@@ -1,4 +1,4 @@
-#include "engine/core/rectangle.hpp"
+#include "engine/core/geometry/rectangle.hpp"
 
 namespace Movra {
 

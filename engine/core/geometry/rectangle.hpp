@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/position.hpp"
-#include "engine/core/size.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/size.hpp"
 
 namespace Movra {
 

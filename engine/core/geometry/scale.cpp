@@ -1,4 +1,4 @@
-#include "engine/core/scale.hpp"
+#include "engine/core/geometry/scale.hpp"
 
 #include <cstdint>
 

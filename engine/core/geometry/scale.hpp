@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/rectangle.hpp"
-#include "engine/core/size.hpp"
+#include "engine/core/geometry/rectangle.hpp"
+#include "engine/core/geometry/size.hpp"
 
 namespace Movra {
 

@@ -1,4 +1,4 @@
-#include "engine/core/sdl_rect.hpp"
+#include "engine/core/geometry/sdl_rect.hpp"
 
 #include <stdexcept>
 

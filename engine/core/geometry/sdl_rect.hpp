@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/position.hpp"
-#include "engine/core/rectangle.hpp"
-#include "engine/core/size.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/rectangle.hpp"
+#include "engine/core/geometry/size.hpp"
 
 namespace SDL2 {
 

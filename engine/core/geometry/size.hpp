@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/value_text.hpp"
+#include "engine/core/geometry/value_text.hpp"
 
 namespace Movra {
 

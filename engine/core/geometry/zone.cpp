@@ -1,4 +1,4 @@
-#include "engine/core/zone.hpp"
+#include "engine/core/geometry/zone.hpp"
 
 namespace Movra {
 

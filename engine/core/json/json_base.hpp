@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/collider_definition.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/core/json_int.hpp"
+#include "engine/core/collision/collider_definition.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/core/json/json_int.hpp"
 
 namespace Movra {
 

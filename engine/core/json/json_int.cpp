@@ -1,4 +1,4 @@
-#include "engine/core/json_int.hpp"
+#include "engine/core/json/json_int.hpp"
 
 #include <cstdint>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/json_int.hpp"
+#include "engine/core/json/json_int.hpp"
 
 namespace Movra {
 

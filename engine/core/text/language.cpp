@@ -1,4 +1,4 @@
-#include "engine/resources/language.hpp"
+#include "engine/core/text/language.hpp"
 
 #include <array>
 #include <string_view>

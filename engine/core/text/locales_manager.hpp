@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/language.hpp"
+#include "engine/core/text/language.hpp"
 
 namespace Movra::Locales {
 

@@ -1,4 +1,4 @@
-#include "engine/core/text_utils.hpp"
+#include "engine/core/text/text_utils.hpp"
 
 #include <stdexcept>
 

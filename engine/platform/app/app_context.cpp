@@ -1,4 +1,4 @@
-#include "engine/platform/app_context.hpp"
+#include "engine/platform/app/app_context.hpp"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 namespace {
 

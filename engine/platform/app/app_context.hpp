@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/geometry.hpp"
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/platform/render/window_scope.hpp"
 
 /// The window, its renderer and the audio mixer that the whole run shares, kept in step with
 /// the settings' pixel scale and full screen flag.

@@ -1,4 +1,4 @@
-#include "engine/platform/command_line.hpp"
+#include "engine/platform/app/command_line.hpp"
 
 #include <iomanip>
 #include <iostream>

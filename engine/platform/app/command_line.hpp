@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 /// The program's arguments, applied to the settings as they are read.
 class CommandLine {

@@ -1,4 +1,4 @@
-#include "engine/platform/release_order.hpp"
+#include "engine/platform/app/release_order.hpp"
 
 #include <algorithm>
 #include <exception>

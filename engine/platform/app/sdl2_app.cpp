@@ -1,4 +1,4 @@
-#include "engine/platform/sdl2_app.hpp"
+#include "engine/platform/app/sdl2_app.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/app_context.hpp"
-#include "engine/platform/release_order.hpp"
+#include "engine/platform/app/app_context.hpp"
+#include "engine/platform/app/release_order.hpp"
 
 namespace {
 

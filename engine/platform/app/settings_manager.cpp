@@ -1,4 +1,4 @@
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/resources/locales_manager.hpp"
+#include "engine/core/text/locales_manager.hpp"
 
 namespace Movra::Settings {
 

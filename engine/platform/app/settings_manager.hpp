@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/resources/language.hpp"
+#include "engine/core/text/language.hpp"
 
 namespace Movra::Settings {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/mixer_scope.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
 
 #include <SDL_mixer.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/music_scope.hpp"
+#include "engine/platform/audio/music_scope.hpp"
 
 #include <stdexcept>
 

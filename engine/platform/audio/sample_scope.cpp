@@ -1,4 +1,4 @@
-#include "engine/platform/sample_scope.hpp"
+#include "engine/platform/audio/sample_scope.hpp"
 
 #include <stdexcept>
 

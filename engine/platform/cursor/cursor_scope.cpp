@@ -1,4 +1,4 @@
-#include "engine/platform/cursor_scope.hpp"
+#include "engine/platform/cursor/cursor_scope.hpp"
 
 namespace SDL2 {
 

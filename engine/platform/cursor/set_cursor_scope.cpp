@@ -1,4 +1,4 @@
-#include "engine/platform/set_cursor_scope.hpp"
+#include "engine/platform/cursor/set_cursor_scope.hpp"
 
 namespace SDL2 {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/show_cursor_scope.hpp"
+#include "engine/platform/cursor/show_cursor_scope.hpp"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/debug_state.hpp"
+#include "engine/platform/input/debug_state.hpp"
 
 #include <iostream>
 

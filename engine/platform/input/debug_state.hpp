@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/platform/event_handler_interface.hpp"
-#include "engine/platform/input_manager.hpp"
+#include "engine/platform/input/event_handler_interface.hpp"
+#include "engine/platform/input/input_manager.hpp"
 
 namespace Movra::Input {
 

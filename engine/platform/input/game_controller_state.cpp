@@ -1,4 +1,4 @@
-#include "engine/platform/game_controller_state.hpp"
+#include "engine/platform/input/game_controller_state.hpp"
 
 namespace Movra::Input {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/input_manager.hpp"
+#include "engine/platform/input/input_manager.hpp"
 
 #include <stdexcept>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/platform/event_handler_interface.hpp"
+#include "engine/platform/input/event_handler_interface.hpp"
 
 namespace Movra::Input {
 

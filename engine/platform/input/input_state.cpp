@@ -1,4 +1,4 @@
-#include "engine/platform/input_state.hpp"
+#include "engine/platform/input/input_state.hpp"
 
 namespace Movra::Input {
 

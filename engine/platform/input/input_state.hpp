@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/platform/game_controller_state.hpp"
-#include "engine/platform/joystick_state.hpp"
-#include "engine/platform/keyboard_state.hpp"
-#include "engine/platform/mouse_state.hpp"
+#include "engine/platform/input/game_controller_state.hpp"
+#include "engine/platform/input/joystick_state.hpp"
+#include "engine/platform/input/keyboard_state.hpp"
+#include "engine/platform/input/mouse_state.hpp"
 
 namespace Movra::Input {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/joystick_state.hpp"
+#include "engine/platform/input/joystick_state.hpp"
 
 namespace Movra::Input {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/keyboard_state.hpp"
+#include "engine/platform/input/keyboard_state.hpp"
 
 namespace Movra::Input {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/mouse_state.hpp"
+#include "engine/platform/input/mouse_state.hpp"
 
 namespace Movra::Input {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/draw_color_scope.hpp"
+#include "engine/platform/render/draw_color_scope.hpp"
 
 namespace SDL2 {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/core/color.hpp"
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/core/color/color.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
 namespace SDL2 {
 

@@ -1,10 +1,10 @@
-#include "engine/platform/drawing_primitives.hpp"
+#include "engine/platform/render/drawing_primitives.hpp"
 
 #include <SDL2_gfxPrimitives.h>
 
 #include <cstdint>
 
-#include "engine/core/sdl_rect.hpp"
+#include "engine/core/geometry/sdl_rect.hpp"
 
 namespace SDL2::Primitives {
 

@@ -2,11 +2,11 @@
 
 #include <SDL_render.h>
 
-#include "engine/core/circle.hpp"
-#include "engine/core/line_segment.hpp"
-#include "engine/core/polygon.hpp"
-#include "engine/core/position.hpp"
-#include "engine/core/rectangle.hpp"
+#include "engine/core/geometry/circle.hpp"
+#include "engine/core/geometry/line_segment.hpp"
+#include "engine/core/geometry/polygon.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/core/geometry/rectangle.hpp"
 
 /// Drawing of the engine's shapes on a renderer's current target, in logical coordinates,
 /// with the renderer's current draw colour and blend mode. SDL's results are not examined:

@@ -1,4 +1,4 @@
-#include "engine/platform/render_target_scope.hpp"
+#include "engine/platform/render/render_target_scope.hpp"
 
 namespace SDL2 {
 

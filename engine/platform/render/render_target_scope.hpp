@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
 namespace SDL2 {
 

@@ -1,6 +1,6 @@
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
-#include "engine/platform/drawing_primitives.hpp"
+#include "engine/platform/render/drawing_primitives.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/core/geometry.hpp"
-#include "engine/platform/window_scope.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/render/window_scope.hpp"
 
 namespace Movra {
 class Polygon;

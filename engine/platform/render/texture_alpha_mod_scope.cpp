@@ -1,4 +1,4 @@
-#include "engine/platform/texture_alpha_mod_scope.hpp"
+#include "engine/platform/render/texture_alpha_mod_scope.hpp"
 
 namespace SDL2 {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/platform/texture_scope.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 
 namespace SDL2 {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/texture_color_mod_scope.hpp"
+#include "engine/platform/render/texture_color_mod_scope.hpp"
 
 #include <cstdint>
 

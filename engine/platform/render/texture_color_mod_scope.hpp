@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/color.hpp"
-#include "engine/platform/texture_scope.hpp"
+#include "engine/core/color/color.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 
 namespace SDL2 {
 

@@ -1,12 +1,12 @@
-#include "engine/platform/texture_scope.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/color.hpp"
-#include "engine/platform/draw_color_scope.hpp"
-#include "engine/platform/render_target_scope.hpp"
-#include "engine/platform/surface_scope.hpp"
+#include "engine/core/color/color.hpp"
+#include "engine/platform/render/draw_color_scope.hpp"
+#include "engine/platform/render/render_target_scope.hpp"
+#include "engine/platform/render/surface_scope.hpp"
 
 namespace SDL2 {
 

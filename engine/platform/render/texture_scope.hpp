@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flip.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/core/geometry/flip.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
 namespace SDL2 {
 

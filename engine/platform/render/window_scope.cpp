@@ -1,4 +1,4 @@
-#include "engine/platform/window_scope.hpp"
+#include "engine/platform/render/window_scope.hpp"
 
 #include <iostream>
 #include <stdexcept>

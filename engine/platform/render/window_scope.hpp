@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/geometry.hpp"
+#include "engine/core/geometry/geometry.hpp"
 
 namespace SDL2 {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/arc_motion.hpp"
+#include "engine/platform/time/arc_motion.hpp"
 
 #include <cmath>
 #include <numbers>

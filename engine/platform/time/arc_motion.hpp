@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/direction.hpp"
-#include "engine/core/position.hpp"
-#include "engine/platform/game_clock.hpp"
+#include "engine/core/geometry/direction.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/platform/time/game_clock.hpp"
 
 /// The arc of a jump against the game clock: a horizontal move with a sine-shaped rise and
 /// fall, followed by a cool-down before the next arc may start.

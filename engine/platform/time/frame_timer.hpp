@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/platform/game_clock.hpp"
-#include "engine/platform/time_source.hpp"
+#include "engine/platform/time/game_clock.hpp"
+#include "engine/platform/time/time_source.hpp"
 
 /// Paces a frame loop at a fixed rate against the game clock and measures it.
 class FrameTimer {

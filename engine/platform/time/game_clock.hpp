@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/time_source.hpp"
+#include "engine/platform/time/time_source.hpp"
 
 namespace SDL2 {
 

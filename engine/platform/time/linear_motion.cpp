@@ -1,4 +1,4 @@
-#include "engine/platform/linear_motion.hpp"
+#include "engine/platform/time/linear_motion.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/precise_geometry.hpp"
-#include "engine/platform/game_clock.hpp"
+#include "engine/core/collision/precise_geometry.hpp"
+#include "engine/platform/time/game_clock.hpp"
 
 /// A straight horizontal move over a whole number of pixels in a fixed time, measured against
 /// the game clock, reported in thousandths of a pixel.

@@ -1,4 +1,4 @@
-#include "engine/platform/time_source.hpp"
+#include "engine/platform/time/time_source.hpp"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
-#include "engine/resources/animation_controller.hpp"
+#include "engine/resources/animators/animation_controller.hpp"
 
-#include "engine/platform/game_clock.hpp"
-#include "engine/resources/animation_playback.hpp"
-#include "engine/resources/resource_manager.hpp"
+#include "engine/platform/time/game_clock.hpp"
+#include "engine/resources/animators/animation_playback.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::Animators {
 

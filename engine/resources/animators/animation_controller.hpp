@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/color.hpp"
-#include "engine/core/flip.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/resources/animation.hpp"
-#include "engine/resources/collider.hpp"
+#include "engine/core/color/color.hpp"
+#include "engine/core/geometry/flip.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/graphics/animation.hpp"
 
 namespace Movra::Animators {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/animation_playback.hpp"
+#include "engine/resources/animators/animation_playback.hpp"
 
 namespace Movra::Animators {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/animator.hpp"
+#include "engine/resources/animators/animator.hpp"
 
 #include <stdexcept>
 

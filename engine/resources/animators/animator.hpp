@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/animation_controller.hpp"
+#include "engine/resources/animators/animation_controller.hpp"
 
 namespace Movra::Animators {
 

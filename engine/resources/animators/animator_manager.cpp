@@ -1,4 +1,4 @@
-#include "engine/resources/animator_manager.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::Animators {
 

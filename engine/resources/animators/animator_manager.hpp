@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "engine/core/json_base.hpp"
-#include "engine/platform/release_order.hpp"
-#include "engine/resources/animator.hpp"
+#include "engine/core/json/json_base.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/resources/animators/animator.hpp"
 
 namespace Movra::Animators {
 

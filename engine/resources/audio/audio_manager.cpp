@@ -1,4 +1,4 @@
-#include "engine/resources/audio_manager.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/resources/music.hpp"
-#include "engine/resources/sound.hpp"
+#include "engine/resources/audio/music.hpp"
+#include "engine/resources/audio/sound.hpp"
 
 namespace Movra::Audio {
 

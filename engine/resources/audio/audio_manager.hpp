@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/bimap.hpp"
-#include "engine/platform/release_order.hpp"
+#include "engine/platform/app/release_order.hpp"
 
 namespace Movra::Resources {
 class Sound;

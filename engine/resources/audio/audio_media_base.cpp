@@ -1,4 +1,4 @@
-#include "engine/resources/audio_media_base.hpp"
+#include "engine/resources/audio/audio_media_base.hpp"
 
 #include <stdexcept>
 #include <string>

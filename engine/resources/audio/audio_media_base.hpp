@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/position.hpp"
-#include "engine/resources/object.hpp"
+#include "engine/core/geometry/position.hpp"
+#include "engine/resources/catalogue/object.hpp"
 
 namespace Movra::Resources {
 

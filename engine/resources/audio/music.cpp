@@ -1,6 +1,6 @@
-#include "engine/resources/music.hpp"
+#include "engine/resources/audio/music.hpp"
 
-#include "engine/resources/audio_manager.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
 
 namespace Movra::Resources {
 

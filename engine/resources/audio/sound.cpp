@@ -1,6 +1,6 @@
-#include "engine/resources/sound.hpp"
+#include "engine/resources/audio/sound.hpp"
 
-#include "engine/resources/audio_manager.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
 
 namespace Movra::Resources {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/sample_scope.hpp"
-#include "engine/resources/audio_media_base.hpp"
+#include "engine/platform/audio/sample_scope.hpp"
+#include "engine/resources/audio/audio_media_base.hpp"
 
 namespace Movra::Resources {
 

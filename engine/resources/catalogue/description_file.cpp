@@ -1,4 +1,4 @@
-#include "engine/resources/description_file.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/json_int.hpp"
+#include "engine/core/json/json_int.hpp"
 
 namespace Movra::Resources {
 

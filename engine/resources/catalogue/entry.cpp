@@ -1,15 +1,15 @@
-#include "engine/resources/entry.hpp"
+#include "engine/resources/catalogue/entry.hpp"
 
-#include "engine/resources/animation.hpp"
-#include "engine/resources/audio_media_base.hpp"
-#include "engine/resources/font.hpp"
-#include "engine/resources/graphics_media_base.hpp"
-#include "engine/resources/image.hpp"
-#include "engine/resources/images_matrix.hpp"
-#include "engine/resources/mouse_cursor.hpp"
-#include "engine/resources/music.hpp"
-#include "engine/resources/sound.hpp"
-#include "engine/resources/tile_set.hpp"
+#include "engine/resources/audio/audio_media_base.hpp"
+#include "engine/resources/audio/music.hpp"
+#include "engine/resources/audio/sound.hpp"
+#include "engine/resources/graphics/animation.hpp"
+#include "engine/resources/graphics/font.hpp"
+#include "engine/resources/graphics/graphics_media_base.hpp"
+#include "engine/resources/graphics/image.hpp"
+#include "engine/resources/graphics/images_matrix.hpp"
+#include "engine/resources/graphics/mouse_cursor.hpp"
+#include "engine/resources/graphics/tile_set.hpp"
 
 namespace Movra::Resources {
 

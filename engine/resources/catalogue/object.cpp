@@ -1,8 +1,8 @@
-#include "engine/resources/object.hpp"
+#include "engine/resources/catalogue/object.hpp"
 
 #include <cstdlib>
 
-#include "engine/platform/renderer_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
 
 namespace Movra::Resources {
 

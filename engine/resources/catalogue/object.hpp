@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/flip.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/resources/collider.hpp"
+#include "engine/core/geometry/flip.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/resources/colliders/collider.hpp"
 
 namespace SDL2 {
 class RendererScope;

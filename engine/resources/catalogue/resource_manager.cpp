@@ -1,4 +1,4 @@
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/core/json_int.hpp"
-#include "engine/core/json_value_or.hpp"
-#include "engine/resources/animation_frames.hpp"
-#include "engine/resources/collider_json.hpp"
-#include "engine/resources/description_file.hpp"
-#include "engine/resources/font_glyph_tables.hpp"
+#include "engine/core/json/json_int.hpp"
+#include "engine/core/json/json_value_or.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
+#include "engine/resources/colliders/collider_json.hpp"
+#include "engine/resources/graphics/animation_frames.hpp"
+#include "engine/resources/graphics/font_glyph_tables.hpp"
 
 namespace Movra::Resources {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/collider.hpp"
+#include "engine/resources/colliders/collider.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 namespace Movra::Colliders {
 

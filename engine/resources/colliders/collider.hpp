@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/collider_definition.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/collision/collider_definition.hpp"
+#include "engine/core/geometry/geometry.hpp"
 
 namespace Movra::Colliders {
 

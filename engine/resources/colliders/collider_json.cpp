@@ -1,4 +1,4 @@
-#include "engine/resources/collider_json.hpp"
+#include "engine/resources/colliders/collider_json.hpp"
 
 #include <stdexcept>
 #include <string>

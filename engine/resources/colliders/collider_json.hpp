@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/json_base.hpp"
-#include "engine/resources/collider.hpp"
+#include "engine/core/json/json_base.hpp"
+#include "engine/resources/colliders/collider.hpp"
 
 namespace Movra::Colliders {
 

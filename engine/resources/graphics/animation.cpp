@@ -1,4 +1,4 @@
-#include "engine/resources/animation.hpp"
+#include "engine/resources/graphics/animation.hpp"
 
 #include <map>
 #include <set>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/graphics_media_base.hpp"
+#include "engine/resources/graphics/graphics_media_base.hpp"
 
 namespace Movra::Resources {
 

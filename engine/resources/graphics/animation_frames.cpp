@@ -1,4 +1,4 @@
-#include "engine/resources/animation_frames.hpp"
+#include "engine/resources/graphics/animation_frames.hpp"
 
 #include <cstdint>
 #include <stdexcept>

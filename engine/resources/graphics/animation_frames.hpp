@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/geometry.hpp"
-#include "engine/resources/animation.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/resources/graphics/animation.hpp"
 
 namespace Movra::Resources {
 

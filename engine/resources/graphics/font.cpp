@@ -1,4 +1,4 @@
-#include "engine/resources/font.hpp"
+#include "engine/resources/graphics/font.hpp"
 
 #include <algorithm>
 #include <stdexcept>

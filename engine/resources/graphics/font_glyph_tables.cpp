@@ -1,10 +1,10 @@
-#include "engine/resources/font_glyph_tables.hpp"
+#include "engine/resources/graphics/font_glyph_tables.hpp"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "engine/core/json_int.hpp"
+#include "engine/core/json/json_int.hpp"
 
 namespace Movra::Resources {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/geometry.hpp"
-#include "engine/core/json_base.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/core/json/json_base.hpp"
 
 namespace Movra::Resources {
 

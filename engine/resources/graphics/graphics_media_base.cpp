@@ -1,13 +1,13 @@
-#include "engine/resources/graphics_media_base.hpp"
+#include "engine/resources/graphics/graphics_media_base.hpp"
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/platform/texture_alpha_mod_scope.hpp"
-#include "engine/platform/texture_color_mod_scope.hpp"
-#include "engine/platform/texture_scope.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/platform/render/texture_alpha_mod_scope.hpp"
+#include "engine/platform/render/texture_color_mod_scope.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 
 namespace Movra::Resources {
 

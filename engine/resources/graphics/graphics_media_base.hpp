@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/color.hpp"
-#include "engine/core/flip.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/resources/object.hpp"
+#include "engine/core/color/color.hpp"
+#include "engine/core/geometry/flip.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/resources/catalogue/object.hpp"
 
 namespace SDL2 {
 class TextureScope;

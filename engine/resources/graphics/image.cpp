@@ -1,4 +1,4 @@
-#include "engine/resources/image.hpp"
+#include "engine/resources/graphics/image.hpp"
 
 namespace Movra::Resources {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/resources/graphics_media_base.hpp"
+#include "engine/resources/graphics/graphics_media_base.hpp"
 
 namespace Movra::Resources {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/images_matrix.hpp"
+#include "engine/resources/graphics/images_matrix.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/resources/image.hpp"
-#include "engine/resources/object.hpp"
+#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/graphics/image.hpp"
 
 namespace Movra::Resources {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/mouse_cursor.hpp"
+#include "engine/resources/graphics/mouse_cursor.hpp"
 
 namespace Movra::Resources {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/tile_set.hpp"
+#include "engine/resources/graphics/tile_set.hpp"
 
 namespace Movra::Resources {
 

@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/collider_definition.hpp"
-#include "engine/core/flip.hpp"
-#include "engine/core/geometry.hpp"
-#include "engine/platform/renderer_scope.hpp"
-#include "engine/platform/texture_scope.hpp"
-#include "engine/resources/collider.hpp"
-#include "engine/resources/object.hpp"
+#include "engine/core/collision/collider_definition.hpp"
+#include "engine/core/geometry/flip.hpp"
+#include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/render/renderer_scope.hpp"
+#include "engine/platform/render/texture_scope.hpp"
+#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/colliders/collider.hpp"
 
 namespace Movra::Resources {
 

@@ -1,4 +1,4 @@
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 #include "support/streamed.hpp"
 #include "support/text_forms.hpp"
 #include "support/thrown.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/geometry_utils.hpp"
+#include "engine/core/collision/geometry_utils.hpp"
 #include "support/shapes.hpp"
 
 namespace {

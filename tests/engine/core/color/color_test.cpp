@@ -1,4 +1,4 @@
-#include "engine/core/color.hpp"
+#include "engine/core/color/color.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/geometry.hpp"
+#include "engine/core/geometry/geometry.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/polygon.hpp"
+#include "engine/core/geometry/polygon.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/json_base.hpp"
+#include "engine/core/json/json_base.hpp"
 
 #include <gtest/gtest.h>
 

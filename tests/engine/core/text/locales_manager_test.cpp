@@ -1,4 +1,4 @@
-#include "engine/resources/locales_manager.hpp"
+#include "engine/core/text/locales_manager.hpp"
 
 #include <gtest/gtest.h>
 

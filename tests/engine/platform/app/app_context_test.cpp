@@ -1,4 +1,4 @@
-#include "engine/platform/app_context.hpp"
+#include "engine/platform/app/app_context.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/release_order.hpp"
-#include "engine/platform/sdl2_app.hpp"
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/release_order.hpp"
+#include "engine/platform/app/sdl2_app.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 #include "support/window_settings.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/command_line.hpp"
+#include "engine/platform/app/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/locales_manager.hpp"
+#include "engine/core/text/locales_manager.hpp"
 #include "support/settings_fixture.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/settings_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/resources/locales_manager.hpp"
+#include "engine/core/text/locales_manager.hpp"
 #include "support/settings_fixture.hpp"
 
 namespace {

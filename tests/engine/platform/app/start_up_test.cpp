@@ -1,4 +1,4 @@
-#include "engine/platform/start_up.hpp"
+#include "engine/platform/app/start_up.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/mixer_scope.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/music_scope.hpp"
-#include "engine/platform/sample_scope.hpp"
+#include "engine/platform/audio/music_scope.hpp"
+#include "engine/platform/audio/sample_scope.hpp"
 #include "support/temp_dir.hpp"
 #include "support/thrown.hpp"
 #include "support/wav_file.hpp"

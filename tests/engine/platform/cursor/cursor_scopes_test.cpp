@@ -1,10 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/cursor_scope.hpp"
-#include "engine/platform/set_cursor_scope.hpp"
-#include "engine/platform/show_cursor_scope.hpp"
-#include "engine/platform/surface_scope.hpp"
+#include "engine/platform/cursor/cursor_scope.hpp"
+#include "engine/platform/cursor/set_cursor_scope.hpp"
+#include "engine/platform/cursor/show_cursor_scope.hpp"
+#include "engine/platform/render/surface_scope.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/debug_state.hpp"
+#include "engine/platform/input/debug_state.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/global_context.hpp"
-#include "engine/platform/keyboard_state.hpp"
+#include "engine/platform/input/keyboard_state.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {

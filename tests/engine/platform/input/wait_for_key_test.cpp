@@ -1,4 +1,4 @@
-#include "engine/platform/wait_for_key.hpp"
+#include "engine/platform/input/wait_for_key.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/drawing_primitives.hpp"
+#include "engine/platform/render/drawing_primitives.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/surface_scope.hpp"
+#include "engine/platform/render/surface_scope.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/frame_timer.hpp"
+#include "engine/platform/time/frame_timer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/game_clock.hpp"
+#include "engine/platform/time/game_clock.hpp"
 
 #include <gtest/gtest.h>
 

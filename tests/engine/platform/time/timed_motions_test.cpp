@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/arc_motion.hpp"
-#include "engine/platform/linear_motion.hpp"
+#include "engine/platform/time/arc_motion.hpp"
+#include "engine/platform/time/linear_motion.hpp"
 #include "support/manual_time.hpp"
 
 namespace {

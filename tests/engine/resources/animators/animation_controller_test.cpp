@@ -1,4 +1,4 @@
-#include "engine/resources/animation_controller.hpp"
+#include "engine/resources/animators/animation_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
-#include "tests/engine/resources/animation_fixture.hpp"
+#include "tests/support/animation_fixture.hpp"
 
 namespace {
 

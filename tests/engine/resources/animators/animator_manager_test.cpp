@@ -1,4 +1,4 @@
-#include "engine/resources/animator_manager.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
-#include "tests/engine/resources/animation_fixture.hpp"
+#include "tests/support/animation_fixture.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/animator.hpp"
+#include "engine/resources/animators/animator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/thrown.hpp"
-#include "tests/engine/resources/animation_fixture.hpp"
+#include "tests/support/animation_fixture.hpp"
 
 namespace {
 

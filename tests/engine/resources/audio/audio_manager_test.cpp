@@ -1,4 +1,4 @@
-#include "engine/resources/audio_manager.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "audio_fixture.hpp"
-#include "engine/platform/app_context.hpp"
-#include "engine/platform/music_scope.hpp"
-#include "engine/platform/sdl2_app.hpp"
-#include "engine/platform/settings_manager.hpp"
-#include "engine/resources/music.hpp"
-#include "engine/resources/sound.hpp"
+#include "engine/platform/app/app_context.hpp"
+#include "engine/platform/app/sdl2_app.hpp"
+#include "engine/platform/app/settings_manager.hpp"
+#include "engine/platform/audio/music_scope.hpp"
+#include "engine/resources/audio/music.hpp"
+#include "engine/resources/audio/sound.hpp"
+#include "tests/support/audio_fixture.hpp"
 
 namespace {
 

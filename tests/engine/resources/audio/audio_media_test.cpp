@@ -5,12 +5,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "audio_fixture.hpp"
-#include "engine/platform/music_scope.hpp"
-#include "engine/resources/audio_media_base.hpp"
-#include "engine/resources/entry.hpp"
-#include "engine/resources/music.hpp"
-#include "engine/resources/sound.hpp"
+#include "engine/platform/audio/music_scope.hpp"
+#include "engine/resources/audio/audio_media_base.hpp"
+#include "engine/resources/audio/music.hpp"
+#include "engine/resources/audio/sound.hpp"
+#include "engine/resources/catalogue/entry.hpp"
+#include "tests/support/audio_fixture.hpp"
 
 namespace {
 

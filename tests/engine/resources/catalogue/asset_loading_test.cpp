@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/mixer_scope.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
 #include "support/stream_capture.hpp"
 #include "support/wav_file.hpp"
 #include "support/with_mixer.hpp"
-#include "tests/engine/resources/catalogue_fixture.hpp"
+#include "tests/support/catalogue_fixture.hpp"
 
 namespace {
 

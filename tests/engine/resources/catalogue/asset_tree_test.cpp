@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/app_context.hpp"
-#include "engine/platform/sdl2_app.hpp"
-#include "engine/resources/animator_manager.hpp"
-#include "engine/resources/resource_manager.hpp"
+#include "engine/platform/app/app_context.hpp"
+#include "engine/platform/app/sdl2_app.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "support/pixel_at.hpp"
 #include "support/png_file.hpp"
 #include "support/temp_dir.hpp"

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/resources/music.hpp"
-#include "engine/resources/sound.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/resources/audio/music.hpp"
+#include "engine/resources/audio/sound.hpp"
 #include "support/thrown.hpp"
 #include "support/wav_file.hpp"
 #include "support/with_mixer.hpp"
-#include "tests/engine/resources/catalogue_fixture.hpp"
+#include "tests/support/catalogue_fixture.hpp"
 
 namespace {
 

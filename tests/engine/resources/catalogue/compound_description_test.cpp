@@ -5,11 +5,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/platform/surface_scope.hpp"
-#include "engine/resources/images_matrix.hpp"
-#include "engine/resources/mouse_cursor.hpp"
+#include "engine/platform/render/surface_scope.hpp"
+#include "engine/resources/graphics/images_matrix.hpp"
+#include "engine/resources/graphics/mouse_cursor.hpp"
 #include "support/thrown.hpp"
-#include "tests/engine/resources/catalogue_fixture.hpp"
+#include "tests/support/catalogue_fixture.hpp"
 
 namespace {
 

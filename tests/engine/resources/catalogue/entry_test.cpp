@@ -1,15 +1,15 @@
-#include "engine/resources/entry.hpp"
+#include "engine/resources/catalogue/entry.hpp"
 
 #include <gtest/gtest.h>
 
 #include <typeinfo>
 
-#include "engine/platform/surface_scope.hpp"
-#include "engine/resources/animation.hpp"
-#include "engine/resources/image.hpp"
-#include "engine/resources/images_matrix.hpp"
-#include "engine/resources/mouse_cursor.hpp"
-#include "render_fixture.hpp"
+#include "engine/platform/render/surface_scope.hpp"
+#include "engine/resources/graphics/animation.hpp"
+#include "engine/resources/graphics/image.hpp"
+#include "engine/resources/graphics/images_matrix.hpp"
+#include "engine/resources/graphics/mouse_cursor.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/mixer_scope.hpp"
-#include "engine/resources/animator_manager.hpp"
-#include "engine/resources/resource_manager.hpp"
+#include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 #include "support/render_window.hpp"
 #include "support/with_mixer.hpp"
 

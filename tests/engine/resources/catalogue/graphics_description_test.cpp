@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/animation.hpp"
-#include "engine/resources/font.hpp"
-#include "engine/resources/image.hpp"
-#include "engine/resources/tile_set.hpp"
+#include "engine/resources/graphics/animation.hpp"
+#include "engine/resources/graphics/font.hpp"
+#include "engine/resources/graphics/image.hpp"
+#include "engine/resources/graphics/tile_set.hpp"
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
-#include "tests/engine/resources/catalogue_fixture.hpp"
+#include "tests/support/catalogue_fixture.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "engine/resources/object.hpp"
+#include "engine/resources/catalogue/object.hpp"
 
-#include "engine/core/json_base.hpp"
+#include "engine/core/json/json_base.hpp"
 
 #include <gtest/gtest.h>
 
-#include "render_fixture.hpp"
 #include "support/shapes.hpp"
 #include "support/thrown.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/resource_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/resources/collider.hpp"
+#include "engine/resources/colliders/collider.hpp"
 
 #include <gtest/gtest.h>
 

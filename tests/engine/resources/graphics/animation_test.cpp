@@ -1,12 +1,12 @@
-#include "engine/resources/animation.hpp"
+#include "engine/resources/graphics/animation.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/platform/texture_scope.hpp"
-#include "render_fixture.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 #include "support/thrown.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/font_glyph_tables.hpp"
+#include "engine/resources/graphics/font_glyph_tables.hpp"
 
 #include <gtest/gtest.h>
 

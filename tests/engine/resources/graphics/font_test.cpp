@@ -1,4 +1,4 @@
-#include "engine/resources/font.hpp"
+#include "engine/resources/graphics/font.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/resources/entry.hpp"
-#include "render_fixture.hpp"
+#include "engine/resources/catalogue/entry.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "engine/resources/image.hpp"
+#include "engine/resources/graphics/image.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/core/json_base.hpp"
-#include "engine/platform/texture_scope.hpp"
-#include "render_fixture.hpp"
+#include "engine/core/json/json_base.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 #include "support/thrown.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "engine/resources/images_matrix.hpp"
+#include "engine/resources/graphics/images_matrix.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/platform/texture_scope.hpp"
-#include "render_fixture.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 #include "support/shapes.hpp"
 #include "support/thrown.hpp"
+#include "tests/support/render_fixture.hpp"
 
 namespace {
 

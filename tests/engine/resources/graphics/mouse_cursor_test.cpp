@@ -1,9 +1,9 @@
-#include "engine/resources/mouse_cursor.hpp"
+#include "engine/resources/graphics/mouse_cursor.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/surface_scope.hpp"
+#include "engine/platform/render/surface_scope.hpp"
 
 namespace {
 
