@@ -1,4 +1,4 @@
-#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/object.hpp"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry/position.hpp"
-#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
 

@@ -6,7 +6,7 @@
 #include "engine/core/color/color.hpp"
 #include "engine/core/geometry/flip.hpp"
 #include "engine/core/geometry/geometry.hpp"
-#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/object.hpp"
 
 namespace SDL2 {
 class TextureScope;

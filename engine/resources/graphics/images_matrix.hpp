@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/resources/catalogue/object.hpp"
 #include "engine/resources/graphics/image.hpp"
+#include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
 

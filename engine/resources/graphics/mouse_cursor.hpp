@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/catalogue/object.hpp"
+#include "engine/resources/object.hpp"
 
 namespace SDL2 {
 class SurfaceScope;

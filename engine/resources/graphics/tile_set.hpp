@@ -10,8 +10,8 @@
 #include "engine/core/geometry/geometry.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/texture_scope.hpp"
-#include "engine/resources/catalogue/object.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
 
