@@ -11,15 +11,16 @@ class SdlTimeSource final : public TimeSource {
   public:
     std::uint64_t GetTicks64() override { return SDL_GetTicks64(); }
     void Delay(std::uint32_t ms) override { SDL_Delay(ms); }
-    // An error from the wait counts as a time-out.
-    bool WaitEvent(SDL_Event& event, int timeoutMs) override {
-        return SDL_WaitEventTimeout(&event, timeoutMs) == 1;
-    }
 };
 
 TimeSource* installed = nullptr;
 
 }  // namespace
+
+bool TimeSource::WaitEvent(SDL_Event& event, int timeoutMs) {
+    // An error from the wait counts as a time-out.
+    return SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+}
 
 TimeSource& TimeSource::System() {
     static SdlTimeSource system;

@@ -18,8 +18,8 @@ class TimeSource {
     /// Blocks for the given milliseconds (SDL_Delay by default).
     virtual void Delay(std::uint32_t ms) = 0;
     /// Waits up to timeoutMs for one event and takes it into event; false when none arrived in
-    /// time (SDL_WaitEventTimeout by default).
-    virtual bool WaitEvent(SDL_Event& event, int timeoutMs) = 0;
+    /// time. SDL_WaitEventTimeout unless a source answers otherwise.
+    virtual bool WaitEvent(SDL_Event& event, int timeoutMs);
 
     /// The source in force: SDL's own unless a test installed another.
     static TimeSource& Current();
