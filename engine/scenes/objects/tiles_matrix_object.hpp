@@ -31,15 +31,14 @@ class TilesMatrixObject : public Object {
                          const std::optional<Position>& from,
                          const std::optional<Position>& offset) const override;
 
-    /// The cells that area can meet with the map's cell (0, 0) at world.
-    TileCellRange CellsIn(const Rectangle& area, const Position& world) const;
-
     const Resources::TileSet& GetTileSet() const { return *tileSet_; }
     const Tiles& GetTiles() const { return tiles_; }
     unsigned GetRows() const { return rows_; }
     unsigned GetColumns() const { return columns_; }
 
   private:
+    /// The cells that area can meet with the map's cell (0, 0) at world.
+    TileCellRange CellsIn(const Rectangle& area, const Position& world) const;
     /// The world position of the first cell of row's run from column.
     Position CellCorner(const Position& world, int row, int column) const;
 

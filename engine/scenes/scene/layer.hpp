@@ -69,8 +69,6 @@ class Layer {
     Position ToScreenPosition(const Position& world, const Rectangle& view) const;
     /// The inverse of ToScreenPosition.
     Position ToWorldPosition(const Position& screen, const Rectangle& view) const;
-    /// view with its corner scaled by the direction multiplier; its size stays.
-    Rectangle LayerView(const Rectangle& view) const;
 
     std::string name;
     std::optional<LayerDrawOrder> drawOrder;
@@ -79,6 +77,8 @@ class Layer {
     std::vector<Entry> objects;
 
   private:
+    /// view with its corner scaled by the direction multiplier; its size stays.
+    Rectangle LayerView(const Rectangle& view) const;
     /// The point scaled by the direction multiplier.
     Position Scaled(const Position& point) const;
     /// Throws std::out_of_range with signature unless index names an object.

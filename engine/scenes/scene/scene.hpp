@@ -67,9 +67,6 @@ class Scene {
     Position ToScreenPosition(const Position& world) const;
     Position ToWorldPosition(const Position& screen) const;
 
-    /// The part of the world the scene draws.
-    Rectangle ViewRectangle() const;
-
     std::string name;
     Camera camera;
     Zone moveZone;
@@ -82,6 +79,8 @@ class Scene {
     std::vector<Layer> layers;
 
   private:
+    /// The part of the world the scene draws.
+    Rectangle ViewRectangle() const;
     /// Draws layers [first, end) with no callbacks.
     void DrawLayers(const SDL2::RendererScope& renderer, unsigned first, unsigned end);
     void DrawLayersColliders(const SDL2::RendererScope& renderer, unsigned first,
