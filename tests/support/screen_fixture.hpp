@@ -20,6 +20,7 @@
 #include "support/manual_time.hpp"
 #include "support/pixel_at.hpp"
 #include "support/png_file.hpp"
+#include "support/sdl_events.hpp"
 #include "support/temp_dir.hpp"
 #include "support/wav_file.hpp"
 #include "support/window_settings.hpp"
@@ -111,9 +112,7 @@ class ScreenTest : public ::testing::Test {
                 }
             } else {
                 ranOut = true;
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                Push(quit);
+                Push(PlainEvent(SDL_QUIT));
             }
         };
     }

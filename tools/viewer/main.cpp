@@ -1,5 +1,5 @@
-// Opens one screen of the engine or the game in a real window over the real assets/, for a
-// person to look at and for tools/screenshots.sh to take its picture.
+// Opens one screen of the engine or the game in a real window over the source tree's assets/,
+// for a person to look at and for tools/screenshots.sh to take its picture.
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -11,9 +11,8 @@
 #include "engine/platform/app/sdl2_app.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
-#include "engine/resources/catalogue/asset_paths.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/loading_assets.hpp"
+#include "support/game_catalogue.hpp"
 #include "support/window_settings.hpp"
 #include "viewer_languages.hpp"
 #include "viewer_screens.hpp"
@@ -23,13 +22,6 @@ namespace {
 constexpr const char* kTitle = "Tiber Varnek viewer";
 /// Big enough to judge pixels on a screenshot; the script's virtual screen has the same size.
 constexpr int kPixelScale = 3;
-
-const Movra::Resources::AssetPaths kAssets{
-    {"assets/sfx"},
-    {"assets/msx"},
-    {"assets/gfx", "assets/gfx/flags", "assets/gfx/font", "assets/gfx/game"},
-    {"assets/gfx/game/compounds"},
-    {}};
 
 /// One line per shot: the screen's name, the language, the picture's file name without
 /// extension and the actions, separated by tabs.
@@ -69,10 +61,9 @@ const Viewer::Screen* Find(const std::string& name) {
 
 void LoadCatalogue() {
     Movra::Screens::LoadingAssets loading;
-    Movra::Resources::ResourceManager::Instance().LoadAssets(
-        AppContext::Instance().renderer, kAssets, {},
-        [&loading](unsigned int done, unsigned int total) { loading.RenderProgress(done, total); },
-        false);
+    TestSupport::LoadGameCatalogue(
+        AppContext::Instance().renderer,
+        [&loading](unsigned int done, unsigned int total) { loading.RenderProgress(done, total); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 using TestSupport::AxisEvent;
 using TestSupport::ButtonEvent;
 using TestSupport::KeyEvent;
+using TestSupport::PlainEvent;
 
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -32,9 +33,7 @@ class InputTestViewTest : public TestSupport::ScreenTest {
             Push(event);
         }
         time.onDelay = [this] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            Push(quit);
+            Push(PlainEvent(SDL_QUIT));
             time.onDelay = nullptr;
         };
         view.Run();

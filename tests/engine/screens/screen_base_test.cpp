@@ -26,6 +26,7 @@ namespace {
 
 using Movra::Screens::ScreenBase;
 using TestSupport::KeyEvent;
+using TestSupport::WindowEvent;
 
 static_assert(!std::is_copy_constructible_v<ScreenBase> &&
               !std::is_move_constructible_v<ScreenBase>);
@@ -43,13 +44,6 @@ class Recorder final : public Movra::Input::EventHandlerInterface {
     std::vector<SDL_Keycode> keys;
     std::vector<bool> firsts;
 };
-
-SDL_Event WindowEvent(Uint8 id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 bool Fullscreen() {
     return Movra::Settings::SettingsManager::Instance().fullscreen;
@@ -280,9 +274,7 @@ TEST_F(ScreenBaseTest, StartHookSeesEveryScreenStartOncePerRun) {
         slides.Run();
         auto language = Movra::Screens::MakeSelectLanguage({Movra::Locales::Language::English});
         EXPECT_EQ(language.Run(), std::nullopt);
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        Push(quit);
+        Push(TestSupport::PlainEvent(SDL_QUIT));
         InputTestView view;
         view.Run();
     }

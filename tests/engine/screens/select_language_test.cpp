@@ -26,6 +26,8 @@ using Movra::Locales::Language;
 using Movra::Screens::MakeSelectLanguage;
 using Movra::Screens::SelectLanguage;
 using TestSupport::KeyEvent;
+using TestSupport::MouseEvent;
+using TestSupport::PlainEvent;
 
 /// The nine languages the game offers, in its order.
 const std::vector<Language> kOffered = {Language::English, Language::Polish,    Language::German,
@@ -39,26 +41,6 @@ constexpr const char* kConstructor =
 /// The opaque colour of the flag at index i of the offered languages.
 std::uint32_t FlagColour(std::size_t i) {
     return 0xC80032u | static_cast<std::uint32_t>(0x10 * (i + 1)) << 8;
-}
-
-SDL_Event Mouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_RIGHT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    return event;
-}
-
-SDL_Event Quit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    return event;
 }
 
 class SelectLanguageTest : public TestSupport::ScreenTest {
@@ -161,7 +143,7 @@ TEST_F(SelectLanguageTest, LeavingGivesNothingAndConfirmingGivesTheSelectedLangu
     };
     const Case cases[] = {
         {"escape", {KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)}, std::nullopt, false},
-        {"close", {Quit()}, std::nullopt, false},
+        {"close", {PlainEvent(SDL_QUIT)}, std::nullopt, false},
         {"return", {KeyEvent(SDL_KEYDOWN, SDLK_RETURN)}, Language::German, false},
         {"left ctrl", {KeyEvent(SDL_KEYDOWN, SDLK_LCTRL)}, Language::German, false},
         {"right shift", {KeyEvent(SDL_KEYDOWN, SDLK_RSHIFT)}, Language::German, false},
@@ -172,7 +154,10 @@ TEST_F(SelectLanguageTest, LeavingGivesNothingAndConfirmingGivesTheSelectedLangu
          std::nullopt,
          true},
         // A click in the same batch as a close still chooses.
-        {"click and close", {Mouse(SDL_MOUSEBUTTONDOWN, 37, 51), Quit()}, Language::German, false},
+        {"click and close",
+         {MouseEvent(SDL_MOUSEBUTTONDOWN, 37, 51), PlainEvent(SDL_QUIT)},
+         Language::German,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,11 +173,11 @@ TEST_F(SelectLanguageTest, MouseMotionSelectsAndAPressOverAFlagChooses) {
     SelectLanguage screen = MakeSelectLanguage(kOffered);
     std::vector<unsigned int> selection;
     // Right and bottom edges lie outside a flag: (122, 51) is in the gap after the second.
-    FeedBatches({{Mouse(SDL_MOUSEMOTION, 159, 51)},
-                 {Mouse(SDL_MOUSEMOTION, 122, 51)},
-                 {Mouse(SDL_MOUSEMOTION, 121, 66)},
-                 {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5)},
-                 {Mouse(SDL_MOUSEBUTTONDOWN, 159, 51)}},
+    FeedBatches({{MouseEvent(SDL_MOUSEMOTION, 159, 51)},
+                 {MouseEvent(SDL_MOUSEMOTION, 122, 51)},
+                 {MouseEvent(SDL_MOUSEMOTION, 121, 66)},
+                 {MouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5)},
+                 {MouseEvent(SDL_MOUSEBUTTONDOWN, 159, 51)}},
                 [&](std::size_t) { selection.push_back(screen.selected); });
     // The press over the third flag chooses what the motion selected last: the second.
     EXPECT_EQ(screen.Run(), Language::Polish);
@@ -205,7 +190,7 @@ TEST_F(SelectLanguageTest, SelectedFlagIsOpaqueInAGoldFrameAndTheOthersDimmed) {
     SelectLanguage screen = MakeSelectLanguage(kOffered);
     screen.selected = 1;
     std::vector<std::uint32_t> frame;
-    FeedBatches({{Quit()}}, [&](std::size_t) {
+    FeedBatches({{PlainEvent(SDL_QUIT)}}, [&](std::size_t) {
         frame = {Rgb(98, 51), Rgb(37, 51),  Rgb(71, 32),  Rgb(73, 34),
                  Rgb(74, 35), Rgb(124, 69), Rgb(125, 70), Rgb(70, 31)};
     });
@@ -247,8 +232,8 @@ TEST_F(SelectLanguageTest, ATooSmallScreenPlacesDrawsAndSelectsOnlyTheFlagsThatF
     std::vector<std::uint32_t> drawn;
     FeedBatches({{KeyEvent(SDL_KEYDOWN, SDLK_END)},
                  {KeyEvent(SDL_KEYUP, SDLK_END), KeyEvent(SDL_KEYDOWN, SDLK_RIGHT)},
-                 {Mouse(SDL_MOUSEMOTION, 1, 1)},
-                 {Mouse(SDL_MOUSEBUTTONDOWN, 1, 1)}},
+                 {MouseEvent(SDL_MOUSEMOTION, 1, 1)},
+                 {MouseEvent(SDL_MOUSEBUTTONDOWN, 1, 1)}},
                 [&](std::size_t pass) {
                     if (pass == 0) {
                         for (int x : {28, 80, 132, 184, 236, 288}) {

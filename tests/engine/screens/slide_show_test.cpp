@@ -17,6 +17,7 @@ namespace {
 using Movra::Color;
 using Movra::Position;
 using TestSupport::KeyEvent;
+using TestSupport::WindowEvent;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x00FF00;
@@ -42,13 +43,6 @@ class TwoPages final : public Movra::Screens::SlideShow {
   private:
     int pages_;
 };
-
-SDL_Event WindowEvent(Uint8 id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 class SlideShowTest : public TestSupport::ScreenTest {
   protected:
@@ -111,8 +105,7 @@ TEST_F(SlideShowTest, SpaceAndActionButtonsMoveOnToo) {
 }
 
 TEST_F(SlideShowTest, EscapeOrACloseEndsAtOnceWithoutClickOrFade) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
+    const SDL_Event quit = TestSupport::PlainEvent(SDL_QUIT);
     for (const SDL_Event& leave : {KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), quit}) {
         SCOPED_TRACE(leave.type);
         TwoPages show(510, 2);
