@@ -93,7 +93,10 @@ TEST_F(AnimatorManagerTest, AFailureStopsLoadingAndKeepsWhatWasRead) {
     Write("c.json", R"({"animator": {"name.id": "third", "controllers": []}})");
     TestSupport::StreamCapture errors(std::cerr);
     EXPECT_THROW(store.LoadAssets({Folder()}), json::out_of_range);
-    EXPECT_EQ(errors.Text(), kLoadFailed);
+    EXPECT_EQ(errors.Text(), Folder() +
+                                 "/b.json: [json.exception.out_of_range.403] key 'name.id' not "
+                                 "found\n" +
+                                 kLoadFailed);
     EXPECT_NO_THROW(store.GetAnimator("first"));
     EXPECT_THROW(store.GetAnimator("third"), std::out_of_range);
 }
