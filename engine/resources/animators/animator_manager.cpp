@@ -1,12 +1,11 @@
 #include "engine/resources/animators/animator_manager.hpp"
 
 #include <iostream>
-#include <limits>
 #include <regex>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/platform/files/regular_file.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
 #include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
@@ -45,12 +44,7 @@ void AnimatorManagerCore::LoadAssets(const std::initializer_list<std::string>& f
 }
 
 void AnimatorManagerCore::parseJson(const std::string& path) {
-    Platform::RegularFile file(path);
-    if (!file.IsOpen()) {
-        throw Resources::DetailedError<std::runtime_error>(
-            file.Failure(), std::string(kParseJson) + " ifstream failed for " + path);
-    }
-    const json root = json::parse(file.ReadAll(std::numeric_limits<std::size_t>::max()));
+    const json root = Resources::ReadDescriptionFile(kParseJson, path);
     if (!root.is_object() || !root.contains("animator")) {
         return;
     }

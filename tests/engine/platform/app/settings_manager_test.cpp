@@ -369,7 +369,7 @@ TEST_F(SettingsSaveTest, AFileThatCannotBeReadIsReportedAndSurvivesTheRun) {
                 settings.setPixelScale(5);
                 return settings.loaded ? 2 : 0;
             },
-            5);
+            1);
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_EQ(result.standardError, "Failed to read '\"" + SettingsFile().string() +
                                             "\"', error: " + c.reason +
