@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -404,10 +405,21 @@ class SettingsSaveFailureTest : public SettingsSaveTest {
 
 TEST_F(SettingsSaveFailureTest, TemporaryFileCannotBeCreated) {
     WriteSettings(kOldFile);
-    const std::string errors = SaveChangedSettings([] {
-        const rlimit noFiles{0, 0};
-        setrlimit(RLIMIT_NOFILE, &noFiles);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir_.Path(), readOnly | fs::perms::owner_write);
+    const std::string errors = SaveChangedSettings([&] {
+        // Nothing can be created in the folder any more; root has to become someone else first.
+        if (geteuid() == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) {
+                std::abort();
+            }
+        } else {
+            fs::permissions(dir_.Path(), readOnly);
+        }
     });
+    fs::permissions(dir_.Path(), fs::perms::owner_all);
     EXPECT_EQ(errors, "Failed to open settings.json for writing\n");
     EXPECT_EQ(ReadSettings(), kOldFile);
     EXPECT_TRUE(OtherEntries().empty());
