@@ -143,6 +143,55 @@ class SmallTree(unittest.TestCase):
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
 
 
+class GlyphLookup(unittest.TestCase):
+    """The cells the validator (and the contact sheet) draw must be the cells the engine draws.
+
+    The expected cells are worked out by hand from the loader's fill order: the pairs first, then
+    the three block runs, each of which hands most small letters their capital's cell, and last
+    U+0140 takes U+013F's cell.
+    """
+
+    BLOCKS = {"name.id": "f", "char.size": {"width": 6, "height": 8},
+              "letters.pl.offset": {"x": 0, "y": 40}, "small.letters.pl.offset": {"x": 0, "y": 48},
+              "letters.utf8c3.offset": {"x": 0, "y": 8}, "letters.utf8c4.offset": {"x": 0, "y": 16},
+              "letters.utf8c5.offset": {"x": 0, "y": 24}}
+    PAIRS = {"name.id": "g", "char.size": {"width": 6, "height": 8}, "letters.offset": {"x": 6, "y": 0},
+             "letters.pl.offset": {"x": 0, "y": 8}, "small.letters.pl.offset": {"x": 0, "y": 16},
+             "letters.de.offset": {"x": 0, "y": 24}}
+
+    def test_cells_follow_the_engine_fill_order(self):
+        cases = [
+            (self.BLOCKS, "\u00e9", (54, 8)),     # e acute: the cell of E acute
+            (self.BLOCKS, "\u00ff", (186, 8)),    # y diaeresis: the cell of sharp s, U+00DF
+            (self.BLOCKS, "\u0105", (24, 16)),    # a ogonek: the block's A ogonek, not the Polish pair
+            (self.BLOCKS, "\u0104", (24, 16)),
+            (self.BLOCKS, "\u013a", (342, 16)),   # l acute: the cell of L acute, U+0139
+            (self.BLOCKS, "\u0138", (336, 16)),   # kra keeps its own cell
+            (self.BLOCKS, "\u0142", (6, 24)),     # l stroke: the cell of L stroke
+            (self.BLOCKS, "\u0151", (96, 24)),    # o double acute: the cell of O double acute
+            (self.BLOCKS, "\u0149", (54, 24)),    # n apostrophe keeps its own cell
+            (self.BLOCKS, "\u0140", (378, 16)),   # l middle dot: U+013F's cell in the other block
+            (self.BLOCKS, "\u017e", (366, 24)),   # z caron: the cell of Z caron
+            (self.BLOCKS, "\u017f", (378, 24)),   # long s keeps its own cell
+            (self.BLOCKS, "\u0178", (336, 24)),   # Y diaeresis is a capital of its own
+            (self.PAIRS, "\u0105", (0, 16)),      # without blocks, a ogonek has its own small cell
+            (self.PAIRS, "\u017c", (48, 16)),
+            (self.PAIRS, "\u00e4", (0, 24)),      # only the German capitals: a diaeresis shares A's
+            (self.PAIRS, "\u00df", (24, 24)),
+            (self.PAIRS, "a", (6, 0)),            # no small letters: a to z share A to Z
+            (self.PAIRS, "\u00e9", (0, 0)),       # undefined: the texture's corner cell
+            (self.PAIRS, "\u0140", (0, 0)),
+        ]
+        for entry, ch, cell in cases:
+            with self.subTest(font=entry["name.id"], char="U+%04X" % ord(ch)):
+                self.assertEqual(validate.engine_cell(validate.font_glyphs(entry), ch), cell)
+
+    def test_characters_outside_the_tables_take_no_column(self):
+        cells = validate.font_glyphs(self.BLOCKS)
+        self.assertIsNone(validate.engine_cell(cells, "\u00a1"))
+        self.assertIsNone(validate.engine_cell(cells, "\u201e"))
+
+
 class CommittedTree(unittest.TestCase):
     def setUp(self):
         self.assets = os.path.join(REPO, "assets")
