@@ -2,10 +2,9 @@
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import pixel, terminal_glyphs
+from . import fraktur_glyphs, pixel, terminal_glyphs
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
-BLACKLETTER = "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"
 
 # ASCII cells drawn here instead of taken from the source font: its period is a small cross,
 # which reads as a plus sign once the window is scaled up; this one matches the colon's dots.
@@ -119,91 +118,26 @@ def big_outline_font():
     return sheet, entry
 
 
-# Hand-drawn blackletter glyphs (7 columns of an 8x10 cell; baseline on row 7) for every character
-# the dossier uses; the remaining ASCII cells are reduced from the Blankenburg typeface.
-FRAKTUR_GLYPHS = {}
-E = "......."
-
-
-def _g(ch, *rows):
-    if len(rows) != 10 or any(len(r) != 7 for r in rows):
-        raise ValueError("blackletter glyph %r must be 10 rows of 7 columns" % ch)
-    FRAKTUR_GLYPHS[ch] = rows
-
-
-# lowercase: x-height rows 3..7, ascenders from row 0, descenders to row 9
-_g("a", E,E,E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
-_g("b", "#......", "##.....", "##.....", "######.", "##...#.", "##...#.", "##...#.", "#####..", E,E)
-_g("c", E,E,E, ".####..", "##..#..", "##.....", "##.....", ".####..", E,E)
-_g("d", "....#..", ".....#.", "....##.", ".#####.", "##..##.", "##..##.", "##..##.", ".####.#", E,E)
-_g("e", E,E,E, ".####..", "##..#..", "#####..", "##.....", ".####..", E,E)
-_g("f", "..###..", ".##..#.", ".##....", "####...", ".##....", ".##....", ".##....", ".##....", ".#.....", E)
-_g("g", E,E,E, ".#####.", "##..##.", "##..##.", "##..##.", ".#####.", "....##.", "#####..")
-_g("h", "#......", "##.....", "##.....", "#####..", "##..##.", "##..##.", "##..##.", "##..##.", "....#..", "...#...")
-_g("i", ".#.....", E, E, "##.....", ".##....", ".##....", ".##....", "..##...", E,E)
-_g("k", "#......", "##.....", "##.....", "##.##..", "####...", "##.#...", "##..#..", "##..##.", E,E)
-_g("l", "#......", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", ".##....", E,E)
-_g("m", E,E,E, "###.#.#", "##.##.#", "##.##.#", "##.##.#", "##.##.#", E,E)
-_g("n", E,E,E, "#####..", "##..##.", "##..##.", "##..##.", "##..##.", E,E)
-_g("o", E,E,E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-_g("p", E,E,E, "######.", "##...#.", "##...#.", "##...#.", "######.", "##.....", "#......")
-_g("r", E,E,E, "##.##..", "####...", "##.....", "##.....", "##.....", E,E)
-_g("s", E,E,E, ".####..", "##.....", ".###...", "...##..", "####...", E,E)
-_g("t", ".#.....", ".##....", ".##....", "#####..", ".##....", ".##....", ".##....", "..###..", E,E)
-_g("u", E,E,E, "##..##.", "##..##.", "##..##.", "##..##.", ".#####.", E,E)
-_g("w", E,E,E, "#.#.##.", "##.##.#", "##.##.#", "##.##.#", ".##.##.", E,E)
-_g("x", E,E,E, "##..#..", ".####..", "..##...", ".####..", "#..##..", E,E)
-_g("\u00e4", E, ".#..#..", E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
-_g("\u00f6", E, ".#..#..", E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-# capitals rows 0..7
-_g("A", "..###..", ".##.##.", "##..##.", "##..##.", "######.", "##..##.", "##..##.", "#...##.", E,E)
-_g("D", "#####..", ".##.##.", ".##..##", ".##..##", ".##..##", ".##..##", ".##.##.", "#####..", E,E)
-_g("F", "#######", ".##...#", ".##....", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
-_g("L", ".##....", "##.#...", "##.....", "##.....", "##.....", "##.....", "##...#.", ".#####.", E,E)
-_g("M", "##...##", "###.###", "#######", "##.#.##", "##...##", "##...##", "##...##", "#....##", E,E)
-_g("P", "######.", ".##..##", ".##..##", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
-_g("R", "######.", ".##..##", ".##..##", ".#####.", ".##.##.", ".##..##", ".##..##", "###..##", E,E)
-_g("S", ".#####.", "##...#.", "##.....", ".####..", "....##.", "....##.", "#...##.", ".####..", E,E)
-_g("V", "##...##", "##...##", "##...##", "##...##", ".##.##.", ".##.##.", "..###..", "...#...", E,E)
-# digits rows 1..7 (old-style lining)
-_g("0", E, ".####..", "##..##.", "##..##.", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-_g("1", E, "..##...", ".###...", "..##...", "..##...", "..##...", "..##...", ".####..", E,E)
-_g("2", E, ".####..", "##..##.", "....##.", "...##..", "..##...", ".##....", "######.", E,E)
-_g("3", E, "######.", "...##..", "..##...", "...##..", "....##.", "##..##.", ".####..", E,E)
-_g("4", E, "...##..", "..###..", ".#.##..", "#..##..", "######.", "...##..", "...##..", E,E)
-_g("5", E, "######.", "##.....", "#####..", "....##.", "....##.", "##..##.", ".####..", E,E)
-_g("6", E, "..###..", ".##....", "##.....", "#####..", "##..##.", "##..##.", ".####..", E,E)
-_g("7", E, "######.", "....##.", "...##..", "...##..", "..##...", "..##...", "..##...", E,E)
-_g("8", E, ".####..", "##..##.", "##..##.", ".####..", "##..##.", "##..##.", ".####..", E,E)
-_g("9", E, ".####..", "##..##.", "##..##.", ".#####.", "....##.", "...##..", ".###...", E,E)
-_g(",", E,E,E,E,E,E, ".##....", ".##....", ".#.....", E)
-_g(".", E,E,E,E,E,E, ".##....", ".##....", E,E)
-_g(":", E,E,E, ".##....", ".##....", E, ".##....", ".##....", E,E)
-_g("-", E,E,E,E, "#######", E,E,E,E,E)
-_g("/", ".....#.", "....##.", "....#..", "...##..", "..##...", "..#....", ".##....", ".#.....", E,E)
-
-
-def _fraktur_glyph(font, ch, cw, chh, scale=4, threshold=90):
-    """A hand-drawn glyph when there is one; otherwise the typeface rendered large and reduced by area."""
-    if ch in FRAKTUR_GLYPHS:
-        img = Image.new("RGBA", (cw, chh), (0, 0, 0, 0))
-        img.paste(_cell_from_map(list(FRAKTUR_GLYPHS[ch])), (0, 0))
-        return img
-    big = Image.new("L", (cw * scale, chh * scale), 0)
-    d = ImageDraw.Draw(big)
-    d.text((scale, -2 * scale), ch, font=font, fill=255)
-    small = big.resize((cw, chh), Image.Resampling.BOX)
-    return _white(small.point(lambda v: 255 if v >= threshold else 0))
+def _fraktur_cell(ch, cw, chh):
+    """A blackletter glyph centred in its cell, so narrow letters do not open gaps in a word."""
+    rows = fraktur_glyphs.GLYPHS[ch]
+    cell = Image.new("RGBA", (cw, chh), (0, 0, 0, 0))
+    cell.paste(_cell_from_map(rows), ((cw - len(rows[0])) // 2, 0))
+    return cell
 
 
 def fraktur_font():
-    font = ImageFont.truetype(BLACKLETTER, 44)
-    cw, ch = 8, 10
+    """Row 0 holds ASCII 32..126, row 1 the German capitals and then the German small letters.
+
+    The font draws only the dossier's fixed German lines, so it carries the German pair and no
+    block runs: with blocks, the engine would draw the small umlauts from the capitals' cells.
+    """
+    cw, ch = 7, 10
     sheet = Image.new("RGBA", (95 * cw, 2 * ch), (0, 0, 0, 0))
     for code in range(33, 127):
-        sheet.paste(_fraktur_glyph(font, chr(code), cw, ch), ((code - 32) * cw, 0))
+        sheet.paste(_fraktur_cell(chr(code), cw, ch), ((code - 32) * cw, 0))
     for i, c in enumerate(GERMAN_CAPITALS + GERMAN_SMALL):
-        sheet.paste(_fraktur_glyph(font, c, cw, ch), (i * cw, ch))
+        sheet.paste(_fraktur_cell(c, cw, ch), (i * cw, ch))
     entry = {"name.id": "fraktur.font", "char.size": {"width": cw, "height": ch}}
     for key, first, _last in ASCII_RUNS:
         entry[key] = {"x": (first - 32) * cw, "y": 0}
@@ -228,13 +162,6 @@ def build(tree):
     tree.png("gfx/font/fraktur.png", img)
     tree.json("gfx/font/fraktur.json", {"group": "game", "gfx": {"fonts": [entry]}})
     tree.review("fraktur.font", img)
-    with open("/usr/share/doc/fonts-blankenburg/copyright", encoding="utf-8") as f:
-        notice = f.read()
-    tree.put(
-        "gfx/font/fraktur.LICENSE.txt",
-        ("The bitmap font fraktur.png is rendered from the Blankenburg typeface and is\n"
-         "distributed under the same licence, reproduced below.\n\n" + notice).encode("utf-8"),
-    )
 
 
 def sample(sheet, entry, line, tint=None):
