@@ -5,10 +5,13 @@ Usage: python3 -m assetgen.validate <asset folder>. Prints one line per problem;
 import json
 import os
 import re
+import subprocess
 import sys
 import wave
 
 from PIL import Image
+
+from . import audio
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -47,6 +50,10 @@ PLAYER_CONTROLLERS = ["idle.left", "idle.right", "go.left", "go.right", "jump.le
 FIXED_ANIMATORS = {"player.animator": PLAYER_CONTROLLERS, "hit.animator": ["hit"]}
 FIXED_LAYOUTS = ["main.hud"]
 SCENE_NAME = "secret.bunker"
+
+PEAK_LIMIT_DBFS = -1.0
+DC_LIMIT = 0.01  # of full scale
+ONE_SHOT_SPREAD_LU = 4.0  # every one-shot within about 2 LU of the others' middle
 
 # Characters a text may use: every one must have a glyph in the terminal font.
 TEXT_CHARACTERS = [chr(c) for c in range(32, 127)] + [chr(c) for c in range(0xC0, 0x180)]
@@ -112,11 +119,14 @@ def _is_int(v):
 class Catalogue:
     """Everything read from the tree: resources by name and where they were declared."""
 
-    def __init__(self):
+    def __init__(self, root=None):
+        self.root = root
         self.resources = {}  # name -> (kind, rel, entry, picture size or None)
         self.animators = {}
         self.layouts = {}
         self.prefabs = {}
+        self.sounds = {}  # media rel -> its description entries (sound effects and music)
+        self.pcm = None  # media rel -> decoded samples, filled by the first sound check
 
 
 def description_path(rel):
@@ -358,7 +368,8 @@ def read_sound(report, cat, root, rel, desc, music):
     block = desc.get(section)
     if not isinstance(block, dict):
         return
-    for e in entries(report, description_path(rel), block, key):
+    cat.sounds[rel] = entries(report, description_path(rel), block, key)
+    for e in cat.sounds[rel]:
         where = "%s [%s]" % (rel, e.get("name.id"))
         register(report, cat, e.get("name.id"), kind, rel, e)
         loop = e.get("loop")
@@ -373,7 +384,7 @@ def read_sound(report, cat, root, rel, desc, music):
 
 
 def scan(root, report):
-    cat = Catalogue()
+    cat = Catalogue(root)
     for folder, pattern in MEDIA_FOLDERS.items():
         names = _listing(root, folder)
         if names is None:
@@ -529,6 +540,68 @@ def check_fonts(report, cat):
             report.error("fraktur.font", "glyph cell %dx%d exceeds 9x10" % (size["width"], size["height"]))
 
 
+def _decoded(report, cat, rel):
+    """The PCM of a sound file, or None (reported) when it cannot be read."""
+    path = os.path.join(cat.root, rel)
+    try:
+        return audio.read_ogg(path) if rel.endswith(".ogg") else audio.read_wav(path)
+    except (OSError, EOFError, ValueError, wave.Error, subprocess.CalledProcessError) as e:
+        report.error(rel, "cannot be measured (%s)" % e)
+        return None
+
+
+def _measured(report, cat):
+    """PCM of every WAV and OGG sound, decoded once per validation."""
+    if cat.pcm is None:
+        cat.pcm = {}
+        for rel in sorted(cat.sounds):
+            if rel.endswith((".wav", ".ogg")):
+                pcm = _decoded(report, cat, rel)
+                if pcm is not None:
+                    cat.pcm[rel] = pcm
+    return cat.pcm
+
+
+def check_sound_levels(report, cat):
+    """Headroom, no clipped samples and no DC offset in every sound and music file."""
+    for rel, pcm in _measured(report, cat).items():
+        peak = audio.peak_dbfs(pcm)
+        if peak > PEAK_LIMIT_DBFS:
+            report.error(rel, "peak %.2f dBFS is above %.0f dBFS" % (peak, PEAK_LIMIT_DBFS))
+        clipped = audio.clipped_samples(pcm)
+        if clipped:
+            report.error(rel, "%d samples are clipped at full scale" % clipped)
+        dc = audio.dc_offset(pcm)
+        if dc > DC_LIMIT:
+            report.error(rel, "DC offset %.3f of full scale exceeds %.2f" % (dc, DC_LIMIT))
+
+
+def check_loop_seams(report, cat):
+    """A looping sound must run on from its last sample into its first without a click."""
+    for rel, pcm in _measured(report, cat).items():
+        if not any(e.get("loop") == -1 for e in cat.sounds.get(rel, [])):
+            continue
+        join, inner = audio.loop_seam(pcm)
+        if join > inner:
+            report.error(rel, "loops with a step of %d at the seam, larger than any step inside (%d)" % (join, inner))
+
+
+def check_one_shot_loudness(report, cat):
+    """Sounds played once should be equally loud, so none drowns or hides another."""
+    levels = []
+    for rel, pcm in _measured(report, cat).items():
+        if rel.startswith("sfx/") and all(e.get("loop") == 0 for e in cat.sounds.get(rel, [])):
+            lufs = audio.loudness_lufs(pcm)
+            if lufs != float("-inf"):
+                levels.append((lufs, rel))
+    if len(levels) < 2:
+        return
+    (low, quiet), (high, loud) = min(levels), max(levels)
+    if high - low > ONE_SHOT_SPREAD_LU:
+        report.error("sfx", "one-shot loudness spreads over %.1f LU, from %s (%.1f LUFS) to %s (%.1f LUFS); keep it within %.0f LU"
+                     % (high - low, quiet, low, loud, high, ONE_SHOT_SPREAD_LU))
+
+
 def source_texts(repo):
     """Non-ASCII characters in the game's C++ string literals, with where they first occur.
 
@@ -551,6 +624,11 @@ def source_texts(repo):
     return found
 
 
+# The block run of U+00C0..U+00DF hands U+00E0..U+00FF the cells 0x20 below; for two of them that
+# is not their capital, so no drawing can serve both: they would show as the other character.
+DRAWN_AS_ANOTHER = {"\u00f7": "\u00d7", "\u00ff": "\u00df"}
+
+
 def check_source_texts(report, cat, repo):
     res = cat.resources.get("terminal.font")
     if not res or res[0] != "font":
@@ -559,6 +637,9 @@ def check_source_texts(report, cat, repo):
     for c, where in sorted(source_texts(repo).items()):
         if c not in cells or not (0xC0 <= ord(c) <= 0x17F):
             report.error(where, "text character %r (U+%04X) has no glyph in terminal.font" % (c, ord(c)))
+        elif c in DRAWN_AS_ANOTHER and "letters.utf8c3.offset" in res[2]:
+            report.error(where, "text character %r (U+%04X) draws as %r: the font's lookup shares their cell"
+                         % (c, ord(c), DRAWN_AS_ANOTHER[c]))
 
 
 def check_sizes(report, cat):
@@ -605,7 +686,7 @@ def validate(root, require_fixed=True, repo=None):
     """Returns the list of problems found in the asset tree at root."""
     report = Report()
     cat = scan(root, report)
-    stages = [check_references]
+    stages = [check_references, check_sound_levels, check_loop_seams, check_one_shot_loudness]
     if require_fixed:
         stages += [check_fixed, check_hero, check_fonts, check_sizes]
     for stage in stages:

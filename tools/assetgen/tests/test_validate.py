@@ -1,9 +1,14 @@
 """The validator must accept a sound tree and name the fault in a broken one."""
+import array
 import json
+import math
 import os
+import random
 import shutil
+import sys
 import tempfile
 import unittest
+import wave
 
 from PIL import Image
 
@@ -143,6 +148,64 @@ class SmallTree(unittest.TestCase):
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
 
 
+def write_wav(path, samples, rate=22050):
+    data = array.array("h", (max(-32768, min(32767, int(round(v)))) for v in samples))
+    if sys.byteorder == "big":
+        data.byteswap()
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(data.tobytes())
+
+
+def tone(cycles, amplitude=16000.0, offset=0.0, n=22050):
+    """A sine of a number of cycles over n samples, optionally shifted away from zero."""
+    return [offset + amplitude * math.sin(2 * math.pi * cycles * i / n) for i in range(n)]
+
+
+class SoundChecks(SmallTree):
+    """Level, seam and loudness rules, each on a small sound that breaks it and one that keeps it."""
+
+    def sound(self, stem, samples, loop=0):
+        write_wav(os.path.join(self.root, "sfx", stem + ".wav"), samples)
+        self.write("sfx/%s.json" % stem, {"sfx": {"sounds": [{"name.id": stem, "loop": loop}]}})
+
+    def test_headroom_clipping_and_offset(self):
+        cases = [
+            (tone(220, 31500), ["peak -0.34 dBFS is above -1 dBFS"]),
+            ([max(-32767, min(32767, v)) for v in tone(220, 40000)], ["peak -0.00 dBFS", "8580 samples are clipped"]),
+            (tone(220, 12000, offset=1000), ["DC offset 0.031"]),
+            (tone(220, 12000), []),
+        ]
+        for samples, fragments in cases:
+            with self.subTest(fragments=fragments):
+                self.sound("beep", samples)
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("sfx/beep.wav: " + frag, err)
+
+    def test_a_loop_must_join_without_a_step(self):
+        self.sound("hum", tone(100.25), loop=-1)  # ends on a crest: a jump back to zero
+        self.assertOneError("sfx/hum.wav", "step of", "at the seam")
+        self.sound("hum", tone(100), loop=-1)
+        self.assertEqual(self.errors(), [])
+        self.sound("hum", tone(100.25))  # played once, a seam does not matter
+        self.assertEqual(self.errors(), [])
+
+    def test_one_shots_must_be_about_equally_loud(self):
+        r = random.Random(3)
+        noise = [r.uniform(-1, 1) for _ in range(11025)]
+        self.sound("loud", [v * 20000 for v in noise])
+        self.sound("quiet", [v * 4000 for v in noise])  # 14 dB under the other
+        self.assertOneError("one-shot loudness spreads over 14.0 LU", "sfx/quiet.wav", "sfx/loud.wav")
+        self.sound("quiet", [v * 14000 for v in noise])
+        self.assertEqual(self.errors(), [])
+        self.sound("quiet", [v * 4000 for v in noise], loop=-1)  # loops are levelled by their role
+        self.assertEqual(self.errors(), [])
+
+
 class GlyphLookup(unittest.TestCase):
     """The cells the validator (and the contact sheet) draw must be the cells the engine draws.
 
@@ -206,11 +269,14 @@ class CommittedTree(unittest.TestCase):
         self.addCleanup(shutil.rmtree, repo)
         os.makedirs(os.path.join(repo, "game"))
         with open(os.path.join(repo, "game", "texts.cpp"), "w", encoding="utf-8") as f:
-            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n')
+            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n'
+                    'const char* town = "L\'Ha\u00ff";\n')
         errors = validate.validate(self.assets, repo=repo)
-        self.assertEqual(len(errors), 2, errors)
-        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors), errors)
-        self.assertIn("U+201E", errors[0] + errors[1])
+        self.assertEqual(len(errors), 3, errors)
+        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors[1:]), errors)
+        self.assertIn("U+201E", errors[1] + errors[2])
+        self.assertTrue(errors[0].startswith("game/texts.cpp:3:"), errors)
+        self.assertIn("draws as '\u00df'", errors[0])
 
 
 if __name__ == "__main__":
