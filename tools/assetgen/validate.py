@@ -489,7 +489,12 @@ def check_fixed(report, cat):
 
 
 def check_hero(report, cat):
-    """Every pose of the hero must carry the same rectangle collider."""
+    """Every pose of the hero must carry the same rectangle collider around the same anchor.
+
+    Poses may differ in width (a wide frame gives a falling hat or drifting smoke room), but the
+    anchor stays the top centre, so the body stands on the same point and the collider does not
+    move when the pose changes.
+    """
     if "player.animator" not in cat.animators:
         return
     rel, a = cat.animators["player.animator"]
@@ -505,11 +510,11 @@ def check_hero(report, cat):
         rect_ = collider["rectangle"]
         if res[2].get("anchor") == "top" and rect_["offset"]["y"] + rect_["size"]["height"] != res[2].get("height"):
             report.error(res[1], "hero animation %r: the collider must end on the frame's bottom row, where the feet are" % c.get("resource.ref.id"))
-        shape = (rect_, res[2].get("anchor"), res[2].get("width"), res[2].get("height"))
+        shape = (rect_, res[2].get("anchor"), res[2].get("height"))
         if first is None:
             first = (c.get("resource.ref.id"), shape)
         elif shape != first[1]:
-            report.error(res[1], "hero animation %r has another collider, anchor or size than %r" % (c.get("resource.ref.id"), first[0]))
+            report.error(res[1], "hero animation %r has another collider, anchor or height than %r" % (c.get("resource.ref.id"), first[0]))
 
 
 def check_fonts(report, cat):
