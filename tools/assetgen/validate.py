@@ -54,6 +54,7 @@ SCENE_NAME = "secret.bunker"
 PEAK_LIMIT_DBFS = -1.0
 DC_LIMIT = 0.01  # of full scale
 ONE_SHOT_SPREAD_LU = 4.0  # every one-shot within about 2 LU of the others' middle
+SOLID_COLLIDERS = {"stone", "ground", "platform"}  # the tile colliders the hero stands on
 
 # Characters a text may use: every one must have a glyph in the terminal font.
 TEXT_CHARACTERS = [chr(c) for c in range(32, 127)] + [chr(c) for c in range(0xC0, 0x180)]
@@ -545,6 +546,41 @@ def check_fonts(report, cat):
             report.error("fraktur.font", "glyph cell %dx%d exceeds 9x10" % (size["width"], size["height"]))
 
 
+def tile_tones(img, entry):
+    """(mean, standard deviation) of the luminance of each tile's opaque pixels, by tile index."""
+    o, ts = entry["offset"], entry["tile.size"]
+    tones = {}
+    for i in range(entry["columns"] * entry["rows"]):
+        x = o["x"] + (i % entry["columns"]) * ts["width"]
+        y = o["y"] + (i // entry["columns"]) * ts["height"]
+        lum = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b, a in img.crop((x, y, x + ts["width"], y + ts["height"])).getdata() if a]
+        if lum:
+            mean = sum(lum) / len(lum)
+            tones[i] = (mean, (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5)
+    return tones
+
+
+def check_tile_readability(report, cat):
+    """Solid tiles must stand out of the background: every tile without a collider darker and
+    lower in contrast than every tile the hero can stand on."""
+    for name, (kind, rel, entry, _size) in sorted(cat.resources.items()):
+        if kind != "tileset" or not entry.get("colliders"):
+            continue
+        solid = {i for c in entry["colliders"] if c.get("name") in SOLID_COLLIDERS for i in c.get("idxs", [])}
+        with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+            tones = tile_tones(img.convert("RGBA"), entry)
+        walls = {i: t for i, t in tones.items() if i not in solid and not any(i in c.get("idxs", []) for c in entry["colliders"])}
+        solids = {i: t for i, t in tones.items() if i in solid}
+        if not walls or not solids:
+            continue
+        for k, what in ((0, "brightness"), (1, "contrast")):
+            wall = max(walls, key=lambda i: walls[i][k])
+            block = min(solids, key=lambda i: solids[i][k])
+            if walls[wall][k] >= solids[block][k]:
+                report.error(name, "background tile %d has a %s of %.0f, not below solid tile %d (%.0f)"
+                             % (wall, what, walls[wall][k], block, solids[block][k]))
+
+
 def _decoded(report, cat, rel):
     """The PCM of a sound file, or None (reported) when it cannot be read."""
     path = os.path.join(cat.root, rel)
@@ -691,7 +727,7 @@ def validate(root, require_fixed=True, repo=None):
     """Returns the list of problems found in the asset tree at root."""
     report = Report()
     cat = scan(root, report)
-    stages = [check_references, check_sound_levels, check_loop_seams, check_one_shot_loudness]
+    stages = [check_references, check_tile_readability, check_sound_levels, check_loop_seams, check_one_shot_loudness]
     if require_fixed:
         stages += [check_fixed, check_hero, check_fonts, check_sizes]
     for stage in stages:

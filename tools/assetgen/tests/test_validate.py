@@ -206,6 +206,36 @@ class SoundChecks(SmallTree):
         self.assertEqual(self.errors(), [])
 
 
+class TileReadability(SmallTree):
+    """Background tiles must be darker and calmer than the tiles the hero stands on."""
+
+    def tiles(self, wall, block):
+        img = Image.new("RGBA", (40, 20), (0, 0, 0, 0))
+        for x0, (low, high) in ((0, wall), (20, block)):  # a checkerboard of two greys per tile
+            for y in range(20):
+                for x in range(20):
+                    v = low if (x + y) % 2 else high
+                    img.putpixel((x0 + x, y), (v, v, v, 255))
+        img.save(os.path.join(self.root, "gfx/game/tiles.png"))
+        self.write("gfx/game/tiles.json", {"gfx": {"tilesets": [{
+            "name.id": "tiles", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 20},
+            "columns": 2, "rows": 1, "colliders": [{"name": "stone", "type": "rectangle", "idxs": [1]}]}]}})
+
+    def test_solid_tiles_stand_out(self):
+        cases = [
+            ((30, 50), (90, 130), []),
+            ((100, 120), (60, 100), ["brightness of 110, not below solid tile 1 (80)"]),
+            ((20, 80), (90, 110), ["contrast of 30, not below solid tile 1 (10)"]),
+        ]
+        for wall, block, fragments in cases:
+            with self.subTest(wall=wall, block=block):
+                self.tiles(wall, block)
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("tiles: background tile 0 has a " + frag, err)
+
+
 class GlyphLookup(unittest.TestCase):
     """The cells the validator (and the contact sheet) draw must be the cells the engine draws.
 
