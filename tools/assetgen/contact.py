@@ -21,9 +21,12 @@ def layout(items, width, gap=6):
     return placed, y + row_h
 
 
-def sheet(tree, width=640, scale=4, only=None):
+def sheet(tree, width=652, scale=4, only=None):
     items = [(label, img) for label, img in tree.sprites if only is None or only(label)]
     if only is None:
+        from . import screen_review
+
+        items += screen_review.shots(tree)
         items.append(("mock screen", room(tree)))
     placed, height = layout(items, width)
     out = Image.new("RGBA", (width, height + 4), BACKDROP)

@@ -527,47 +527,81 @@ def bunker_tiles():
 PLAN_W, PLAN_H = 106, 40
 
 
+def _arrowhead(d, x, y, dx, letter):
+    """A small filled arrowhead pointing along dx (+1 right, -1 left) with its tip at (x, y)."""
+    d.polygon([(x, y), (x - 3 * dx, y - 2), (x - 3 * dx, y + 2)], fill=col(letter))
+
+
 def v1_plan():
+    """One blueprint over the nine tiles: the side elevation across the middle row, the pulse jet
+    above it with the callouts, the dimension line, a front view and the title block below, and a
+    frame around the sheet, so every piece carries part of the one drawing. Lettering sits in the
+    open, never on a line."""
+    from .device_pictures import tiny_text
+
     w, h = PLAN_W * 3, PLAN_H * 3
     img = canvas(w, h, "u")
     d = pixel.draw(img)
     grid, line, faint = col("v"), col("C"), col("c")
-    for x in range(0, w, 8):
-        d.line([(x, 0), (x, h - 1)], fill=grid)
-    for y in range(0, h, 8):
-        d.line([(0, y), (w - 1, y)], fill=grid)
-    cy = 66
-    # fuselage: pointed nose, cylindrical body, tapering tail
-    top = [(20, cy), (34, cy - 10), (60, cy - 15), (200, cy - 15), (250, cy - 9), (262, cy - 6)]
-    bottom = [(262, cy + 6), (250, cy + 9), (200, cy + 15), (60, cy + 15), (34, cy + 10), (20, cy)]
-    d.line(top + bottom, fill=line)
-    # wing (plan view seen edge-on with a chord outline below)
-    d.line([(112, cy + 4), (150, cy + 4), (146, cy + 40), (124, cy + 40), (112, cy + 4)], fill=line)
-    # tail plane and fin
-    d.line([(236, cy - 8), (252, cy - 30), (262, cy - 30), (258, cy - 6)], fill=line)
-    d.line([(240, cy + 8), (256, cy + 20), (262, cy + 20), (258, cy + 6)], fill=line)
-    # pulse-jet tube on pylons above the rear body
-    d.rectangle([(176, cy - 33), (300, cy - 25)], outline=line)
-    d.line([(300, cy - 33), (308, cy - 35)], fill=line)
-    d.line([(300, cy - 25), (308, cy - 23)], fill=line)
-    d.line([(186, cy - 25), (192, cy - 15)], fill=line)
-    d.line([(262, cy - 25), (252, cy - 9)], fill=line)
-    # internal sections, dashed
-    for x in (48, 90, 112, 160, 200):
-        for y in range(cy - 14, cy + 15, 3):
+    for x in range(4, w - 4, 8):
+        d.line([(x, 4), (x, h - 5)], fill=grid)
+    for y in range(4, h - 4, 8):
+        d.line([(4, y), (w - 5, y)], fill=grid)
+    d.rectangle([(2, 1), (w - 3, h - 2)], outline=line)  # the sheet's frame
+    d.rectangle([(4, 3), (w - 5, h - 4)], outline=faint)
+    cy = 56
+    # side elevation: ogive nose, warhead, tank, the wing root and the tapering tail cone
+    top = [(16, cy), (22, cy - 7), (34, cy - 13), (52, cy - 16), (196, cy - 16), (236, cy - 10), (262, cy - 5)]
+    bottom = [(262, cy + 5), (236, cy + 10), (196, cy + 16), (52, cy + 16), (34, cy + 13), (22, cy + 7)]
+    d.line(top + bottom + [(16, cy)], fill=line)
+    for x in (52, 96, 150, 196):  # section joints, dashed
+        for y in range(cy - 15, cy + 16, 3):
             img.load()[x, y] = faint
-    # dimension line along the bottom
-    d.line([(20, 112), (308, 112)], fill=faint)
-    for x in (20, 308):
-        d.line([(x, 108), (x, 116)], fill=faint)
-    # title block
-    d.rectangle([(226, 90), (312, 106)], outline=line)
-    d.line([(226, 98), (312, 98)], fill=line)
-    from .sprites import text
-
-    text(img, 6, 4, "GEHEIM", "w")
-    text(img, 230, 90, "V1 BLATT", "C")
-    text(img, 230, 98, "1 BIS 9", "c")
+    d.line([(112, cy - 3), (150, cy - 3), (150, cy + 3), (112, cy + 3), (112, cy - 3)], fill=line)  # wing root
+    # tail: fin and tailplane
+    d.line([(232, cy - 10), (246, cy - 30), (256, cy - 30), (258, cy - 7)], fill=line)
+    d.line([(240, cy + 2), (262, cy + 2)], fill=line)
+    # the pulse jet above the rear, on two struts
+    d.rectangle([(168, cy - 36), (298, cy - 28)], outline=line)
+    d.line([(158, cy - 34), (168, cy - 36)], fill=line)
+    d.line([(158, cy - 30), (168, cy - 28)], fill=line)
+    d.line([(158, cy - 34), (158, cy - 30)], fill=line)
+    d.line([(298, cy - 36), (306, cy - 38)], fill=line)
+    d.line([(298, cy - 28), (306, cy - 26)], fill=line)
+    d.line([(180, cy - 28), (186, cy - 16)], fill=line)
+    d.line([(262, cy - 28), (252, cy - 11)], fill=line)
+    # callouts with leader lines
+    tiny_text(img, 44, 14, "SPRENGKOPF", "C")
+    d.line([(52, 21), (40, cy - 10)], fill=faint)
+    tiny_text(img, 110, 14, "ARGUS-ROHR", "C")
+    d.line([(150, 18), (172, cy - 36)], fill=faint)
+    tiny_text(img, 96, cy + 22, "TRAGFLAECHE", "C")
+    d.line([(120, cy + 21), (128, cy + 4)], fill=faint)
+    # the overall length, with its dimension line
+    y = 92
+    d.line([(16, y), (262, y)], fill=faint)
+    for x, dx in ((16, -1), (262, 1)):
+        d.line([(x, y - 4), (x, y + 4)], fill=faint)
+    _arrowhead(d, 17, y, -1, "c")
+    _arrowhead(d, 261, y, 1, "c")
+    d.rectangle([(121, y - 4), (155, y + 4)], fill=col("u"))
+    tiny_text(img, 124, y - 2, "8,32 M", "C")
+    # a front view: the round fuselage, the wing, the jet above
+    fx, fy = 46, 104
+    d.ellipse([(fx - 7, fy - 7), (fx + 7, fy + 7)], outline=line)
+    d.line([(fx - 30, fy + 1), (fx + 30, fy + 1)], fill=line)
+    d.ellipse([(fx - 3, fy - 17), (fx + 3, fy - 11)], outline=line)
+    d.line([(fx, fy - 11), (fx, fy - 7)], fill=line)
+    # the title block
+    d.rectangle([(214, 99), (310, 115)], outline=line)
+    d.line([(214, 107), (310, 107)], fill=line)
+    d.line([(262, 99), (262, 107)], fill=line)
+    tiny_text(img, 218, 101, "FI 103", "w")
+    tiny_text(img, 266, 101, "V1", "w")
+    tiny_text(img, 218, 109, "BLATT 1 BIS 9", "C")
+    # the stamp
+    d.rectangle([(8, 6), (38, 14)], outline=col("w"))
+    tiny_text(img, 11, 8, "GEHEIM", "w")
     return img
 
 

@@ -544,6 +544,7 @@ def check_fonts(report, cat):
                 report.error("fraktur.font", "no glyph for %r used in %r" % ("".join(missing), line))
         if size["width"] > 9 or size["height"] > 10:
             report.error("fraktur.font", "glyph cell %dx%d exceeds 9x10" % (size["width"], size["height"]))
+        check_dossier_top_row(report, cat, cells, size)
 
 
 def tile_tones(img, entry):
@@ -643,6 +644,24 @@ def check_one_shot_loudness(report, cat):
                      % (high - low, quiet, low, loud, high, ONE_SHOT_SPREAD_LU))
 
 
+# The plan preview centres dossier line k on y 124 + 10 k and uncovers it with white patches from
+# y 120 down: a glyph row above y 120 on the first line stays black on black.
+DOSSIER_FIRST_LINE_Y, PATCHES_TOP = 124, 120
+
+
+def check_dossier_top_row(report, cat, cells, size):
+    hidden = PATCHES_TOP - (DOSSIER_FIRST_LINE_Y - size["height"] // 2)
+    if hidden <= 0 or cat.root is None:
+        return
+    _kind, rel, _entry, _size = cat.resources["fraktur.font"]
+    with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+        alpha = img.convert("RGBA").getchannel("A")
+        for c in sorted(set(DOSSIER_LINES[0]) & set(cells)):
+            x, y = cells[c]
+            if alpha.crop((x, y, x + size["width"], y + hidden)).getbbox():
+                report.error("fraktur.font", "%r draws in its top %d row(s), which the first dossier line hides" % (c, hidden))
+
+
 def source_texts(repo):
     """Non-ASCII characters in the game's C++ string literals, with where they first occur.
 
@@ -723,13 +742,67 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
+# The main menu: the items' column with its highlight, and the smoking hero's point.
+MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
+MENU_HERO_POINT = (70, 50)
+
+
+def _anchor_point(anchor, w, h):
+    named = {"center": (w // 2, h // 2), "top": (w // 2, 0), "top.right": (w - 1, 0), "right.top": (w - 1, 0),
+             "right": (w - 1, h // 2), "right.bottom": (w - 1, h - 1), "bottom.right": (w - 1, h - 1),
+             "bottom": (w // 2, h - 1), "bottom.left": (0, h - 1), "left.bottom": (0, h - 1), "left": (0, h // 2)}
+    if isinstance(anchor, dict):
+        return anchor["x"], anchor["y"]
+    return named.get(anchor, (0, 0))
+
+
+def _ink_box(cat, name, point, frame_index=None):
+    """The screen box of an image's (or all of an animation's frames') opaque pixels drawn at point."""
+    kind, rel, e, size = cat.resources[name]
+    if kind == "animation":
+        rects, (w, h) = animation_frames(e, size)
+    else:
+        w, h = e.get("width", size[0] - e.get("offset.x", 0)), e.get("height", size[1] - e.get("offset.y", 0))
+        rects = [(e.get("offset.x", 0), e.get("offset.y", 0), w, h)]
+    ax, ay = _anchor_point(e.get("anchor"), w, h)
+    box = None
+    with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+        alpha = img.convert("RGBA").getchannel("A")
+        for x, y, fw, fh in rects:
+            ink = alpha.crop((x, y, x + fw, y + fh)).getbbox()
+            if ink:
+                b = (point[0] - ax + ink[0], point[1] - ay + ink[1], point[0] - ax + ink[2], point[1] - ay + ink[3])
+                box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+    return box
+
+
+def _overlap(a, b):
+    return a and b and a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check_menu_layout(report, cat):
+    """The menu's background picture must leave the item column and the smoking hero free."""
+    if cat.root is None or "player.animator" not in cat.animators:
+        return
+    logo = cat.resources.get("game.logo")
+    smoke = [c.get("resource.ref.id") for c in cat.animators["player.animator"][1].get("controllers", [])
+             if c.get("name.id") == "smoke"]
+    if not logo or "background.pistol" not in cat.resources or not smoke or smoke[0] not in cat.resources:
+        return
+    logo_w = logo[2].get("width", logo[3][0] - logo[2].get("offset.x", 0))
+    picture = _ink_box(cat, "background.pistol", (320 - logo_w // 2, 115))
+    for what, box in (("the menu items' column", MENU_COLUMN), ("the smoking hero", _ink_box(cat, smoke[0], MENU_HERO_POINT))):
+        if _overlap(picture, box):
+            report.error("background.pistol", "drawn at (%d, 115) it covers %s" % (320 - logo_w // 2, what))
+
+
 def validate(root, require_fixed=True, repo=None):
     """Returns the list of problems found in the asset tree at root."""
     report = Report()
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, check_sound_levels, check_loop_seams, check_one_shot_loudness]
     if require_fixed:
-        stages += [check_fixed, check_hero, check_fonts, check_sizes]
+        stages += [check_fixed, check_hero, check_fonts, check_sizes, check_menu_layout]
     for stage in stages:
         try:
             stage(report, cat)
