@@ -39,6 +39,18 @@ def read_wav(path):
         return Pcm([list(data[c::n]) for c in range(n)], w.getframerate())
 
 
+def write_wav(path, samples, rate):
+    """Writes mono 16-bit PCM; samples are in 16-bit units and are rounded and clamped."""
+    data = array.array("h", (max(-32767, min(32767, int(round(v)))) for v in samples))
+    if sys.byteorder == "big":
+        data.byteswap()
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(data.tobytes())
+
+
 def read_ogg(path):
     """Decodes a Vorbis file with oggdec into 16-bit PCM."""
     with tempfile.TemporaryDirectory(prefix="assetgen-ogg-") as folder:

@@ -1,14 +1,11 @@
 """Sound effects at 22050 Hz, 16-bit mono: one-shots synthesised with sox (-R: repeatable noise,
 -D: no dither), loops computed here from whole periods so that their end runs on into their start.
 Every sound is then levelled to a loudness target by its role, never above -1 dBFS."""
-import array
 import math
 import os
 import random
 import subprocess
-import sys
 import tempfile
-import wave
 
 from . import audio
 
@@ -49,14 +46,7 @@ class Studio:
     def samples(self, values):
         """Writes float samples (full scale 1.0) as 16-bit PCM and returns the file name."""
         out = self._name()
-        data = array.array("h", (max(-32767, min(32767, int(round(v * 32767)))) for v in values))
-        if sys.byteorder == "big":
-            data.byteswap()
-        with wave.open(out, "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(SAMPLE_RATE)
-            w.writeframes(data.tobytes())
+        audio.write_wav(out, (v * 32767 for v in values), SAMPLE_RATE)
         return out
 
     def level(self, path, target_lufs):

@@ -1,18 +1,15 @@
 """The validator must accept a sound tree and name the fault in a broken one."""
-import array
 import json
 import math
 import os
 import random
 import shutil
-import sys
 import tempfile
 import unittest
-import wave
 
 from PIL import Image
 
-from assetgen import validate
+from assetgen import audio, validate
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
@@ -109,13 +106,7 @@ class SmallTree(unittest.TestCase):
         self.assertIn("animators/list.json: must be a JSON object", self.errors())
 
     def test_sound_descriptions(self):
-        import wave
-
-        with wave.open(os.path.join(self.root, "sfx/beep.wav"), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(22050)
-            w.writeframes(b"\0\0" * 100)
+        audio.write_wav(os.path.join(self.root, "sfx/beep.wav"), [0] * 100, 22050)
         for desc, fragment in (({"sfx": {"sounds": [{"name.id": "beep"}]}}, "'loop'"),
                                ({"sfx": {"sounds": [{"name.id": "beep", "loop": 0, "volume": 0}]}}, "'volume'")):
             with self.subTest(fragment=fragment):
@@ -148,17 +139,6 @@ class SmallTree(unittest.TestCase):
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
 
 
-def write_wav(path, samples, rate=22050):
-    data = array.array("h", (max(-32768, min(32767, int(round(v)))) for v in samples))
-    if sys.byteorder == "big":
-        data.byteswap()
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(data.tobytes())
-
-
 def tone(cycles, amplitude=16000.0, offset=0.0, n=22050):
     """A sine of a number of cycles over n samples, optionally shifted away from zero."""
     return [offset + amplitude * math.sin(2 * math.pi * cycles * i / n) for i in range(n)]
@@ -168,7 +148,7 @@ class SoundChecks(SmallTree):
     """Level, seam and loudness rules, each on a small sound that breaks it and one that keeps it."""
 
     def sound(self, stem, samples, loop=0):
-        write_wav(os.path.join(self.root, "sfx", stem + ".wav"), samples)
+        audio.write_wav(os.path.join(self.root, "sfx", stem + ".wav"), samples, 22050)
         self.write("sfx/%s.json" % stem, {"sfx": {"sounds": [{"name.id": stem, "loop": loop}]}})
 
     def test_headroom_clipping_and_offset(self):
