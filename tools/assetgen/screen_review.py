@@ -7,6 +7,7 @@ import json
 from PIL import Image
 
 from . import fonts
+from .validate import DOSSIER_LINES, anchor_point
 
 W, H = 320, 200
 RED, GOLDENROD, BROWN = (255, 0, 0), (184, 134, 11), (165, 42, 42)
@@ -61,7 +62,7 @@ class Screen:
         sheet = self.png(rel)
         x, y = e.get("offset.x", 0), e.get("offset.y", 0)
         w, h = e.get("width", sheet.width - x), e.get("height", sheet.height - y)
-        return sheet.crop((x, y, x + w, y + h)), _anchor(e.get("anchor"), w, h)
+        return sheet.crop((x, y, x + w, y + h)), anchor_point(e.get("anchor"), w, h)
 
     def draw_picture(self, name, point):
         pic, (ax, ay) = self.picture(name)
@@ -89,13 +90,6 @@ class Screen:
 
     def press_prompt(self):
         self.text("<press>", (W - 2, H - 6), CYAN, "right")
-
-
-def _anchor(anchor, w, h):
-    named = {None: (0, 0), "default": (0, 0), "center": (w // 2, h // 2), "top": (w // 2, 0)}
-    if isinstance(anchor, dict):
-        return anchor["x"], anchor["y"]
-    return named[anchor]
 
 
 def wrap(text, max_chars):
@@ -205,8 +199,6 @@ def plan_preview(tree, plan_parts, text_parts):
     for i in text_parts:
         s.fill(((i % 4) * 80, 120 + (i // 4) * 27, 80, 27), (255, 255, 255))
     frak = s.font("gfx/font/fraktur")
-    from .validate import DOSSIER_LINES
-
     for k, line in enumerate(DOSSIER_LINES):
         text = fonts.sample(frak[0], frak[1], line, (0, 0, 0))
         # black letters show only over the white patches, as on the screen

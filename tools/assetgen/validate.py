@@ -747,7 +747,8 @@ MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
 MENU_HERO_POINT = (70, 50)
 
 
-def _anchor_point(anchor, w, h):
+def anchor_point(anchor, w, h):
+    """The anchor of a description against a size, as the loader resolves it."""
     named = {"center": (w // 2, h // 2), "top": (w // 2, 0), "top.right": (w - 1, 0), "right.top": (w - 1, 0),
              "right": (w - 1, h // 2), "right.bottom": (w - 1, h - 1), "bottom.right": (w - 1, h - 1),
              "bottom": (w // 2, h - 1), "bottom.left": (0, h - 1), "left.bottom": (0, h - 1), "left": (0, h // 2)}
@@ -756,7 +757,7 @@ def _anchor_point(anchor, w, h):
     return named.get(anchor, (0, 0))
 
 
-def _ink_box(cat, name, point, frame_index=None):
+def _ink_box(cat, name, point):
     """The screen box of an image's (or all of an animation's frames') opaque pixels drawn at point."""
     kind, rel, e, size = cat.resources[name]
     if kind == "animation":
@@ -764,7 +765,7 @@ def _ink_box(cat, name, point, frame_index=None):
     else:
         w, h = e.get("width", size[0] - e.get("offset.x", 0)), e.get("height", size[1] - e.get("offset.y", 0))
         rects = [(e.get("offset.x", 0), e.get("offset.y", 0), w, h)]
-    ax, ay = _anchor_point(e.get("anchor"), w, h)
+    ax, ay = anchor_point(e.get("anchor"), w, h)
     box = None
     with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
         alpha = img.convert("RGBA").getchannel("A")
