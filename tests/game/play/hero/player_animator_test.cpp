@@ -77,9 +77,6 @@ class PlayerAnimatorTest : public TestSupport::AnimationTest {
             dir.Write(name + ".animator.json", text).string());
     }
 
-    /// Game time since the test's start.
-    std::uint64_t Now() const { return SDL2::GameClockCore::Instance().GetTicks() - Start(); }
-
     /// The frame of the fixture's colours at (x, y), or -1 for another colour.
     int FrameAt(int x, int y) const {
         const std::uint32_t pixel = PixelAt(x, y);
