@@ -66,7 +66,7 @@ class WorldTest : public TestSupport::WithMixer<TestSupport::SceneObjectsTest> {
         return *objects.back();
     }
     /// A tile map of "map.tiles" at the origin, kept by the fixture.
-    Movra::Scenes::Object& Tiles(const Movra::Scenes::TilesMatrixObject::Tiles& tiles) {
+    Movra::Scenes::Object& TileMap(const Movra::Scenes::TilesMatrixObject::Tiles& tiles) {
         objects.push_back(std::make_unique<Movra::Scenes::TilesMatrixObject>(
             catalogue.CheckNameId("map.tiles"), Movra::Position(0, 0), tiles,
             Movra::Scenes::ModifierList{}));
