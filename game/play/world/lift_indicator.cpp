@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/resources/graphics/graphics_media_base.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 
 namespace {
-
-const Movra::Resources::Entry& CatalogueEntry(const std::string& nameId) {
-    const Movra::Resources::ResourceManagerCore& catalogue =
-        Movra::Resources::ResourceManager::Instance();
-    return catalogue.GetResource(catalogue.CheckNameId(nameId));
-}
 
 constexpr int kArrowAlpha = 192;
 

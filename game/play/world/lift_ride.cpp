@@ -5,16 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 
 namespace {
-
-const Movra::Resources::Sound& CatalogueSound(const std::string& nameId) {
-    const Movra::Resources::ResourceManagerCore& catalogue =
-        Movra::Resources::ResourceManager::Instance();
-    return catalogue.GetResource(catalogue.CheckNameId(nameId)).sound();
-}
 
 void PublishRiding(bool riding) {
     Movra::GlobalVariables::Instance().variables["riding.lift"] = riding;
@@ -27,7 +21,7 @@ LiftRide::LiftRide(int rideDistance, Uint64 rideDuration, Movra::Scenes::Scene& 
     : distance(rideDistance),
       duration(rideDuration),
       scene(rideScene),
-      sound(CatalogueSound("lift.sound")),
+      sound(CatalogueEntry("lift.sound").sound()),
       clock_(clock) {}
 
 LiftRide::~LiftRide() {

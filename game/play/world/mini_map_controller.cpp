@@ -111,6 +111,19 @@ void CheckSdl(int result, const char* call) {
     }
 }
 
+/// Keeps a run of length cells from start inside a map of total cells, first at its low edge,
+/// then at its high one; the mark moves with the map, so it stays on its cell.
+void ClampWindow(int& start, int& mark, int length, int total) {
+    if (start < 0) {
+        mark += start;
+        start = 0;
+    }
+    if (start + length > total) {
+        mark += start - (total - length);
+        start = total - length;
+    }
+}
+
 }  // namespace
 
 MiniMapController::MiniMapController(const SDL2::RendererScope& rendererScope,
@@ -177,22 +190,8 @@ void MiniMapController::Draw() const {
     int sy = centreCell.y - h / 2;
     int mx = w / 2;
     int my = h / 2;
-    if (sx < 0) {
-        mx += sx;
-        sx = 0;
-    }
-    if (sx + copyWidth > columns) {
-        mx += sx - (columns - copyWidth);
-        sx = columns - copyWidth;
-    }
-    if (sy < 0) {
-        my += sy;
-        sy = 0;
-    }
-    if (sy + copyHeight > rows) {
-        my += sy - (rows - copyHeight);
-        sy = rows - copyHeight;
-    }
+    ClampWindow(sx, mx, copyWidth, columns);
+    ClampWindow(sy, my, copyHeight, rows);
     const SDL_Rect source{sx, sy, copyWidth, copyHeight};
     const SDL_Rect destination{x, y, copyWidth, copyHeight};
     SDL_RenderCopy(renderer.renderer, texture, &source, &destination);

@@ -16,6 +16,9 @@ namespace {
 
 using Movra::Position;
 using Tiles = Movra::Scenes::TilesMatrixObject::Tiles;
+using TestSupport::kBlack;
+using TestSupport::kRed;
+using TestSupport::kWhite;
 
 static_assert(!std::is_copy_constructible_v<MiniMapController> &&
               !std::is_copy_assignable_v<MiniMapController>);
@@ -33,14 +36,11 @@ constexpr Position kAt{3, 177};
 const Movra::Size kSize(32, 20);
 
 constexpr std::uint32_t kBackdrop = 0xFFFF00FF;
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kBrown = 0xFFA52A2A;
 constexpr std::uint32_t kLightGrey = 0xFFD3D3D3;
 constexpr std::uint32_t kCyan = 0xFF00FFFF;
 constexpr std::uint32_t kBlueViolet = 0xFF8A2BE2;
 constexpr std::uint32_t kGrey = 0xFF808080;
-constexpr std::uint32_t kRed = 0xFFFF0000;
 
 /// An empty grid of columns by rows cells.
 Tiles Grid(int columns, int rows, int index = -1) {
