@@ -85,16 +85,15 @@ bool OnPath(const Point64& k, const Translation& tr, const Point64& q) {
 
 // The crossing of two lines given by their end points, with the truncating divisions of the
 // segment crossing but without its range checks; none when they are parallel.
-template <typename Product>
 std::optional<Point64> CrossLines(const Point64& a1, const Point64& a2, const Point64& b1,
                                   const Point64& b2) {
-    const Product lineA1 = Product{a2.y} - a1.y;
-    const Product lineB1 = Product{a1.x} - a2.x;
-    const Product lineC1 = lineA1 * a1.x + lineB1 * a1.y;
-    const Product lineA2 = Product{b2.y} - b1.y;
-    const Product lineB2 = Product{b1.x} - b2.x;
-    const Product lineC2 = lineA2 * b1.x + lineB2 * b1.y;
-    const Product det = lineA1 * lineB2 - lineA2 * lineB1;
+    const WideInt lineA1 = Wide(a2.y) - a1.y;
+    const WideInt lineB1 = Wide(a1.x) - a2.x;
+    const WideInt lineC1 = lineA1 * a1.x + lineB1 * a1.y;
+    const WideInt lineA2 = Wide(b2.y) - b1.y;
+    const WideInt lineB2 = Wide(b1.x) - b2.x;
+    const WideInt lineC2 = lineA2 * b1.x + lineB2 * b1.y;
+    const WideInt det = lineA1 * lineB2 - lineA2 * lineB1;
     if (det == 0) {
         return std::nullopt;
     }
@@ -113,7 +112,7 @@ std::optional<Point64> CrossSide(const Point64& corner, const Point64& pathEnd,
                                  const Translation& tr, bool columnSide, const Point64& sideStart,
                                  const Point64& sideEnd) {
     if constexpr (std::is_same_v<Product, WideInt>) {
-        return CrossLines<WideInt>(corner, pathEnd, sideStart, sideEnd);
+        return CrossLines(corner, pathEnd, sideStart, sideEnd);
     } else {
         if (columnSide) {
             if (sideStart.y == sideEnd.y || tr.dx == 0) {
@@ -454,23 +453,9 @@ TranslationResult RectangleRules(const Rectangle& a, const Rectangle& b, Directi
 
 namespace RectangleTranslation {
 
-bool FitsInt64(const Rectangle& a, const Rectangle& b, const Translation& tr) {
-    // Every product of the 64-bit rules is one movement times one coordinate or distance, and
-    // none exceeds 3 * t * p, with t above every movement and p above every coordinate that a
-    // corner, a corner's path end or a facing side can take. With every input within +-2^29
-    // (over half a million pixels even in thousandths), t <= 2^29 and p < 3 * 2^29 + 2, so
-    // 3 * t * p < 2^63.
-    constexpr std::uint32_t kLimit = std::uint32_t{1} << 29;
-    // value + 2^29 wraps above 2^30 exactly when value lies outside -2^29..2^29.
-    const auto small = [](std::int32_t value) {
-        return static_cast<std::uint32_t>(value) + kLimit <= 2 * kLimit;
-    };
-    return small(a.x) & small(a.y) & small(a.width) & small(a.height) & small(b.x) & small(b.y) &
-           small(b.width) & small(b.height) & small(tr.dx) & small(tr.dy);
-}
-
-TranslationResult WithInt64(const Rectangle& a, const Rectangle& b, DirectionType direction,
-                            const Translation& tr) {
+// Inlining the whole path into one function drops most of its cost besides the arithmetic.
+[[gnu::flatten]] TranslationResult WithInt64(const Rectangle& a, const Rectangle& b,
+                                             DirectionType direction, const Translation& tr) {
     return RectangleRules<std::int64_t>(a, b, direction, tr);
 }
 
