@@ -149,8 +149,10 @@ std::optional<TranslationResult> SolveCornerPaths(const Edges& mover, const Edge
     const std::int64_t farY = up ? mover.bottom : mover.top;
 
     // Corners 1 and 2 lead along the column, 3 and 4 along the row. A crossing with the column
-    // lies exactly on it (and one with the row on the row), so a side that the leading corner's
-    // path does not reach gives nothing and is dropped before any division.
+    // lies exactly on it, at a row between the corner's and its path end's (the truncated
+    // quotient cannot leave whole bounds), and likewise with the row; so a side that the leading
+    // corner's path does not reach gives nothing and is dropped before any division, and of a
+    // crossing only the obstacle's extent remains to be checked.
     const bool columnReached = Within(column, leadX, leadX + tr.dx);
     const bool rowReached = Within(row, leadY, leadY + tr.dy);
     if (!columnReached && !rowReached) {
@@ -166,13 +168,9 @@ std::optional<TranslationResult> SolveCornerPaths(const Edges& mover, const Edge
             columnSide ? Point64{column, obstacle.bottom} : Point64{obstacle.right, row};
         const std::optional<Point64> cross =
             CrossSide<Product>(corner, pathEnd, tr, columnSide, sideStart, sideEnd);
-        if (!cross || !Within(cross->x, corner.x, pathEnd.x) ||
-            !Within(cross->y, corner.y, pathEnd.y)) {
-            return;
-        }
         const bool onSide =
-            columnSide ? cross->x == column && Within(cross->y, obstacle.top, obstacle.bottom)
-                       : Within(cross->x, obstacle.left, obstacle.right) && cross->y == row;
+            cross && (columnSide ? obstacle.top <= cross->y && cross->y <= obstacle.bottom
+                                 : obstacle.left <= cross->x && cross->x <= obstacle.right);
         if (!onSide) {
             return;
         }
