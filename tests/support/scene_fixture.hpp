@@ -38,7 +38,7 @@ class SceneObjectsTest : public AnimationTest {
             {"name.id": "green", "offset.x": 16, "width": 8, "height": 8,
              "collider": {"name": "green.box", "type": "rectangle"}}]}})",
                      {{0, 0, 8, 8, kRed}, {8, 0, 8, 8, kWhite}, {16, 0, 8, 8, kGreen}});
-        LoadGraphics("letters", 24, 8, R"({"gfx": {"fonts": [
+        LoadGraphics("letters", 216, 8, R"({"gfx": {"fonts": [
             {"name.id": "mono", "char.size": {"width": 8, "height": 8},
              "letters.offset": {"x": 8, "y": 0},
              "collider": {"name": "letters", "type": "rectangle"}}]}})",
