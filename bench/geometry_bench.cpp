@@ -16,30 +16,34 @@ Rectangle Rect(int x, int y, int w, int h) {
     return Rectangle(Position(x, y), Size(w, h));
 }
 
-// The public call, which takes the 64-bit path for every case below.
-void MaxTranslation(benchmark::State& state, Rectangle a, Rectangle b, DirectionType direction,
-                    Translation tr) {
+template <typename Calculate>
+void MeasureMaxTranslation(benchmark::State& state, Calculate calculate, Rectangle a, Rectangle b,
+                           DirectionType direction, Translation tr) {
     BenchSupport::NoAllocationCheck check(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
         benchmark::DoNotOptimize(tr);
-        auto result = GeometryUtils::CalculateMaxTranslation(a, b, direction, tr);
+        auto result = calculate(a, b, direction, tr);
         benchmark::DoNotOptimize(result);
     }
+}
+
+// The public call, which takes the 64-bit path for every case below.
+void MaxTranslation(benchmark::State& state, Rectangle a, Rectangle b, DirectionType direction,
+                    Translation tr) {
+    MeasureMaxTranslation(
+        state,
+        [](const Rectangle& ra, const Rectangle& rb, DirectionType d, const Translation& t) {
+            return GeometryUtils::CalculateMaxTranslation(ra, rb, d, t);
+        },
+        a, b, direction, tr);
 }
 
 // The 128-bit path that coordinates too large for 64-bit products take, on the same cases.
 void MaxTranslationInt128(benchmark::State& state, Rectangle a, Rectangle b,
                           DirectionType direction, Translation tr) {
-    BenchSupport::NoAllocationCheck check(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(tr);
-        auto result = RectangleTranslation::WithInt128(a, b, direction, tr);
-        benchmark::DoNotOptimize(result);
-    }
+    MeasureMaxTranslation(state, RectangleTranslation::WithInt128, a, b, direction, tr);
 }
 
 #define TV_MAX_TRANSLATION_CASES(function)                                                     \
