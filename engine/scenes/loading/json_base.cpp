@@ -47,8 +47,7 @@ const json* Member(const json& value, const char* key) {
     return found == value.end() ? nullptr : &*found;
 }
 
-/// A length under its pixel key, or its cell key times cell, or fallback without either; both
-/// keys throw std::runtime_error with the loop reader's signature.
+/// A length under its pixel key, or under its cell key times cell, or fallback without either.
 int StepOrDefault(const json& loop, const char* pixelKey, const char* cellKey, int cell,
                   int fallback) {
     const json* pixels = Member(loop, pixelKey);
@@ -173,8 +172,8 @@ ModifierLists ParseModifierEntries(const JsonBase& readers, const json& descript
         throw std::runtime_error(std::string(signature) + "(..) 'modifiers' must be an array!");
     }
     for (const json& entry : *entries) {
-        // A negative delay becomes the largest counts; kept, as files may rely on a modifier
-        // that never starts.
+        // A negative delay converts to a count near the largest, so such a modifier never
+        // starts; kept, as that is how the format reads it.
         const auto delay = static_cast<Uint64>(JsonValueOr<int>(entry, "delay", 0));
         switch (Modifier::stringToEnum(entry.at("type").get<std::string>())) {
             case ModifierType::Position:
