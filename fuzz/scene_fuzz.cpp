@@ -47,7 +47,7 @@ void Play(const Movra::Scenes::Scene& scene, const SDL2::RendererScope& renderer
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SDL2::RendererScope& renderer = SceneFuzzSupport::Prepare();
-    static const std::string prefabs = SceneFuzzSupport::Write("prefabs.json", kPrefabs);
+    static const std::string prefabs = FuzzSupport::WriteText("prefabs.json", kPrefabs);
     const std::string path = FuzzSupport::InPrivateFolder("scene.json");
     FuzzSupport::WriteInput(path, data, size);
 

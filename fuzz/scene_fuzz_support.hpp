@@ -2,10 +2,6 @@
 
 // Shared set-up of the scene and prefab file fuzz targets: a fixed catalogue with a resource of
 // every type, made once per process, and the game's two variables, written afresh per input.
-#include <cstdint>
-#include <string>
-
-#include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
 #include "fuzz/fuzz_support.hpp"
@@ -34,14 +30,6 @@ constexpr const char* kSounds = R"({"sfx": {"sounds": [{"name.id": "beep", "loop
 constexpr const char* kMusics = R"({"msx": {"musics": [{"name.id": "tune", "loop": 0}]}})";
 constexpr const char* kCursor = R"({"cursor": {"name.id": "hand"}})";
 
-/// Writes text as a file of the private folder and returns its path.
-inline std::string Write(const char* name, const char* text) {
-    std::string path = FuzzSupport::InPrivateFolder(name);
-    FuzzSupport::WriteInput(path, reinterpret_cast<const std::uint8_t*>(text),
-                            std::char_traits<char>::length(text));
-    return path;
-}
-
 /// Silences the process, fills the single catalogue once over a renderer and a mixer made
 /// first, so that they outlive it at exit, and gives the store the game's two variables.
 inline SDL2::RendererScope& Prepare() {
@@ -49,16 +37,17 @@ inline SDL2::RendererScope& Prepare() {
     SDL2::RendererScope& renderer = FuzzSupport::Renderer();
     static const bool done = [&renderer] {
         FuzzSupport::OpenMixer();
-        auto& settings = Movra::Settings::SettingsManager::Instance();
-        settings.logicalWidth = 320;
-        settings.logicalHeight = 200;
+        FuzzSupport::UseLogicalScreen();
         auto& catalogue = Movra::Resources::ResourceManager::Instance();
         catalogue.parseGraphicsJson(renderer, FuzzSupport::FixedPng(),
-                                    Write("graphics.json", kGraphics), {});
-        catalogue.parseCompoundsJson(Write("compounds.json", kCompounds), {});
-        catalogue.parseSampleJson(FuzzSupport::FixedWav(), Write("sounds.json", kSounds), {});
-        catalogue.parseMusicJson(FuzzSupport::FixedWav(), Write("musics.json", kMusics), {});
-        catalogue.parseMouseCursorJson(FuzzSupport::FixedPng(), Write("cursor.json", kCursor), {});
+                                    FuzzSupport::WriteText("graphics.json", kGraphics), {});
+        catalogue.parseCompoundsJson(FuzzSupport::WriteText("compounds.json", kCompounds), {});
+        catalogue.parseSampleJson(FuzzSupport::FixedWav(),
+                                  FuzzSupport::WriteText("sounds.json", kSounds), {});
+        catalogue.parseMusicJson(FuzzSupport::FixedWav(),
+                                 FuzzSupport::WriteText("musics.json", kMusics), {});
+        catalogue.parseMouseCursorJson(FuzzSupport::FixedPng(),
+                                       FuzzSupport::WriteText("cursor.json", kCursor), {});
         return true;
     }();
     (void)done;

@@ -1,9 +1,7 @@
 #include "engine/scenes/loading/prefab_manager.hpp"
 
-#include <exception>
 #include <iostream>
 #include <limits>
-#include <regex>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -56,22 +54,8 @@ ObjectVariant MakeMember(const Resources::Object& resource, const Position& plac
 }  // namespace
 
 void PrefabManager::LoadAssets(const std::initializer_list<std::string>& folders) {
-    // The folder while it is listed, then each file while it is read: named when loading fails.
-    std::string current;
-    try {
-        const std::regex pattern(R"(.+\.json)");
-        for (const std::string& folder : folders) {
-            current = folder;
-            for (const std::string& path : ScanFolder(folder, pattern)) {
-                current = path;
-                parseJson(path);
-            }
-        }
-    } catch (...) {
-        Resources::ReportFileFailure(std::cerr, current);
-        std::cerr << kLoadAssets << " failed!" << std::endl;
-        throw;
-    }
+    Resources::ReadEachJsonFile(
+        *this, folders, [this](const std::string& path) { parseJson(path); }, kLoadAssets);
 }
 
 void PrefabManager::parseJson(const std::string& path) {

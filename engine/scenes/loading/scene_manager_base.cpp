@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 #include "engine/resources/catalogue/load_failure.hpp"
@@ -47,26 +45,15 @@ SceneManagerBase::SceneManagerBase()
 
 void SceneManagerBase::LoadAssets(const std::initializer_list<std::string>& prefabFolders,
                                   const std::initializer_list<std::string>& sceneFolders) {
-    // The folder while it is listed, then each file while it is read: named when loading fails.
-    // The prefab manager names its own files.
-    std::string current;
     try {
+        // The prefab manager names its own failed file.
         prefabManager.LoadAssets(prefabFolders);
-        const std::regex pattern(R"(.+\.json)");
-        for (const std::string& folder : sceneFolders) {
-            current = folder;
-            for (const std::string& path : ScanFolder(folder, pattern)) {
-                current = path;
-                ParseJson(path);
-            }
-        }
     } catch (...) {
-        if (!current.empty()) {
-            Resources::ReportFileFailure(std::cerr, current);
-        }
         std::cerr << kLoadAssets << " failed!" << std::endl;
         throw;
     }
+    Resources::ReadEachJsonFile(
+        *this, sceneFolders, [this](const std::string& path) { ParseJson(path); }, kLoadAssets);
 }
 
 Scene SceneManagerBase::ParseScene(const json& root) {
