@@ -10,6 +10,8 @@ import wave
 
 from PIL import Image
 
+from . import text_fit
+
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
     "msx": re.compile(r".+\.(ogg|mp3)"),
@@ -581,6 +583,7 @@ def validate(root, require_fixed=True, repo=None):
             report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
+        text_fit.check_game_texts(report, cat, repo)
     return report.errors
 
 
