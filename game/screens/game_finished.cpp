@@ -8,7 +8,7 @@
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
 
 namespace Screens {
@@ -25,18 +25,13 @@ constexpr std::uint32_t kPassDelayMs = 16;
 constexpr unsigned int kFadeInMs = 3000;
 constexpr unsigned int kFadeOutMs = 2000;
 
-const Movra::Resources::Entry& Named(const std::string& nameId) {
-    auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId));
-}
-
 }  // namespace
 
 GameFinished::GameFinished(SDL2::GameClockCore& clock)
     : scrollX(Movra::Settings::SettingsManager::Instance().logicalWidth),
-      setImage_(&Named("end.screen").image()),
-      pictureImage_(&Named("retro.screen").image()),
-      buzzSound_(&Named("crt.buzz.sound").sound()),
+      setImage_(&CatalogueEntry("end.screen").image()),
+      pictureImage_(&CatalogueEntry("retro.screen").image()),
+      buzzSound_(&CatalogueEntry("crt.buzz.sound").sound()),
       scrollText_(Movra::Locales::LocalesManager::Instance().GetText("GAME_FINISHED_SCROLL")),
       clock_(clock) {
     textSize = terminalFont.TextSize(scrollText_);

@@ -10,7 +10,7 @@
 #include "engine/platform/render/draw_color_scope.hpp"
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
 
 namespace {
@@ -40,11 +40,6 @@ const std::array<std::string, 8>& DossierLines() {
     return lines;
 }
 
-const Movra::Resources::Entry& Named(const std::string& nameId) {
-    auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId));
-}
-
 bool Collected(const std::vector<bool>& parts, std::size_t i) {
     return i < parts.size() && parts[i];
 }
@@ -56,8 +51,8 @@ PlanPreview::PlanPreview(const SDL2::RendererScope& renderer, const GameStatus& 
     : clockPause_(clock),
       renderer_(renderer),
       status_(status),
-      font_(Named("fraktur.font").font()),
-      tiles_(Named("v1.plans.tailset").tileSet()) {}
+      font_(CatalogueEntry("fraktur.font").font()),
+      tiles_(CatalogueEntry("v1.plans.tailset").tileSet()) {}
 
 PlanPreview::~PlanPreview() = default;
 
