@@ -295,10 +295,10 @@ TEST_F(MoveResolutionTest, AMoveThatKeepsSlidingIsGivenUpAfter64Passes) {
     EXPECT_GT(moved.x, -200000);
     EXPECT_LT(moved.x, 0);
 
-    // The same stairs taken in shorter moves go all the way.
-    const Position shorter = game->ResolveMove(kHero, {-40000, 24000});
-    EXPECT_EQ(errors.Text().size(), 155U);
-    EXPECT_LT(shorter.x, 0);
+    // A shorter move down the same stairs takes fewer passes and is made in full.
+    const std::string once = errors.Text();
+    EXPECT_EQ(game->ResolveMove(kHero, {-40000, 24000}).x, -40000);
+    EXPECT_EQ(errors.Text(), once);
 }
 
 TEST_F(MoveResolutionTest, TheHeroNeedsARectangleCollider) {
@@ -308,7 +308,7 @@ TEST_F(MoveResolutionTest, TheHeroNeedsARectangleCollider) {
     EXPECT_THROW(game->ResolveMove(kHero, kFall), std::bad_optional_access);
     EXPECT_EQ(game->ResolveMove(kHero, {0, 0}), Position(0, 0));
 
-    dir.Write("round.json", R"({"gfx": {"animations": [{"name.id": "round", "width": 10,
+    dir.Write("round.json", R"({"gfx": {"animations": [{"name.id": "round", "width": 10, "fps": 1,
         "height": 10, "frames": [{"x": 0, "y": 0}],
         "collider": {"name": "hero", "circle": {"offset": {"x": 5, "y": 5}, "radius": 5}}}]}})");
     TestSupport::WritePng(dir.Path() / "round.png", 10, 10);
@@ -322,6 +322,26 @@ TEST_F(MoveResolutionTest, TheHeroNeedsARectangleCollider) {
     } catch (const std::bad_variant_access& e) {
         EXPECT_STREQ(e.what(), "Unexpected index");
     }
+}
+
+TEST_F(MoveResolutionTest, GodModeFliesThroughEverythingAndSaysSoEveryFrame) {
+    auto game = GameAmong({{"stone", Rect(250, 150, 200, 200)}});
+    game->BeforeFirstFrame();
+    // The first frame spans the 100 ms before it; the frames after it 16 ms each.
+    ASSERT_EQ(game->Frame(), Game::FrameResult::Continue);
+    game->position = kHero;
+    game->debugState.godMode = true;
+    Press(*game, SDLK_RIGHT);
+    Press(*game, SDLK_DOWN);
+    const auto& stone = static_cast<const TestSupport::ShapeObject&>(*shapes.front());
+    const int sweepsBefore = stone.sweeps;
+
+    TestSupport::StreamCapture out(std::cout);
+    ASSERT_EQ(Frames(*game, 3), Game::FrameResult::Continue);
+    EXPECT_EQ(game->position, Position(300000 + 3 * 12480, 200000 + 3 * 12480));
+    EXPECT_EQ(stone.sweeps, sweepsBefore);
+    const std::string line = "God mode translation (12.48, 12.48): (x:12.480, y:12.480)\n";
+    EXPECT_EQ(out.Text(), line + line + line);
 }
 
 }  // namespace
