@@ -73,7 +73,7 @@ class FrameProbeScope {
 /// The playing screen headless: a generated asset tree (PlayTree) loaded into SDL with a
 /// 320 by 200 window at scale 1, the mixer on the dummy driver, and every tick, sleep and event
 /// wait on a manual clock, so that a frame takes exactly the 16 ms the frame timer sleeps and
-/// no real time. Each test runs in a folder of its own that holds the tree and settings.json.
+/// no real time. Each build runs in a folder of its own that holds the tree and settings.json.
 class PlayTest : public ::testing::Test {
   protected:
     static constexpr std::uint32_t kRgb = 0xFFFFFF;
@@ -86,7 +86,6 @@ class PlayTest : public ::testing::Test {
         Time().Advance(1);
         ASSERT_EQ(clock.GetTicks(), before + 1) << "the game clock runs on another time source";
         previousFolder_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir.Path());
     }
 
     void TearDown() override {
@@ -100,9 +99,12 @@ class PlayTest : public ::testing::Test {
     }
 
     /// Writes the tree of map, leaving out omit (PlayResources), starts SDL over its settings
-    /// and loads it.
+    /// and loads it. Building again ends the application first and starts over in a fresh tree.
     void Build(const std::vector<std::string>& map, const std::set<std::string>& omit = {}) {
-        tree = std::make_unique<PlayTree>(dir.Path(), map, omit);
+        app.reset();
+        const std::filesystem::path root = dir.Path() / ("tree" + std::to_string(++builds_));
+        tree = std::make_unique<PlayTree>(root, map, omit);
+        std::filesystem::current_path(root);
         Movra::Settings::SettingsManager::Instance().Load();
         ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
         UseWindowSettings("Play Test", 1, false);
@@ -163,6 +165,7 @@ class PlayTest : public ::testing::Test {
 
   private:
     std::filesystem::path previousFolder_;
+    int builds_ = 0;
 };
 
 }  // namespace TestSupport
