@@ -13,6 +13,7 @@
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
 #include "viewer_languages.hpp"
+#include "viewer_menus.hpp"
 
 namespace Viewer {
 
@@ -98,6 +99,18 @@ const std::vector<Screen>& Screens() {
          "keydown Return keydown Shift_L keydown Shift_R keydown w keydown Left; "
          "sleep 0.3",
          false, ShowInputTest},
+        {"pause", "", false, ShowPause},
+        {"pause.exit", Press("Up"), false, ShowPause},
+        // The music row raised by a step.
+        {"settings", Press("Down", 2) + Press("Right"), false, [] { ShowSettings({}, false); }},
+        // The scale row selected, which full screen locks.
+        {"settings.fullscreen", Press("Down"), false, [] { ShowSettings({}, true); }},
+        {"settings.hungarian", "", false,
+         [] { ShowSettings(Movra::Locales::Language::Hungarian, false); }},
+        // From Polish one step right on the language row: every text turns German.
+        {"settings.language", Press("Up", 2) + Press("Right"), false,
+         [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
+        {"main.hud", "", false, ShowHud},
     };
     return screens;
 }
