@@ -235,89 +235,60 @@ void Settings::Run() {
         });
         OnPress(inputState.IsLeft(), left, [&] {
             clickSound.Play();
-            StepLeft();
+            Step(-1);
             stepped();
         });
         OnPress(inputState.IsRight(), right, [&] {
             clickSound.Play();
-            StepRight();
+            Step(1);
             stepped();
         });
         SDL2::TimeSource::Current().Delay(kPassMs);
     }
 }
 
-void Settings::StepLeft() {
+void Settings::Step(int direction) {
     auto& stored = Stored();
+    const bool right = direction > 0;
     switch (selectedRow) {
         case ModeRow:
-            fullScreen = 0;
-            AppContext::Instance().SetFullscreen(false);
+            // Asked for on every step: the mode shown may not be the window's after a failure.
+            fullScreen = right ? 1 : 0;
+            AppContext::Instance().SetFullscreen(right);
             break;
         case ScalingRow:
-            if (!stored.fullscreen) {
+            if (stored.fullscreen) {
+                break;
+            }
+            if (right) {
+                scale = scale < kLargestScale ? scale + 1 : scale;
+            } else {
                 // A scale beyond the offered ones comes back to the largest of them.
                 scale = scale > 0 ? std::min(scale - 1, kLargestScale) : 0;
-                AppContext::Instance().SetPixelScale(scale);
             }
+            AppContext::Instance().SetPixelScale(scale);
             break;
         case MusicRow:
-            musicLevel = std::max(musicLevel - 1, 0);
+            musicLevel = std::clamp(musicLevel + direction, 0, kLevels);
             stored.musicVolume = musicLevel * 10;
             break;
         case EffectsRow:
-            soundEffectsLevel = std::max(soundEffectsLevel - 1, 0);
+            soundEffectsLevel = std::clamp(soundEffectsLevel + direction, 0, kLevels);
             stored.soundFxVolume = soundEffectsLevel * 10;
             break;
         case IntroRow:
-            skipIntro = 0;
-            stored.introEnabled = true;
+            skipIntro = right ? 1 : 0;
+            stored.introEnabled = !right;
             BuildEntities();
             break;
-        case LanguageRow:
-            if (languageIndex > 0) {
-                SetLanguageAt(languageIndex - 1);
+        case LanguageRow: {
+            // Nothing past either end, and nothing at all in an empty list.
+            const int target = languageIndex + direction;
+            if (target >= 0 && target < static_cast<int>(languages.size())) {
+                SetLanguageAt(target);
             }
             break;
-        default:
-            break;
-    }
-}
-
-void Settings::StepRight() {
-    auto& stored = Stored();
-    switch (selectedRow) {
-        case ModeRow:
-            fullScreen = 1;
-            AppContext::Instance().SetFullscreen(true);
-            break;
-        case ScalingRow:
-            if (!stored.fullscreen) {
-                if (scale < kLargestScale) {
-                    ++scale;
-                }
-                AppContext::Instance().SetPixelScale(scale);
-            }
-            break;
-        case MusicRow:
-            musicLevel = std::min(musicLevel + 1, kLevels);
-            stored.musicVolume = musicLevel * 10;
-            break;
-        case EffectsRow:
-            soundEffectsLevel = std::min(soundEffectsLevel + 1, kLevels);
-            stored.soundFxVolume = soundEffectsLevel * 10;
-            break;
-        case IntroRow:
-            skipIntro = 1;
-            stored.introEnabled = false;
-            BuildEntities();
-            break;
-        case LanguageRow:
-            // An empty list has no last position to stop at.
-            if (languageIndex + 1 < static_cast<int>(languages.size())) {
-                SetLanguageAt(languageIndex + 1);
-            }
-            break;
+        }
         default:
             break;
     }

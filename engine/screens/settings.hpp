@@ -58,8 +58,8 @@ class Settings : public AppScreenBase {
     int barWidth = 0;
 
   private:
-    void StepLeft();
-    void StepRight();
+    /// The Left (-1) or Right (1) action of the selected row.
+    void Step(int direction);
     void SetLanguageAt(int index);
     void AddLanguageWindow();
 };
