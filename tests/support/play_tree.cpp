@@ -315,6 +315,7 @@ PlayTree::PlayTree(const fs::path& treeRoot, const std::vector<std::string>& row
     WriteScreens(assets / "gfx/game");
     WriteSounds(assets / "sfx");
     WriteAnimators(assets / "animators", omit);
+    fs::create_directories(assets / "ui");
     if (!omit.contains(PlayResources::kHud)) {
         WriteHud(assets / "ui");
     }

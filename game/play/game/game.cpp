@@ -128,6 +128,9 @@ void Game::BeforeFirstFrame() {
     position = {scene.playerInitPosition.x * 1000, scene.playerInitPosition.y * 1000};
     scene.ClampToMoveZone(position, false);
     screenPosition = FollowHero();
+    // The frames place the mini-map only after the hero moved: a hero who starts on the floor
+    // would otherwise see another part of the map, and his mark nowhere, until he first moves.
+    miniMap.centreCell = HeroCell();
     desiredMove = {};
     resolvedMove = {};
 
@@ -289,7 +292,7 @@ void Game::UpdateWorld() {
     if (resolvedMove != Movra::Position(0, 0)) {
         scene.ClampToMoveZone(position, false);
         screenPosition = FollowHero();
-        miniMap.centreCell = {position.x / kCellUnits, position.y / kCellUnits};
+        miniMap.centreCell = HeroCell();
     }
     // The plan and the idle time are looked at whether or not the hero moved: standing still
     // is when the player most wants to look at the plan, and when the idle time runs out.
@@ -344,6 +347,10 @@ bool Game::RunPauseMenu() {
 Movra::Position Game::FollowHero() {
     const Movra::Position inView = scene.FollowCameraPrecise(position, false);
     return {inView.x / 1000, inView.y / 1000};
+}
+
+Movra::Position Game::HeroCell() const {
+    return {position.x / kCellUnits, position.y / kCellUnits};
 }
 
 void Game::Fire(PlayerTrigger trigger) {

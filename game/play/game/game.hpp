@@ -138,5 +138,7 @@ class Game : public Movra::Screens::AppScreenBase {
     bool RunPauseMenu();
     /// The hero's screen position after the camera followed him.
     Movra::Position FollowHero();
+    /// The cell of the bunker's tile grid the hero is in.
+    Movra::Position HeroCell() const;
     void Fire(PlayerTrigger trigger);
 };

@@ -94,24 +94,34 @@ TEST_F(GameTest, TheHeroIsDrawnOverThePlayfieldAndUnderTheForeground) {
 }
 
 TEST_F(GameTest, TheMiniMapFramesTheMapAndMarksTheHerosCell) {
-    Build(kRoom);
-    std::uint32_t frame = 0;
-    std::uint32_t mark = 0;
-    std::uint32_t markBelow = 0;
-    Position cell;
+    // He starts on the floor, so the first frames move him not at all.
+    std::vector<std::string> map = kRoom;
+    map[4][4] = '.';
+    map[8][9] = '@';
+    Build(map);
+    std::vector<Position> cells;
+    std::vector<std::vector<std::uint32_t>> pixels;
     const TestSupport::FrameProbeScope probe([&](Game& game) {
-        cell = {game.position.x / 20000, game.position.y / 20000};
-        frame = Rgb(2, 176);
-        // The map, 32 by 10 cells, fits the 32 by 20 window: the mark sits on the cell itself.
-        mark = Rgb(3 + cell.x, 177 + cell.y);
-        markBelow = Rgb(3 + cell.x, 178 + cell.y);
+        const Position cell(game.position.x / 20000, game.position.y / 20000);
+        cells.push_back(cell);
+        // The map, 32 by 10 cells, fits the 32 by 20 window: the mark, two pixels high, sits
+        // on the cell itself.
+        pixels.push_back({Rgb(2, 176), Rgb(3 + cell.x, 177 + cell.y), Rgb(3 + cell.x, 178 + cell.y),
+                          Rgb(3 + cell.x, 179 + cell.y)});
     });
     auto game = Start();
-    Frames(*game, 40);
-    EXPECT_EQ(cell, Position(4, 7));
-    EXPECT_EQ(frame, 0x808080U);
-    EXPECT_EQ(mark, 0xFF0000U);
-    EXPECT_EQ(markBelow, 0xFF0000U);
+    Frames(*game, 2);
+    Press(*game, SDLK_LEFT);
+    Frames(*game, 30);
+    EXPECT_EQ(cells.front(), Position(9, 7));
+    EXPECT_EQ(cells.back(), Position(8, 7));
+    for (std::size_t frame : {std::size_t{0}, std::size_t{1}, cells.size() - 1}) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(pixels[frame][0], 0x808080U);
+        EXPECT_EQ(pixels[frame][1], 0xFF0000U);
+        EXPECT_EQ(pixels[frame][2], 0xFF0000U);
+        EXPECT_NE(pixels[frame][3], 0xFF0000U);
+    }
 }
 
 TEST_F(GameTest, RunHidesTheCursorAndEndsWithTheWindowsClose) {
