@@ -157,4 +157,18 @@ TEST_F(FrameTest, AnArcStoppedFromAboveRunsOnAndOnlyALandingEndsIt) {
     EXPECT_LT(30 + frames, 75);
 }
 
+TEST_F(FrameTest, StandingStillForTenSecondsHeLightsACigarette) {
+    Build(kRoom);
+    auto game = Start();
+    Land(*game);
+    // The stopwatch restarted in the last frame he fell, one before the landing; 624 frames of
+    // 16 ms more make 10000 ms, which is not yet more than the limit.
+    Frames(*game, 624);
+    EXPECT_EQ(game->stateMachine.state, PlayerState::Idle);
+    Frames(*game, 1);
+    EXPECT_EQ(game->stateMachine.state, PlayerState::Smoke);
+    game->Frame();
+    EXPECT_EQ(game->animator.player.CurrentName(), "smoke");
+}
+
 }  // namespace
