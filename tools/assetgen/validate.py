@@ -10,6 +10,8 @@ import wave
 
 from PIL import Image
 
+from . import scene_checks
+
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
     "msx": re.compile(r".+\.(ogg|mp3)"),
@@ -567,8 +569,9 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
-def validate(root, require_fixed=True, repo=None):
-    """Returns the list of problems found in the asset tree at root."""
+def validate(root, require_fixed=True, repo=None, summary=None):
+    """Returns the list of problems found in the asset tree at root; summary, when given, receives
+    the scene's object counts and the outcome of its reachability proof."""
     report = Report()
     cat = scan(root, report)
     stages = [check_references]
@@ -581,6 +584,7 @@ def validate(root, require_fixed=True, repo=None):
             report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
+    scene_checks.check(report, cat, root, require_fixed, summary)
     return report.errors
 
 
@@ -589,7 +593,10 @@ def main(argv=None):
     if not argv:
         print("usage: python3 -m assetgen.validate <asset folder> [repository root]", file=sys.stderr)
         return 2
-    errors = validate(argv[0], repo=argv[1] if len(argv) > 1 else None)
+    summary = []
+    errors = validate(argv[0], repo=argv[1] if len(argv) > 1 else None, summary=summary)
+    for line in summary:
+        print(line)
     for e in errors:
         print("asset error: " + e, file=sys.stderr)
     if errors:
