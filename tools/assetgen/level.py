@@ -59,20 +59,24 @@ class Room:
 
 # Rooms in the order of the route; a cell belongs to the first room that holds it.
 ROOMS = [
-    Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right, take a first text part", "none", features=(34,)),
-    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a gap, climbing jump-through shelves", "a pit (with a way out)",
-         features=(35, 46, 46)),
+    Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
+    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves",
+         "a pit (with a way out)", features=(35, 46, 46)),
     Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it", "none", pipes=True,
          features=(45, 36, 34)),
-    Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "ride lifts up, down and both ways between landings", "none"),
-    Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "pass patrolling robots, eat and drink", "robots", pipes=True),
-    Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "climb and drop between ledges", "none"),
-    Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "throw the switch, cross the light barriers inside 20 s",
-         "sensors, rifle", features=(33, 33)),
-    Room("Kraftwerk", [(63, 29, 98, 57)], "open", "lifts, robots and jumps together", "robots, falls"),
-    Room("Archiv", [(27, 45, 62, 57)], "concrete", "keys, doors and barriers together", "sensors, robots", pipes=True,
-         features=(35, 35, 34)),
-    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "take the last parts, use the joystick", "sensors", features=(36, 34)),
+    Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "ride lifts down and up, station to station", "none"),
+    Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "pass patrolling robots, or climb over them; eat and drink",
+         "three robots", pipes=True),
+    Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down, drop the stair (climb it on the way back)",
+         "none"),
+    Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "throw a switch, cross a light barrier inside its 20 s; twice",
+         "two barriers", features=(33, 33)),
+    Room("Kraftwerk", [(63, 29, 98, 57)], "open", "lifts, a gap and robots together; a long scaffold climb",
+         "two robots, falls"),
+    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, a lift to the vault whose key pays for itself",
+         "a barrier, a robot", pipes=True, features=(35, 35, 34)),
+    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "a 12-s dash from the archive's switch past the robot and "
+         "through the barrier; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
 ]
 
 
