@@ -4,7 +4,8 @@ It visits the items room by room in the order of the level's room table, each ti
 quickest way (by the model's timings) to the nearest item left in the earliest room that still has
 one, and ends at the goal. Along it, food and drink are drained as in play (one unit every 2 s and
 3 s, at a player's pace of 2.5 times the model's; a robot's touch counted as a full second at
-twenty times the rate) and refilled by the meat and coffee it takes. It prints a step list a scripted playthrough can follow, and per-room times.
+twenty times the rate) and refilled by the meat and coffee it takes. It prints a step list a scripted playthrough can follow, and per-room times;
+regenerate.sh keeps it in route.txt beside the map.
 
 Usage: python3 -m assetgen.route <asset folder>
 """
@@ -195,40 +196,59 @@ def compress(steps):
     return out
 
 
+HEADER = """# The intended winning route through secret.bunker, found on the movement model (assetgen.route).
+# One step per line: seconds at the model's pace, room, then the step and the hero's position after
+# it (his anchor, the top centre of his frame, in pixels, as the centre of his cell; the real hero
+# may stand anywhere in that cell):
+#   start X Y              the hero stands here after the first frames
+#   walk X Y               hold left or right until he stands at X (walking off an edge drops him to Y)
+#   jump left|right|up X Y from standing, jump that way; he lands at X Y
+#   ride up|down X Y       stand centred on the lift and press up or down; the ride ends at X Y
+#   switch X Y             the action button on the rifle switcher here; the steps up to the next
+#                          switch or take run inside its 20 s
+#   take KIND X Y          the action button here takes the item (key, meat, coffee, plan.part,
+#                          text.part; joystick ends the game)
+# A comment after a step says when it opens a door or when the keys held change."""
+
+
 def describe(step):
     clock, room, what, a, b = step
     if a is None:
-        return "%6.1f  %-14s take %s at %s" % (clock, room, b.obj.name.split(".")[-1] if b.kind != "joystick" else "the joystick", hero_px(b.cells[0]))
+        x, y = hero_px(b.cells[0])
+        return "%6.1f  %-14s take %s %d %d" % (clock, room, b.kind, x, y)
     (ca, keys, _t, opened), (cb, keys_b, _tb, opened_b) = a, b
-    text = {"walk": "walk %s to x %d" % ("right" if cb[0] > ca[0] else "left", hero_px(cb)[0]),
-            "take key": "take the key", "switch": "use the rifle switcher at %s (20 s)" % (hero_px(ca),)}.get(what)
-    if text is None and what.startswith("jump"):
-        text = "%s from %s, land at %s" % (what, hero_px(ca), hero_px(cb))
-    elif text is None and what.startswith("ride"):
-        text = "%s from %s to %s" % (what, hero_px(ca), hero_px(cb))
-    if cb[1] != ca[1] and what == "walk":
-        text += " (falls to y %d)" % hero_px(cb)[1]
+    x, y = hero_px(cb)
+    if what == "switch":
+        text = "switch %d %d" % hero_px(ca)
+    else:
+        text = "%s %d %d" % (what, x, y)
+    notes = []
     if opened_b != opened:
-        text += ", opening the door"
+        notes.append("opens a door")
     if keys_b != keys:
-        text += " [keys %d]" % keys_b
-    return "%6.1f  %-14s %s" % (clock, room, text)
+        notes.append("keys %d" % keys_b)
+    return "%6.1f  %-14s %s%s" % (clock, room, text, "  # " + ", ".join(notes) if notes else "")
+
+
+def report(lv):
+    """The route file: the header, the steps, the time per room and the lowest food and drink."""
+    planner = Planner(lv)
+    legs = planner.plan()
+    low_food, low_drink, rooms, steps, clock = simulate(lv, legs, planner.graph.states, planner.model)
+    x, y = hero_px(planner.start[0])
+    lines = [HEADER, "%6.1f  %-14s start %d %d" % (0.0, room_name(planner.start[0]), x, y)]
+    lines += [describe(step) for step in compress(steps)]
+    lines.append("# seconds per room: " + ", ".join("%s %.0f" % (room.name, rooms.get(room.name, 0.0)) for room in level_map.ROOMS))
+    lines.append("# total %.0f s at the model's pace; at a player's (x%.1f) the lowest food is %.0f, the lowest drink %.0f"
+                 % (clock, PACE, low_food, low_drink))
+    return "\n".join(lines) + "\n", min(low_food, low_drink)
 
 
 def main(argv=None):
     argv = sys.argv[1:] if argv is None else argv
-    lv = load(argv[0] if argv else "../assets")
-    planner = Planner(lv)
-    legs = planner.plan()
-    low_food, low_drink, rooms, steps, clock = simulate(lv, legs, planner.graph.states, planner.model)
-    for step in compress(steps):
-        print(describe(step))
-    print()
-    for room in level_map.ROOMS:
-        print("%-14s %5.0f s" % (room.name, rooms.get(room.name, 0.0)))
-    print("total %.0f s at the model's pace; at a player's (x%.1f) the lowest food is %.0f, the lowest drink %.0f"
-          % (clock, PACE, low_food, low_drink))
-    return 0 if min(low_food, low_drink) > LOW_MARK else 1
+    text, lowest = report(load(argv[0] if argv else "../assets"))
+    sys.stdout.write(text)
+    return 0 if lowest > LOW_MARK else 1
 
 
 if __name__ == "__main__":

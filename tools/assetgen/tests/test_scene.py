@@ -369,6 +369,11 @@ class CommittedLevel(unittest.TestCase):
         self.assertGreater(low_drink, route.LOW_MARK)
         self.assertEqual(legs[-1][0].kind, "joystick")
 
+    def test_the_route_file_is_current(self):
+        with open(os.path.join(REPO, "tools", "assetgen", "route.txt"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), route.report(route.load(self.assets))[0],
+                             "route.txt is out of date; run tools/assetgen/regenerate.sh")
+
     def test_the_map_regenerates_the_committed_scene(self):
         with open(os.path.join(self.assets, "scenes", "secret.bunker.json"), "rb") as f:
             self.assertEqual(f.read(), level.scene_bytes(level.scene(level.read_map())))
