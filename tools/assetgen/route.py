@@ -216,7 +216,7 @@ def describe(step):
     if a is None:
         x, y = hero_px(b.cells[0])
         return "%6.1f  %-14s take %s %d %d" % (clock, room, b.kind, x, y)
-    (ca, keys, _t, opened), (cb, keys_b, _tb, opened_b) = a, b
+    (ca, keys, _, opened), (cb, keys_b, _, opened_b) = a, b
     x, y = hero_px(cb)
     if what == "switch":
         text = "switch %d %d" % hero_px(ca)

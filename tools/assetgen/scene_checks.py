@@ -7,8 +7,7 @@ import json
 import os
 
 from . import reach
-from .scene_read import (ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS, SOLID, SceneError, find_scene, read_scene,
-                         resources_of, zone)
+from .scene_read import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS, SceneError, find_scene, read_scene, resources_of, zone
 
 SCENE_NAME = "secret.bunker"
 PLAN_PARTS, TEXT_PARTS = 9, 12

@@ -1,5 +1,4 @@
 """The scene checks and the movement model, on small levels made by the level generator itself."""
-import copy
 import json
 import os
 import shutil
