@@ -22,9 +22,12 @@ constexpr const char* kCompounds = R"({"gfx": {"images.matrices": [
     {"name.id": "pair", "columns": 2, "resource.ref.ids": ["red", "green"]}]}})";
 constexpr const char* kSounds = R"({"sfx": {"sounds": [{"name.id": "beep", "loop": 0}]}})";
 
-void Write(const char* path, const char* text) {
+/// Writes text as a file of the private folder and returns its path.
+std::string Write(const char* name, const char* text) {
+    std::string path = FuzzSupport::InPrivateFolder(name);
     FuzzSupport::WriteInput(path, reinterpret_cast<const std::uint8_t*>(text),
                             std::char_traits<char>::length(text));
+    return path;
 }
 
 /// Fills the single catalogue once; layout objects look their resources up there. The renderer
@@ -35,13 +38,11 @@ void PrepareCatalogue(const SDL2::RendererScope& renderer) {
         auto& settings = Movra::Settings::SettingsManager::Instance();
         settings.logicalWidth = 320;
         settings.logicalHeight = 200;
-        Write("graphics.json", kGraphics);
-        Write("compounds.json", kCompounds);
-        Write("sounds.json", kSounds);
         auto& catalogue = Movra::Resources::ResourceManager::Instance();
-        catalogue.parseGraphicsJson(renderer, FuzzSupport::FixedPng(), "graphics.json", {});
-        catalogue.parseCompoundsJson("compounds.json", {});
-        catalogue.parseSampleJson(FuzzSupport::FixedWav(), "sounds.json", {});
+        catalogue.parseGraphicsJson(renderer, FuzzSupport::FixedPng(),
+                                    Write("graphics.json", kGraphics), {});
+        catalogue.parseCompoundsJson(Write("compounds.json", kCompounds), {});
+        catalogue.parseSampleJson(FuzzSupport::FixedWav(), Write("sounds.json", kSounds), {});
         return true;
     }();
     (void)done;
@@ -53,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::PrepareProcess();
     SDL2::RendererScope& renderer = FuzzSupport::Renderer();
     PrepareCatalogue(renderer);
-    FuzzSupport::WriteInput("layout.json", data, size);
+    const std::string layout = FuzzSupport::InPrivateFolder("layout.json");
+    FuzzSupport::WriteInput(layout, data, size);
 
     Movra::UI::ManagerCore layouts;
     try {
-        layouts.parseJson("layout.json");
+        layouts.parseJson(layout);
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

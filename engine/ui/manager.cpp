@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -12,6 +11,7 @@
 
 #include "engine/core/json/json_int.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::UI {
@@ -95,11 +95,7 @@ void ManagerCore::LoadAssets(const std::initializer_list<std::string>& folders) 
 }
 
 void ManagerCore::parseJson(const std::string& path) {
-    std::ifstream stream(path);
-    if (!stream) {
-        throw std::runtime_error(std::string(kParseJson) + " ifstream failed for " + path);
-    }
-    const json root = json::parse(stream);
+    const json root = Resources::ReadDescriptionFile(kParseJson, path);
     if (!root.is_object() || !root.contains("ui")) {
         return;
     }

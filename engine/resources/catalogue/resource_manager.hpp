@@ -88,6 +88,8 @@ class ResourceManagerCore : public JsonBase {
     void ReadAnimation(const json& entry, const SDL2::TextureScope& texture);
     void ReadFont(const json& entry, const SDL2::TextureScope& texture);
     void ReadTileSet(const json& entry, const SDL2::TextureScope& texture);
+    /// The image that an images matrix names, as the compound reader's errors require.
+    const Image& ReferencedImage(const std::string& name, const std::string& matrix) const;
 
     // Every list is declared after the lists its resources refer into, so that destruction in
     // reverse order never leaves a reference dangling.
@@ -112,6 +114,8 @@ class ResourceManagerCore : public JsonBase {
     /// One Id per registered name id.
     std::map<std::string, Id> nameIds;
     Id nextId = 0;
+    /// The file a reader is working on, named when loading fails.
+    std::string currentFile_;
     Platform::ReleaseRegistration release_;
 };
 

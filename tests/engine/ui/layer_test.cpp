@@ -37,7 +37,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 /// The animation set of the animation fixture (frame i of "walk" painted kFrameColours[i], a
 /// frame every 100 ms, looping), a plain white picture and a matrix of two white pictures, with
 /// the objects made by a factory of the test's own.
-class LayerTest : public TestSupport::AnimationTest {
+class UiLayerTest : public TestSupport::AnimationTest {
   protected:
     void SetUp() override {
         AnimationTest::SetUp();
@@ -88,7 +88,7 @@ bool GreyNear(std::uint32_t pixel, int value) {
     return true;
 }
 
-TEST_F(LayerTest, OpacityComesFromTheObjectForOneDrawOnly) {
+TEST_F(UiLayerTest, OpacityComesFromTheObjectForOneDrawOnly) {
     // The picture's texture carries an opacity of its own, which objects without alpha use and
     // which every draw leaves as it found it.
     ASSERT_EQ(SDL_SetTextureAlphaMod(WhiteTexture(), 64), 0) << SDL_GetError();
@@ -119,7 +119,7 @@ TEST_F(LayerTest, OpacityComesFromTheObjectForOneDrawOnly) {
     }
 }
 
-TEST_F(LayerTest, AnAnimationDrawsItsPlayersFrameWithItsAlpha) {
+TEST_F(UiLayerTest, AnAnimationDrawsItsPlayersFrameWithItsAlpha) {
     Movra::UI::Object& plain = Make("walk", {0, 0});
     Movra::UI::Object& faded = Make("walk", {20, 0}, 128 + 256);
     plain.Start();
@@ -134,7 +134,7 @@ TEST_F(LayerTest, AnAnimationDrawsItsPlayersFrameWithItsAlpha) {
     EXPECT_EQ(half & 0xFF00FF, 0u);
 }
 
-TEST_F(LayerTest, ACopyOfALayerSharesItsObjectsAndItsAnimations) {
+TEST_F(UiLayerTest, ACopyOfALayerSharesItsObjectsAndItsAnimations) {
     // Two containers: a white picture, then an animation drawn over its right half.
     Layer original = LayerOf({{&Make("white", {0, 0})}, {&Make("walk", {5, 0})}});
     Layer copy = original;
@@ -166,7 +166,7 @@ TEST_F(LayerTest, ACopyOfALayerSharesItsObjectsAndItsAnimations) {
     EXPECT_EQ(PixelAt(8, 2), kFrameColours[1]);
 }
 
-TEST_F(LayerTest, AnEntryHandsOutOnlyTheKindItHolds) {
+TEST_F(UiLayerTest, AnEntryHandsOutOnlyTheKindItHolds) {
     Movra::UI::Object& image = Make("white", {0, 0});
     Movra::UI::Object& animation = Make("walk", {0, 0});
     Movra::UI::Object& matrix = Make("pair", {0, 0});
@@ -185,7 +185,7 @@ TEST_F(LayerTest, AnEntryHandsOutOnlyTheKindItHolds) {
     EXPECT_THROW(Entry(matrix).animationObject(), std::runtime_error);
 }
 
-TEST_F(LayerTest, ObjectsRefuseAnUnknownIdAndAResourceOfAnotherClass) {
+TEST_F(UiLayerTest, ObjectsRefuseAnUnknownIdAndAResourceOfAnotherClass) {
     using Movra::UI::AnimationObject;
     using Movra::UI::ImageObject;
     using Movra::UI::ImagesMatrixObject;
