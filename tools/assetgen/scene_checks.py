@@ -260,7 +260,8 @@ def check_no_music(report, scene, resources, where):
 
 def check_item_spots(report, scene, resources, where, level):
     """The action button reaches only the first record under the hero, so nothing else with a name
-    may overlap him where he takes an item."""
+    may overlap him where he takes an item: no door, sensor or other item, and no platform edge
+    through his body (the platforms' layer is scanned before the items')."""
     named = []
     for obj in level.doors:
         named.append((obj, obj.shape().rect()))
@@ -271,10 +272,17 @@ def check_item_spots(report, scene, resources, where, level):
     for it in level.items:
         for cell in it.cells:
             body = level.body(cell)
-            others = [o for o, rect in named if o is not it.obj and reach.overlaps(body, rect)]
+            others = [o.name for o, rect in named if o is not it.obj and reach.overlaps(body, rect)]
+            others += ["a platform's edge" for pc, pr in level.platform if _crosses(body, pc, pr)]
             if others:
-                report.error(where, "%s: taken at cell %s where %s also touches the hero" % (it.where(), cell, others[0].name))
+                report.error(where, "%s: taken at cell %s where %s also touches the hero" % (it.where(), cell, others[0]))
                 break
+
+
+def _crosses(body, c, r):
+    """Whether the top edge of the platform tile in cell (c, r) runs through the hero's collider."""
+    x, y, w, h = body
+    return y <= r * reach.T < y + h and c * reach.T < x + w and x < (c + 1) * reach.T
 
 
 def _scene_name(root, rel):

@@ -240,7 +240,12 @@ class Structure(SceneTree):
         def key_on_switch(doc):
             layer(doc, "background:items")["objects"].append({"resource.ref.id": "item.key", "x": 640, "y": 220})
 
+        def text_under_girder(doc):
+            layer(doc, "background:ground.stones.platforms")["objects"][0]["data"][11][13] = level.TILES["girder"]["inner"][0]
+
         self.assertFails(["item.key at (640, 220): taken at cell (32, 11) where switch.on also touches the hero"], mutate=key_on_switch)
+        self.assertFails(["item.text at (260, 220): taken at cell (13, 11) where a platform's edge also touches the hero"],
+                         mutate=text_under_girder)
 
 
 class Reachability(SceneTree):
