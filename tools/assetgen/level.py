@@ -18,7 +18,10 @@ HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle
 # The one place that knows the tile set's indices. The mini-map colours a cell by its index, so
 # every surface class draws only from its own indices: mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
 # floor 14 15, stone 19 25 30, platforms 41-43 and 52-54; everything else is open back wall.
-# Each role lists its variants; a repeated index is picked more often.
+# Each role lists its variants; a repeated index is picked more often. A solid cell takes the role
+# of its edges open to space ("top", "bottom", "left", "right", or a pair such as "top.left" for a
+# corner) when the class has it, else "inner" near space or "deep" inside the mass. Platforms take
+# "left", "right" or "inner" by their neighbours.
 TILES = {
     "mass": {"deep": [22, 22, 23, 47], "inner": [13, 13, 27, 17, 24], "top": [16, 16, 28], "bottom": [26]},
     "floor": {"inner": [14, 14, 14, 15]},
@@ -142,12 +145,14 @@ class Map:
 # ---- auto-tiling -------------------------------------------------------------------------------
 
 def _solid_role(m, c, r, cls):
-    """Which piece of a solid surface a cell is: its edges toward open space, or its depth inside."""
-    edges = [name for name, (dc, dr) in (("top", (0, -1)), ("bottom", (0, 1))) if not m.solid(c + dc, r + dr)]
+    """Which piece of a solid surface a cell is: its edges toward open space ("top", "bottom.left",
+    ...), or how deep inside the mass it lies. The most specific role the table has wins."""
+    vertical = [e for e, dr in (("top", -1), ("bottom", 1)) if not m.solid(c, r + dr)]
+    horizontal = [e for e, dc in (("left", -1), ("right", 1)) if not m.solid(c + dc, r)]
     roles = TILES[cls]
-    for e in edges:
-        if e in roles:
-            return e
+    for key in [".".join(vertical + horizontal), ".".join(vertical)] + vertical + [".".join(horizontal)] + horizontal:
+        if key in roles:
+            return key
     near = any(not m.solid(c + dc, r + dr) for dc in (-2, -1, 0, 1, 2) for dr in (-2, -1, 0, 1, 2))
     return "inner" if near or "deep" not in roles else "deep"
 
