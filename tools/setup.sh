@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang clang-format libclang-rt-14-dev valgrind
   python3 python3-pil sox vorbis-tools
-  xfonts-base fonts-dejavu-core fonts-blankenburg
+  xfonts-base fonts-dejavu-core
+  xvfb xdotool imagemagick
 )
 
 missing=()

@@ -19,7 +19,7 @@ class RecordingModifier : public Movra::Scenes::Modifier {
     using Action = std::function<void(Movra::Scenes::Object&)>;
 
     RecordingModifier(std::vector<std::string>& log, std::string name, Action onUpdate = {})
-        : log_(log), name_(std::move(name)), onUpdate_(std::move(onUpdate)) {}
+        : Modifier(0), log_(log), name_(std::move(name)), onUpdate_(std::move(onUpdate)) {}
 
     void Start(Movra::Scenes::Object& /*object*/) override { log_.push_back(name_ + " start"); }
     void Update(Movra::Scenes::Object& object) override {

@@ -6,9 +6,12 @@ namespace Movra::Scenes {
 
 class ImageObject;
 class AnimationObject;
+class SoundObject;
+class MusicObject;
 class TilesMatrixObject;
 class ImagesMatrixObject;
 class TextObject;
+class PrefabObject;
 
 /// A layer's reference to a scene object that lives elsewhere (with whoever made it). Copies
 /// refer to the same object, so copies of a layer or a scene share their objects. The
@@ -21,9 +24,12 @@ class Entry {
 
     ImageObject& imageObject() const;
     AnimationObject& animationObject() const;
+    SoundObject& soundObject() const;
+    MusicObject& musicObject() const;
     TilesMatrixObject& tilesMatrixObject() const;
     ImagesMatrixObject& imagesMatrixObject() const;
     TextObject& textObject() const;
+    PrefabObject& prefabObject() const;
 
   private:
     Object* object_;

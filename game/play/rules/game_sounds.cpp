@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 
 namespace {
 
 const Movra::Resources::Sound& CatalogueSound(const std::string& nameId) {
-    const Movra::Resources::ResourceManagerCore& catalogue =
-        Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId)).sound();
+    return CatalogueEntry(nameId).sound();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scenes/objects/entry.hpp"
 #include "engine/scenes/objects/image_object.hpp"
 #include "engine/scenes/objects/images_matrix_object.hpp"
+#include "engine/scenes/objects/prefab_object.hpp"
 #include "engine/scenes/objects/text_object.hpp"
 #include "engine/scenes/objects/tiles_matrix_object.hpp"
 #include "support/scene_doubles.hpp"
@@ -187,8 +188,15 @@ TEST_F(SceneObjectTest, EntriesCastOnlyToTheObjectsOwnClass) {
         [](const Entry& e) -> Object& { return e.imagesMatrixObject(); },
         [](const Entry& e) -> Object& { return e.textObject(); },
         [](const Entry& e) -> Object& { return e.tilesMatrixObject(); },
+        [](const Entry& e) -> Object& { return e.prefabObject(); },
+        [](const Entry& e) -> Object& { return e.soundObject(); },
+        [](const Entry& e) -> Object& { return e.musicObject(); },
     };
-    const std::vector<Kind> kinds = Kinds();
+    std::vector<Kind> kinds = Kinds();
+    kinds.push_back({"prefab", [this](const ModifierList& m) -> std::unique_ptr<Object> {
+                         return std::make_unique<Movra::Scenes::PrefabObject>(
+                             kAt, std::vector<Movra::Scenes::ObjectVariant>{}, std::nullopt, m);
+                     }});
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         auto object = kinds[k].make({});
         const Entry entry(*object);
