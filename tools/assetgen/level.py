@@ -18,19 +18,23 @@ HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle
 # The one place that knows the tile set's indices. The mini-map colours a cell by its index, so
 # every surface class draws only from its own indices: mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
 # floor 14 15, stone 19 25 30, platforms 41-43 and 52-54; everything else is open back wall.
-# Each role lists its variants; a repeated index is picked more often. A solid cell takes the role
-# of its edges open to space ("top", "bottom", "left", "right", or a pair such as "top.left" for a
-# corner) when the class has it, else "inner" near space or "deep" inside the mass. Platforms take
-# "left", "right" or "inner" by their neighbours.
+# Each role lists its variants; a repeated index is picked more often. The concrete mass is a
+# nine-piece block: a cell open to space above, below or at a side takes that edge ("top",
+# "bottom.left", ...), a cell near space the plain "inner" piece or its variants, and a cell deep
+# in the mass the rock the bunker is cast into. Floors and stones are whole blocks with no edge
+# pieces. Platforms take "left", "right" or "inner" by their neighbours.
 TILES = {
-    "mass": {"deep": [22, 22, 23, 47], "inner": [13, 13, 27, 17, 24], "top": [16, 16, 28], "bottom": [26]},
+    "mass": {"top.left": [11], "top": [12], "top.right": [13],
+             "left": [22], "inner": [23, 23, 23, 23, 23, 16, 17], "right": [24],
+             "bottom.left": [26], "bottom": [27], "bottom.right": [28],
+             "deep": [47, 48]},
     "floor": {"inner": [14, 14, 14, 15]},
     "stone": {"inner": [19, 19, 25, 30]},
     "girder": {"left": [41], "inner": [42], "right": [43]},
     "planks": {"left": [52], "inner": [53], "right": [54]},
 }
 WALLS = {
-    "concrete": {"plain": [0, 0, 0, 0, 1, 2, 20], "fittings": [8, 9, 21, 10]},
+    "concrete": {"plain": [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2], "fittings": [8, 8, 9, 21, 10]},
     "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
     "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
 }
@@ -146,13 +150,19 @@ class Map:
 
 def _solid_role(m, c, r, cls):
     """Which piece of a solid surface a cell is: its edges toward open space ("top", "bottom.left",
-    ...), or how deep inside the mass it lies. The most specific role the table has wins."""
+    ...), or how deep inside the mass it lies. A class without edge pieces uses "inner" throughout."""
     vertical = [e for e, dr in (("top", -1), ("bottom", 1)) if not m.solid(c, r + dr)]
     horizontal = [e for e, dc in (("left", -1), ("right", 1)) if not m.solid(c + dc, r)]
     roles = TILES[cls]
-    for key in [".".join(vertical + horizontal), ".".join(vertical)] + vertical + [".".join(horizontal)] + horizontal:
+    if vertical or horizontal:
+        key = ".".join(vertical + horizontal)
         if key in roles:
             return key
+        if "top" in roles:
+            # No piece has edges on opposite sides: the wall or ceiling must be two cells thick.
+            raise ValueError("%s at column %d, row %d is open on both sides (%s); make it two cells thick"
+                             % (cls, c, r, key))
+        return "inner"
     near = any(not m.solid(c + dc, r + dr) for dc in (-2, -1, 0, 1, 2) for dr in (-2, -1, 0, 1, 2))
     return "inner" if near or "deep" not in roles else "deep"
 
@@ -205,7 +215,7 @@ def _back_tile(m, c, r, shafts):
         return PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _hash("tee", c, r) % 9 == 0 else PIPE)
     if room is not None and room.features and _feature_spot(m, c, r):
         return _pick(room.features, "feature", c, r)
-    if walls["fittings"] and _hash("fit", c, r) % 14 == 0 and not m.solid(c, r + 1):
+    if walls["fittings"] and _hash("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
         return _pick(walls["fittings"], "fitting", c, r)
     return _pick(walls["plain"], "wall", c, r)
 
@@ -330,14 +340,18 @@ def scene(rows):
     W, H = m.W * T, m.H * T
     far_w, far_h = 200, 120
     far = [_at("backdrop.far", 0, 0, loop={"x": (W // 2 + 320) // far_w + 1, "y": (H // 2 + 200) // far_h + 1})]
-    view = {"x": min(max(start["x"] - 160, 0), W - 320), "y": min(max(start["y"] - 60, 0), H - 200)}
+    # The hero starts on the inner zone's lower edge, so the first view shows his room above the
+    # floor rather than the ground under it.
+    inner = {"offset": {"x": 130, "y": 50}, "size": {"width": 60, "height": 70}}
+    low = inner["offset"]["y"] + inner["size"]["height"]
+    view = {"x": min(max(start["x"] - 160, 0), W - 320), "y": min(max(start["y"] - low, 0), H - 200)}
     size = {"width.g": m.W, "height.g": m.H}
     return {"name": "Secret bunker", "scene": {
         "name.id": "secret.bunker",
         "move.zone": {"grid.definition": dict(GRID), "offset": {"x": 0, "y": 0}, "size": dict(size)},
         "camera": {"grid.definition": dict(GRID), "zero.position": {"x": 0, "y": 0}, "position": view,
                    "limit.zone": {"offset": {"x": 0, "y": 0}, "size": dict(size)},
-                   "inner.move.zone": {"offset": {"x": 130, "y": 50}, "size": {"width": 60, "height": 70}}},
+                   "inner.move.zone": inner},
         "player.init.position": start,
         "backgrounds": [
             _layer("background:far", far, multiplier=5),

@@ -93,12 +93,19 @@ def _paste(canvas, pics, obj):
 
 
 def draw_level(pics, scene):
-    """Every layer in drawing order, at one pixel per pixel; the far layer without its parallax."""
+    """Every layer in drawing order, at one pixel per pixel; a slower layer repeated, without its parallax."""
     first = scene.layer("background:black.and.others").objects[0]
     rows = first.entry["data"]
     W, H = len(rows[0]) * reach.T, len(rows) * reach.T
     canvas = Image.new("RGBA", (W, H), rgba("k"))
     for layer in scene.layers:
+        if (layer.entry.get("direction.multiplier") or {}).get("x", 10) != 10 and layer.objects:
+            # A slower layer scrolls behind the rooms: its picture repeats under the whole level.
+            img = pics.frame(layer.objects[0].name)
+            for y in range(0, H, img.height):
+                for x in range(0, W, img.width):
+                    canvas.alpha_composite(img, (x, y))
+            continue
         for obj in layer.objects:
             if obj.resource is not None and obj.resource.kind == "tileset":
                 for r, row in enumerate(obj.entry["data"]):

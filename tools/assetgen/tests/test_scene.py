@@ -2,10 +2,11 @@
 import json
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 
-from assetgen import level, reach, route, scene_read, sprites, tiles, validate
+from assetgen import audio, level, reach, route, scene_read, sprites, tiles, validate
 from assetgen.output import Tree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -54,8 +55,11 @@ class SceneTree(unittest.TestCase):
             os.makedirs(os.path.join(cls.root, folder), exist_ok=True)
         with open(os.path.join(cls.root, "scenes/prefabs/decor.json"), "w") as f:
             json.dump(level.PREFABS, f)
-        with open(os.path.join(cls.root, "msx/menu.ogg"), "wb") as f:
-            f.write(b"OggS")
+        # The menu music is there only for the scene to name; a short silence passes the sound checks.
+        pcm = os.path.join(cls.root, "silence.wav")
+        audio.write_wav(pcm, [0] * 2205, 22050)
+        subprocess.run(["oggenc", "-Q", "-o", os.path.join(cls.root, "msx/menu.ogg"), pcm], check=True)
+        os.remove(pcm)
         with open(os.path.join(cls.root, "msx/menu.json"), "w") as f:
             json.dump({"msx": {"musics": [{"name.id": "main.menu.music", "loop": -1}]}}, f)
 
@@ -349,6 +353,36 @@ class MovementModel(unittest.TestCase):
         self.assertEqual(rides, {"ride up": (3, 3)})
         self.assertEqual({what for (_c, _k, _t, _o), _s, what, _l in model.moves(((3, 3), 0, 0, 0)) if what.startswith("ride")},
                          {"ride down"})
+
+
+class AutoTiling(unittest.TestCase):
+    """The level's one tile table against the tile set, and the pieces it puts where."""
+
+    def test_the_table_draws_each_class_from_its_own_indices(self):
+        allowed = {"mass": tiles.MASS, "floor": tiles.GROUND, "stone": tiles.STONE,
+                   "girder": tiles.PLATFORM, "planks": tiles.PLATFORM}
+        for cls, roles in level.TILES.items():
+            for role, indices in roles.items():
+                with self.subTest(cls=cls, role=role):
+                    self.assertLessEqual(set(indices), set(allowed[cls]))
+                    if cls == "mass" and role not in ("inner", "deep"):
+                        self.assertEqual([set(tiles.MASS_PIECES[i]) for i in indices], [set(role.split("."))])
+
+    def test_every_mass_piece_is_lit_where_it_meets_open_space(self):
+        m = level.Map(level.read_map())
+        back, _front = level.tile_matrices(m)
+        for r in range(m.H):
+            for c in range(m.W):
+                if m.cls[r][c] != "mass":
+                    continue
+                open_sides = {side for side, dc, dr in (("top", 0, -1), ("bottom", 0, 1), ("left", -1, 0), ("right", 1, 0))
+                              if not m.solid(c + dc, r + dr)}
+                self.assertEqual(set(tiles.MASS_PIECES.get(back[r][c], ())), open_sides, "cell (%d, %d)" % (c, r))
+
+    def test_a_wall_one_cell_thick_is_refused(self):
+        rows = ["#######", "#..#..#", "#..#..#", "#@....#", "#=====#", "#######"]
+        with self.assertRaisesRegex(ValueError, r"column 3, row 1 is open on both sides \(left.right\)"):
+            level.tile_matrices(level.Map(rows))
 
 
 class CommittedLevel(unittest.TestCase):
