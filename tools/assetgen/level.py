@@ -34,7 +34,7 @@ TILES = {
     "planks": {"left": [52], "inner": [53], "right": [54]},
 }
 WALLS = {
-    "concrete": {"plain": [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2], "fittings": [8, 8, 9, 21, 10]},
+    "concrete": {"plain": [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2], "fittings": [8, 9, 21]},
     "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
     "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
 }
