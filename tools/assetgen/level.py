@@ -340,10 +340,10 @@ def scene(rows):
     W, H = m.W * T, m.H * T
     far_w, far_h = 200, 120
     far = [_at("backdrop.far", 0, 0, loop={"x": (W // 2 + 320) // far_w + 1, "y": (H // 2 + 200) // far_h + 1})]
-    # The hero starts on the inner zone's lower edge, so the first view shows his room above the
-    # floor rather than the ground under it.
+    # The hero starts on the inner zone's last row, so the first view shows his room above the
+    # floor rather than the ground under it, and following him does not move it.
     inner = {"offset": {"x": 130, "y": 50}, "size": {"width": 60, "height": 70}}
-    low = inner["offset"]["y"] + inner["size"]["height"]
+    low = inner["offset"]["y"] + inner["size"]["height"] - 1
     view = {"x": min(max(start["x"] - 160, 0), W - 320), "y": min(max(start["y"] - low, 0), H - 200)}
     size = {"width.g": m.W, "height.g": m.H}
     return {"name": "Secret bunker", "scene": {
