@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, scene_checks
+from . import audio, scene_checks, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -812,6 +812,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
             report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
+        text_fit.check_game_texts(report, cat, repo)
     scene_checks.check(report, cat, root, require_fixed, summary)
     return report.errors
 
