@@ -154,6 +154,11 @@ const std::vector<Screen>& Screens() {
          [] {
              ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
          }},
+        // Everything the level holds collected: the dossier as a winning player sees it.
+        {"plan.full", "", false,
+         [] {
+             ShowPlan({0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+         }},
         {"pause", "", false, ShowPause},
         {"pause.exit", Press("Up"), false, ShowPause},
         // The music row raised by a step.
