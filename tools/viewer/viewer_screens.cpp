@@ -8,16 +8,13 @@
 #include "engine/core/text/language.hpp"
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
-#include "engine/ui/manager.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
-#include "game/play/world/scene_id.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
@@ -115,16 +112,9 @@ void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textPar
     preview.Run();
 }
 
-/// A game of the bunker, with its scene, the animators and the layouts loaded as the program
-/// loads them after the catalogue.
+/// A game of the bunker.
 void ShowPlay() {
-    auto& scenes = SceneManager::Instance();
-    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
-    scenes.LoadAssets({TestSupport::AssetFolder("scenes/prefabs")},
-                      {TestSupport::AssetFolder("scenes")});
-    Movra::Animators::AnimatorManager::Instance().LoadAssets(
-        {TestSupport::AssetFolder("animators")});
-    Movra::UI::Manager::Instance().LoadAssets({TestSupport::AssetFolder("ui")});
+    TestSupport::LoadPlayAssets();
     Game game(AppContext::Instance().renderer);
     game.Run();
 }
