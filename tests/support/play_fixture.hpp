@@ -145,6 +145,18 @@ class PlayTest : public ::testing::Test {
         return result;
     }
 
+    /// Plays frames, at least one and at most 600, until the hero stands still: idle, with no
+    /// jump or ride under way.
+    static void Settle(Game& game) {
+        int frames = 0;
+        do {
+            ASSERT_EQ(game.Frame(), Game::FrameResult::Continue);
+        } while (++frames < 600 &&
+                 !(game.stateMachine.state == PlayerState::Idle && !game.jumpArc->active &&
+                   !game.liftRide.riding && game.resolvedMove == Movra::Position(0, 0)));
+        ASSERT_EQ(game.stateMachine.state, PlayerState::Idle);
+    }
+
     /// Presses or releases key as if it had come during the last frame: the next frame acts
     /// on it.
     static void Press(Game& game, SDL_Keycode key) {

@@ -61,17 +61,6 @@ std::vector<std::string> Room(char c, const std::vector<Cell>& cells) {
 
 class MovementLimitsTest : public TestSupport::PlayTest {
   protected:
-    /// Plays frames until the hero stands still.
-    static void Settle(Game& game) {
-        int frames = 0;
-        do {
-            ASSERT_EQ(game.Frame(), Game::FrameResult::Continue);
-        } while (++frames < 600 &&
-                 !(game.stateMachine.state == PlayerState::Idle && !game.jumpArc->active &&
-                   !game.liftRide.riding && game.resolvedMove == Position(0, 0)));
-        ASSERT_EQ(game.stateMachine.state, PlayerState::Idle);
-    }
-
     /// The cell the hero stands in: the one that holds his feet.
     static Cell StandingCell(const Game& game) {
         const Position at = Pixels(game);

@@ -10,16 +10,6 @@ using Movra::Position;
 
 class SecretBunkerWalkTest : public TestSupport::PlayTest {
   protected:
-    /// Plays frames until the hero stands still.
-    static void Settle(Game& game) {
-        int frames = 0;
-        do {
-            ASSERT_EQ(game.Frame(), Game::FrameResult::Continue);
-        } while (++frames < 600 && !(game.stateMachine.state == PlayerState::Idle &&
-                                     !game.jumpArc->active && game.resolvedMove == Position(0, 0)));
-        ASSERT_EQ(game.stateMachine.state, PlayerState::Idle);
-    }
-
     /// Holds key for frames frames, then lets go and waits until he stands still.
     static void Hold(Game& game, SDL_Keycode key, int frames) {
         Press(game, key);
