@@ -5,6 +5,7 @@
 // be lost.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
