@@ -73,10 +73,10 @@ class GeometryUtils {
                                                                     const Translation& translation);
     /// The same against a horizontal or vertical line; empty for an oblique line (which is
     /// reported on standard error) and in the cases the line rules leave open.
-    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& a,
+    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& rect,
                                                                     const LineSegment& line,
                                                                     DirectionType direction,
-                                                                    const Translation& translation);
+                                                                    const Translation& tr);
 
     /// b when it is no longer than a on either axis, otherwise a.
     static TranslationResult MinTranslation(const TranslationResult& a, const TranslationResult& b);

@@ -55,8 +55,7 @@ void AppContext::Release() {
 
 AppContext::AppContext()
     : window(Settings().appName, WindowSize(), Settings().fullscreen),
-      renderer(window, LogicalSize()),
-      mixer() {}
+      renderer(window, LogicalSize()) {}
 
 void AppContext::ApplyWindowSize() {
     window.SetSize(WindowSize(), true);

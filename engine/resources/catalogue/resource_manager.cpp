@@ -120,7 +120,7 @@ const T& ResourceManagerCore::Keep(std::vector<std::unique_ptr<T>>& list,
 }
 
 void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
-                                     GroupSet groups, Progress progress, bool verboseNames) {
+                                     const GroupSet& groups, Progress progress, bool verboseNames) {
     verbose = verboseNames;
     const auto scan = [this](const std::vector<std::string>& folders, const char* pattern) {
         const std::regex regex(pattern);
@@ -179,7 +179,7 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
 }
 
 void ResourceManagerCore::parseSampleJson(const std::string& media, const std::string& description,
-                                          GroupSet groups) {
+                                          const GroupSet& groups) {
     const SDL2::SampleScope& sample =
         *sampleScopes.emplace_back(std::make_unique<SDL2::SampleScope>(media));
     const json root = ReadDescriptionFile(kParseSampleJson, description);
@@ -198,7 +198,7 @@ void ResourceManagerCore::parseSampleJson(const std::string& media, const std::s
 }
 
 void ResourceManagerCore::parseMusicJson(const std::string& media, const std::string& description,
-                                         GroupSet groups) {
+                                         const GroupSet& groups) {
     const SDL2::MusicScope& music =
         *musicScopes.emplace_back(std::make_unique<SDL2::MusicScope>(media));
     const json root = ReadDescriptionFile(kParseMusicJson, description);
@@ -217,7 +217,8 @@ void ResourceManagerCore::parseMusicJson(const std::string& media, const std::st
 
 void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
                                             const std::string& media,
-                                            const std::string& description, GroupSet groups) {
+                                            const std::string& description,
+                                            const GroupSet& groups) {
     RequirePng(kParseGraphicsJson, media);
     const SDL2::TextureScope& texture =
         *textureScopes.emplace_back(std::make_unique<SDL2::TextureScope>(renderer, media));
@@ -350,7 +351,8 @@ void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScop
                                              origins, colliders));
 }
 
-void ResourceManagerCore::parseCompoundsJson(const std::string& description, GroupSet groups) {
+void ResourceManagerCore::parseCompoundsJson(const std::string& description,
+                                             const GroupSet& groups) {
     const json root = ReadDescriptionFile(kParseCompoundsJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
@@ -378,7 +380,8 @@ void ResourceManagerCore::parseCompoundsJson(const std::string& description, Gro
 }
 
 void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
-                                               const std::string& description, GroupSet groups) {
+                                               const std::string& description,
+                                               const GroupSet& groups) {
     RequirePng(kParseMouseCursorJson, media);
     const SDL2::SurfaceScope& surface =
         *cursorSurfaces.emplace_back(std::make_unique<SDL2::SurfaceScope>(media));

@@ -45,7 +45,7 @@ ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) 
         column = 0;
     };
     for (const Image& image : images) {
-        layout.positions.push_back(Position{x, rowTop});
+        layout.positions.emplace_back(x, rowTop);
         x += image.GetWidth();
         rowHeight = std::max(rowHeight, image.GetHeight());
         if (++column == columns) {

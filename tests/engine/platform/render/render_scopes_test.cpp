@@ -217,7 +217,7 @@ TEST_F(RenderScopesTest, RenderTargetScopePutsTheTargetBack) {
     SDL2::TextureScope first(*renderer, 8, 8, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     SDL2::TextureScope second(*renderer, 8, 8, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     {
-        SDL2::RenderTargetScope window(*renderer);
+        SDL2::RenderTargetScope windowTarget(*renderer);
         first.SetAsRenderTarget(*renderer);
         {
             SDL2::RenderTargetScope texture(*renderer);
