@@ -108,7 +108,7 @@ inline const std::string& FixedWav() {
 /// One of the catalogue's audio description readers.
 using AudioDescriptionReader = void (Movra::Resources::ResourceManagerCore::*)(
     const std::string& media, const std::string& description,
-    Movra::Resources::ResourceManagerCore::GroupSet groups);
+    const Movra::Resources::ResourceManagerCore::GroupSet& groups);
 
 /// Feeds the fuzzer's bytes to reader as the description of the fixed WAV, on an open mixer.
 inline void ReadAudioDescription(const std::uint8_t* data, std::size_t size,
