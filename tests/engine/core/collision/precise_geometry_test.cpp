@@ -256,9 +256,7 @@ TEST(PreciseSweeps, AnswerInThousandths) {
 // circle crossing not even 64).
 TEST(PreciseFarFromOrigin, MatchesTheScaledDownCase) {
     constexpr int far = 60000;
-    auto scaled = [](const Position& p) {
-        return P::Position(far + p.x * 1000, far + p.y * 1000);
-    };
+    auto scaled = [](const Position& p) { return P::Position(far + p.x * 1000, far + p.y * 1000); };
     auto scaledSeg = [&](const LineSegment& s) {
         return P::LineSegment(scaled(s.p1), scaled(s.p2));
     };
