@@ -17,11 +17,12 @@ cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-# Each test program runs once per shard, the shards side by side: an ASan process costs a third
-# of a second and over a hundred megabytes just to start.
+# The suite runs as eight processes side by side instead of one per test: an ASan process costs a
+# third of a second and over a hundred megabytes just to start. The count is fixed, not the
+# machine's cores, so every machine runs the same tests together in one process.
 stage "sanitizer build and suite"
 cmake -G Ninja -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF \
-  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS="$jobs" >/dev/null
+  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -20,7 +20,7 @@ class AnimationTest : public CatalogueTest {
     void SetUp() override {
         CatalogueTest::SetUp();
         SDL2::TimeSource::Install(&Time());
-        // The clock keeps the source it was created with; this process must create it here.
+        // The clock keeps the source it was created with: the process time, made by test_main.
         SDL2::GameClockCore& clock = SDL2::GameClockCore::Instance();
         const std::uint64_t before = clock.GetTicks();
         Time().Advance(5);
@@ -62,10 +62,7 @@ class AnimationTest : public CatalogueTest {
     }
 
     /// The one time source of this test process.
-    static ManualTime& Time() {
-        static ManualTime time(1000);
-        return time;
-    }
+    static ManualTime& Time() { return ProcessTime(); }
 
     /// Moves game time to ms after the test's start.
     void At(std::uint64_t ms) {

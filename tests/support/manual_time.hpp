@@ -28,6 +28,14 @@ class ManualTime final : public SDL2::TimeSource {
     std::uint64_t now_;
 };
 
+/// The manual time of the whole test process, started above 0. The engine's single game clock is
+/// created on it before any test runs (see test_main.cpp), since the clock keeps the source it was
+/// created with and the tests of one process share it.
+inline ManualTime& ProcessTime() {
+    static ManualTime time(1000);
+    return time;
+}
+
 /// Installs a time source for the scope's lifetime and puts the previous one back.
 class TimeSourceScope {
   public:
