@@ -20,11 +20,11 @@ constexpr const char* kAnimations = R"({"gfx": {"animations": [
 /// Loads the fixed animations into the single catalogue, once.
 void LoadCatalogue(const SDL2::RendererScope& renderer) {
     static const bool loaded = [&renderer] {
-        FuzzSupport::WriteInput("animations.json",
-                                reinterpret_cast<const std::uint8_t*>(kAnimations),
+        const std::string animations = FuzzSupport::InPrivateFolder("animations.json");
+        FuzzSupport::WriteInput(animations, reinterpret_cast<const std::uint8_t*>(kAnimations),
                                 std::char_traits<char>::length(kAnimations));
         Movra::Resources::ResourceManager::Instance().parseGraphicsJson(
-            renderer, FuzzSupport::FixedPng(), "animations.json", {});
+            renderer, FuzzSupport::FixedPng(), animations, {});
         return true;
     }();
     (void)loaded;
@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::PrepareProcess();
     SDL2::RendererScope& renderer = FuzzSupport::Renderer();
     LoadCatalogue(renderer);
-    FuzzSupport::WriteInput("animator.json", data, size);
+    const std::string file = FuzzSupport::InPrivateFolder("animator.json");
+    FuzzSupport::WriteInput(file, data, size);
     Movra::Animators::AnimatorManagerCore store;
     try {
-        store.parseJson("animator.json");
+        store.parseJson(file);
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

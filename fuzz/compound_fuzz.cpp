@@ -22,18 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::PrepareProcess();
     SDL2::RendererScope& renderer = FuzzSupport::Renderer();
     const std::string& png = FuzzSupport::FixedPng();
-    static const bool written = [] {
-        FuzzSupport::WriteInput("images.json", reinterpret_cast<const std::uint8_t*>(kImages),
+    static const std::string images = [] {
+        std::string path = FuzzSupport::InPrivateFolder("images.json");
+        FuzzSupport::WriteInput(path, reinterpret_cast<const std::uint8_t*>(kImages),
                                 std::char_traits<char>::length(kImages));
-        return true;
+        return path;
     }();
-    (void)written;
-    FuzzSupport::WriteInput("compound.json", data, size);
+    const std::string compound = FuzzSupport::InPrivateFolder("compound.json");
+    FuzzSupport::WriteInput(compound, data, size);
 
     Movra::Resources::ResourceManagerCore catalogue;
-    catalogue.parseGraphicsJson(renderer, png, "images.json", {});
+    catalogue.parseGraphicsJson(renderer, png, images, {});
     try {
-        catalogue.parseCompoundsJson("compound.json", {});
+        catalogue.parseCompoundsJson(compound, {});
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

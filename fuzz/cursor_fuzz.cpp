@@ -10,10 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSupport::PrepareProcess();
     const std::string& png = FuzzSupport::FixedPng();
-    FuzzSupport::WriteInput("fixed.json", data, size);
+    const std::string description = FuzzSupport::InPrivateFolder("fixed.json");
+    FuzzSupport::WriteInput(description, data, size);
     Movra::Resources::ResourceManagerCore catalogue;
     try {
-        catalogue.parseMouseCursorJson(png, "fixed.json", {});
+        catalogue.parseMouseCursorJson(png, description, {});
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared set-up of the description fuzz targets: a private working folder, silenced console
-// streams (every rejected file is reported there), headless SDL and the fixed media files that
-// the fuzzed descriptions describe.
+// Shared set-up of the description fuzz targets: a private folder for their files, silenced
+// console streams (every rejected file is reported there), headless SDL and the fixed media files
+// that the fuzzed descriptions describe. The current folder is never changed: the fuzzer reads
+// and writes its corpus by the paths it was given, relative ones too.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/audio/mixer_scope.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/window_scope.hpp"
@@ -33,7 +35,24 @@ class NullBuffer : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-/// Makes a fresh temporary folder current and silences standard output and error, once.
+/// A fresh temporary folder for the process's files, made once.
+inline const std::filesystem::path& PrivateFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tv-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+/// The absolute path of a file of the private folder.
+inline std::string InPrivateFolder(const std::string& name) {
+    return (PrivateFolder() / name).string();
+}
+
+/// Makes the private folder and silences standard output and error, once.
 inline void PrepareProcess() {
     static bool done = false;
     if (done) {
@@ -42,11 +61,7 @@ inline void PrepareProcess() {
     done = true;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    std::filesystem::current_path(pattern);
+    PrivateFolder();
     static NullBuffer sink;
     std::cerr.rdbuf(&sink);
     std::cout.rdbuf(&sink);
@@ -56,6 +71,21 @@ inline void PrepareProcess() {
 inline void WriteInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+/// Writes text as a file of the private folder and returns its path.
+inline std::string WriteText(const char* name, const char* text) {
+    std::string path = InPrivateFolder(name);
+    WriteInput(path, reinterpret_cast<const std::uint8_t*>(text),
+               std::char_traits<char>::length(text));
+    return path;
+}
+
+/// The game's 320 by 200 logical screen in the settings, which layouts and cameras read.
+inline void UseLogicalScreen() {
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    settings.logicalWidth = 320;
+    settings.logicalHeight = 200;
 }
 
 /// A dummy-driver window and renderer for the whole process.
@@ -86,12 +116,13 @@ inline void OpenMixer() {
 /// A 64 by 32 picture of four coloured 16-pixel columns, written once.
 inline const std::string& FixedPng() {
     static const std::string path = [] {
-        TestSupport::WritePng("fixed.png", 64, 32,
+        const std::string png = InPrivateFolder("fixed.png");
+        TestSupport::WritePng(png, 64, 32,
                               {{0, 0, 16, 32, 0xFFFF0000},
                                {16, 0, 16, 32, 0xFF00FF00},
                                {32, 0, 16, 32, 0xFF0000FF},
                                {48, 0, 16, 32, 0xFFFFFFFF}});
-        return std::filesystem::absolute("fixed.png").string();
+        return png;
     }();
     return path;
 }
@@ -99,8 +130,9 @@ inline const std::string& FixedPng() {
 /// A 20 ms tone, written once.
 inline const std::string& FixedWav() {
     static const std::string path = [] {
-        TestSupport::WriteToneWav("fixed.wav", 20);
-        return std::filesystem::absolute("fixed.wav").string();
+        const std::string wav = InPrivateFolder("fixed.wav");
+        TestSupport::WriteToneWav(wav, 20);
+        return wav;
     }();
     return path;
 }
@@ -116,10 +148,11 @@ inline void ReadAudioDescription(const std::uint8_t* data, std::size_t size,
     PrepareProcess();
     OpenMixer();
     const std::string& wav = FixedWav();
-    WriteInput("fixed.json", data, size);
+    const std::string description = InPrivateFolder("fixed.json");
+    WriteInput(description, data, size);
     Movra::Resources::ResourceManagerCore catalogue;
     try {
-        (catalogue.*reader)(wav, "fixed.json", {"ui"});
+        (catalogue.*reader)(wav, description, {"ui"});
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

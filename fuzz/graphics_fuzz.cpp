@@ -63,10 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::PrepareProcess();
     SDL2::RendererScope& renderer = FuzzSupport::Renderer();
     const std::string& png = FuzzSupport::FixedPng();
-    FuzzSupport::WriteInput("fixed.json", data, size);
+    const std::string description = FuzzSupport::InPrivateFolder("fixed.json");
+    FuzzSupport::WriteInput(description, data, size);
     Movra::Resources::ResourceManagerCore catalogue;
     try {
-        catalogue.parseGraphicsJson(renderer, png, "fixed.json", {"game"});
+        catalogue.parseGraphicsJson(renderer, png, description, {"game"});
     } catch (const std::exception&) {
         // Rejected: the reader said why.
     }

@@ -12,26 +12,41 @@
 
 namespace {
 
-void PrepareWorkDirectory() {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    std::filesystem::current_path(pattern);
-    // The reader reports every rejected file on standard error; keep the fuzzer's output readable.
-    static std::ostringstream sink;
-    std::cerr.rdbuf(sink.rdbuf());
+/// A fresh temporary folder for settings.json, made once; the reader's reports are silenced so
+/// that the fuzzer's output stays readable.
+const std::filesystem::path& WorkDirectory() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tv-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        static std::ostringstream sink;
+        std::cerr.rdbuf(sink.rdbuf());
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
 }
+
+/// The manager reads and writes settings.json in the current folder, so that is the work folder
+/// for one input; between inputs the fuzzer's own folder is current again, where its relative
+/// corpus paths lead.
+class InWorkDirectory {
+  public:
+    InWorkDirectory() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(WorkDirectory());
+    }
+    ~InWorkDirectory() { std::filesystem::current_path(previous_); }
+    InWorkDirectory(const InWorkDirectory&) = delete;
+    InWorkDirectory& operator=(const InWorkDirectory&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    PrepareWorkDirectory();
+    const InWorkDirectory inWorkDirectory;
     {
         std::ofstream out("settings.json", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -23,6 +23,16 @@ const Movra::Settings::SettingsData kDefaultSettings{
 constexpr int kLogicalWidth = 320;
 constexpr int kLogicalHeight = 200;
 
+/// The status to end with once everything written to standard output has really gone out: a
+/// program whose usage text landed nowhere must not report success.
+int AfterOutput(int status) {
+    if (std::cout.flush()) {
+        return status;
+    }
+    std::cerr << "Failed to write to standard output" << std::endl;
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,13 +49,13 @@ int main(int argc, char** argv) {
                                       std::optional(kDefaultSettings), kLogicalWidth,
                                       kLogicalHeight);
         if (commandLine.HasError()) {
-            return 1;
+            return AfterOutput(1);
         }
         if (commandLine.ShouldExit()) {
-            return 0;
+            return AfterOutput(0);
         }
         // Without "--help" the application object runs here; until it exists the run ends.
-        return 0;
+        return AfterOutput(0);
     } catch (const std::exception& error) {
         std::cerr << "Exception: " << error.what() << std::endl;
         return -1;

@@ -64,9 +64,12 @@ class AnimationTest : public CatalogueTest {
     /// The one time source of this test process.
     static ManualTime& Time() { return ProcessTime(); }
 
+    /// Game time since the test's start.
+    std::uint64_t Now() const { return SDL2::GameClockCore::Instance().GetTicks() - start_; }
+
     /// Moves game time to ms after the test's start.
     void At(std::uint64_t ms) {
-        const std::uint64_t now = SDL2::GameClockCore::Instance().GetTicks() - start_;
+        const std::uint64_t now = Now();
         ASSERT_GE(ms, now);
         Time().Advance(ms - now);
     }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/platform/time/time_source.hpp"
 
 namespace TestSupport {
 
-/// A time source that moves only when told to: sleeping advances it by exactly the sleep.
+/// A time source that moves only when told to: sleeping advances it by exactly the sleep, and
+/// waiting for an event takes one queued event, if any, at once. A screen's loop under it runs
+/// as fast as its sleeps say, with no real wait.
 class ManualTime final : public SDL2::TimeSource {
   public:
     explicit ManualTime(std::uint64_t now = 0) : now_(now) {}
@@ -16,6 +21,18 @@ class ManualTime final : public SDL2::TimeSource {
     void Delay(std::uint32_t ms) override {
         delays.push_back(ms);
         now_ += ms;
+        if (onDelay) {
+            onDelay();
+        }
+    }
+    /// Records the wait, lets the test queue what it wants, then polls once: neither sleeps nor
+    /// advances.
+    bool WaitEvent(SDL_Event& event, int timeoutMs) override {
+        waits.push_back(timeoutMs);
+        if (onWait) {
+            onWait();
+        }
+        return SDL_PollEvent(&event) == 1;
     }
 
     /// Lets ms milliseconds pass without a sleep, as work done in a frame would.
@@ -23,6 +40,13 @@ class ManualTime final : public SDL2::TimeSource {
 
     /// Every sleep asked for, in order.
     std::vector<std::uint32_t> delays;
+    /// The time-out of every wait for an event, in order.
+    std::vector<int> waits;
+    /// Called after each sleep: a loop that sleeps between frames has just presented one.
+    std::function<void()> onDelay;
+    /// Called at each wait before the poll, so a test feeds a blocking loop one batch of events
+    /// per pass.
+    std::function<void()> onWait;
 
   private:
     std::uint64_t now_;

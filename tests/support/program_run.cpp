@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "support/temp_dir.hpp"
@@ -12,10 +13,12 @@ namespace TestSupport {
 
 ProgramResult RunProgram(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDir) {
+                         const std::filesystem::path& workDir, const ProgramOptions& options) {
     // The captured streams live apart from workDir, so the program never sees them.
     const TempDir streams;
-    const std::string outPath = (streams.Path() / "stdout").string();
+    const std::string outPath = options.standardOutput.empty()
+                                    ? (streams.Path() / "stdout").string()
+                                    : options.standardOutput.string();
     const std::string errPath = (streams.Path() / "stderr").string();
     const std::string programPath = program.string();
     const std::string dir = workDir.string();
@@ -32,6 +35,13 @@ ProgramResult RunProgram(const std::filesystem::path& program,
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (options.fileSizeLimit.has_value()) {
+            // Ignored, the signal turns a write beyond the limit into a plain failed write.
+            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+            if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(127);
+            }
+        }
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 ||
             chdir(dir.c_str()) != 0) {
@@ -46,7 +56,7 @@ ProgramResult RunProgram(const std::filesystem::path& program,
     }
     ProgramResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    result.standardOutput = ReadFile(outPath);
+    result.standardOutput = options.standardOutput.empty() ? ReadFile(outPath) : std::string();
     result.standardError = ReadFile(errPath);
     return result;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,18 @@ struct ProgramResult {
     std::string standardError;
 };
 
+/// What a run may change about the program's surroundings.
+struct ProgramOptions {
+    /// Where standard output goes instead of being captured (such as /dev/full); empty: captured.
+    std::filesystem::path standardOutput;
+    /// The largest file the program may write, in bytes; a write beyond it fails.
+    std::optional<rlim_t> fileSizeLimit;
+};
+
 /// Runs program with the argument vector arguments (its element 0 included) and workDir as the
 /// current directory, and waits for it to end.
 ProgramResult RunProgram(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDir);
+                         const std::filesystem::path& workDir, const ProgramOptions& options = {});
 
 }  // namespace TestSupport

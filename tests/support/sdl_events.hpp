@@ -46,6 +46,30 @@ inline SDL_Event ButtonEvent(Uint32 type, Uint8 button) {
     return event;
 }
 
+/// A window event of the given window event id.
+inline SDL_Event WindowEvent(Uint8 id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+/// A mouse motion, or a press of the right button, at x, y.
+inline SDL_Event MouseEvent(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_RIGHT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
 /// An event that carries nothing but its type.
 inline SDL_Event PlainEvent(Uint32 type) {
     SDL_Event event{};

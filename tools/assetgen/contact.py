@@ -21,9 +21,12 @@ def layout(items, width, gap=6):
     return placed, y + row_h
 
 
-def sheet(tree, width=640, scale=4, only=None):
+def sheet(tree, width=652, scale=4, only=None):
     items = [(label, img) for label, img in tree.sprites if only is None or only(label)]
     if only is None:
+        from . import screen_review
+
+        items += screen_review.shots(tree)
         items.append(("mock screen", room(tree)))
     placed, height = layout(items, width)
     out = Image.new("RGBA", (width, height + 4), BACKDROP)
@@ -72,24 +75,35 @@ def room(tree):
                 return sheet.crop((f["x"], f["y"], f["x"] + e["width"], f["y"] + e["height"]))
         raise KeyError(name)
 
-    screen = Image.new("RGBA", (320, 200), (0, 0, 0, 255))
+    # Cells of a 16x9 room: concrete mass around it (edge pieces where it meets the room), a
+    # floor, a free-standing block, a stone pillar, two jump-through platforms, a dark back wall.
+    cells = {}
     r = random.Random(1)
     for y in range(9):
         for x in range(16):
-            screen.alpha_composite(tile(r.choice([0, 0, 0, 1, 2, 20, 3, 4])), (x * 20, y * 20))
+            cells[x, y] = r.choice([0, 0, 0, 1, 2, 20, 0, 18 if y == 7 else 0])
     for x in range(16):
-        screen.alpha_composite(tile(16 if x % 3 else 28), (x * 20, 0))
-        screen.alpha_composite(tile(14 if x % 4 else 15), (x * 20, 160))
+        cells[x, 0] = 27
+        cells[x, 8] = 14 if x % 4 else 15
     for y in range(1, 8):
-        screen.alpha_composite(tile(19 if y % 2 else 25), (0, y * 20))
-        screen.alpha_composite(tile(30), (300, y * 20))
-    for x, i in ((100, 41), (120, 42), (140, 43), (200, 52), (220, 53), (240, 54)):
-        screen.alpha_composite(tile(i), (x, 100))
-    screen.alpha_composite(tile(32), (60, 40))
-    placed = [("item.key", 40, 140), ("item.meat", 180, 140), ("item.coffee", 200, 80), ("item.plan", 120, 80),
-              ("item.text", 220, 140), ("door.steel", 280, 120), ("sensor.left.armed", 250, 120), ("switch.on", 20, 120),
-              ("goal.joystick", 240, 80), ("robot.walk", 150, 140), ("lamp.ceiling", 90, 20), ("lamp.glow", 80, 40),
-              ("lift.up", 60, 160), ("sign.achtung", 150, 30)]
+        cells[0, y], cells[15, y] = 24, 22
+    cells[0, 0] = cells[15, 0] = cells[0, 8] = cells[15, 8] = 23
+    for (x, y), i in {(11, 5): 11, (12, 5): 12, (13, 5): 13, (11, 6): 22, (12, 6): 16, (13, 6): 24,
+                      (11, 7): 22, (12, 7): 23, (13, 7): 24}.items():
+        cells[x, y] = i
+    for y, i in ((4, 19), (5, 25), (6, 19), (7, 30)):
+        cells[5, y] = i
+    for x, i in ((7, 41), (8, 42), (9, 43), (2, 52), (3, 53), (4, 54)):
+        cells[x, 4 if i > 40 and i < 44 else 5] = i
+    cells[3, 2], cells[9, 2], cells[6, 1], cells[14, 3] = 31, 5, 29, 32
+    screen = Image.new("RGBA", (320, 200), (0, 0, 0, 255))
+    for (x, y), i in cells.items():
+        screen.alpha_composite(tile(0), (x * 20, y * 20))  # the back wall behind platforms
+        screen.alpha_composite(tile(i), (x * 20, y * 20))
+    placed = [("item.key", 40, 140), ("item.meat", 180, 140), ("item.coffee", 60, 80), ("item.plan", 160, 60),
+              ("item.text", 220, 140), ("door.steel", 280, 120), ("sensor.left.armed", 200, 120), ("switch.on", 20, 120),
+              ("goal.joystick", 240, 80), ("robot.walk", 140, 140), ("lamp.ceiling", 190, 20), ("lamp.glow", 180, 40),
+              ("lift.up", 120, 112), ("sign.achtung", 130, 30)]
     for name, x, y in placed:
         screen.alpha_composite(sprite(name), (x, y))
     walk = hero_desc["tiber.go.right"]

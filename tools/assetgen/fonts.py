@@ -2,34 +2,14 @@
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import pixel
+from . import fraktur_glyphs, pixel, terminal_glyphs
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
-BLACKLETTER = "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"
 
-# Hand-made replacements for glyphs of the terminal font (cell 6x8, glyph in columns 1..4).
-# They give the accented small capitals a common accent height and keep ogonek/cedilla on row 7.
-TERMINAL_OVERRIDES = {
-    "\u0141": [  # L with stroke, centred like the other capitals
-        "......",
-        "......",
-        ".#....",
-        ".#....",
-        ".##...",
-        "##....",
-        ".####.",
-        "......",
-    ],
-    "\u0152": [  # OE ligature squeezed into the cell
-        "......",
-        "......",
-        ".####.",
-        "#.#...",
-        "#.###.",
-        "#.#...",
-        ".####.",
-        "......",
-    ],
+# ASCII cells drawn here instead of taken from the source font: its period is a small cross,
+# which reads as a plus sign once the window is scaled up; this one matches the colon's dots.
+TERMINAL_ASCII = {
+    ".": ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
 }
 
 # Status digits: white body, dark 1-pixel outline added by the generator; 8x11 cells.
@@ -75,34 +55,56 @@ def _white(mask):
 
 
 def _cell_from_map(rows):
-    return pixel.parse(["".join("w" if c == "#" else "." for c in r) for r in rows])
+    """A glyph cell from '#'-and-'.' rows, in the pure white that every tint multiplies."""
+    img = Image.new("RGBA", (len(rows[0]), len(rows)), (0, 0, 0, 0))
+    px = img.load()
+    for y, row in enumerate(rows):
+        for x, c in enumerate(row):
+            if c == "#":
+                px[x, y] = (255, 255, 255, 255)
+    return img
 
 
 def terminal_font():
-    """Returns (image, description entry, {char: cell origin}) for the 6x8 terminal font."""
+    """Returns (image, description entry) of the 6x8 terminal font.
+
+    Row 0 holds ASCII 32..126; rows 1..3 the three accented blocks. Only the block cells the
+    engine draws from are filled: a lowercase letter of a block shares its capital's cell, so the
+    cells at the lowercase positions stay empty.
+    """
+    from .validate import font_glyphs
+
     font = ImageFont.truetype(MISC_FIXED, 8)
     cw, ch = 6, 8
     sheet = Image.new("RGBA", (95 * cw, 4 * ch), (0, 0, 0, 0))
-    cells = {}
     entry = {"name.id": "terminal.font", "char.size": {"width": cw, "height": ch}}
-
-    def put(char, x, y):
-        if char in TERMINAL_OVERRIDES:
-            g = _cell_from_map(TERMINAL_OVERRIDES[char])
-        else:
-            g = _white(_glyph(font, char, cw, ch, 1, 0))
-        sheet.paste(g, (x, y))
-        cells[char] = (x, y)
-
-    for code in range(32, 127):
-        put(chr(code), (code - 32) * cw, 0)
     for key, first, _last in ASCII_RUNS:
         entry[key] = {"x": (first - 32) * cw, "y": 0}
-    for row, (key, first, count) in enumerate(BLOCK_RUNS, start=1):
+    for row, (key, _first, _count) in enumerate(BLOCK_RUNS, start=1):
         entry[key] = {"x": 0, "y": row * ch}
-        for i in range(count):
-            put(chr(first + i), i * cw, row * ch)
-    return sheet, entry, cells
+    for code in range(32, 127):
+        c = chr(code)
+        g = _cell_from_map(TERMINAL_ASCII[c]) if c in TERMINAL_ASCII else _white(_glyph(font, c, cw, ch, 1, 0))
+        sheet.paste(g, ((code - 32) * cw, 0))
+    cells = font_glyphs(entry)
+    for _key, first, count in BLOCK_RUNS:
+        for c in (chr(first + i) for i in range(count)):
+            if cells[c] != _own_cell(entry, c):
+                continue  # a lowercase letter drawn from its capital's cell
+            rows = terminal_glyphs.cell_rows(c)
+            if rows is None:
+                raise ValueError("no drawing for the terminal font's cell of U+%04X" % ord(c))
+            sheet.paste(_cell_from_map(rows), cells[c])
+    return sheet, entry
+
+
+def _own_cell(entry, c):
+    """Where the block run puts c before any small letter is handed its capital's cell."""
+    for key, first, count in BLOCK_RUNS:
+        if first <= ord(c) < first + count:
+            o = entry[key]
+            return (o["x"] + (ord(c) - first) * entry["char.size"]["width"], o["y"])
+    return None
 
 
 def big_outline_font():
@@ -116,91 +118,26 @@ def big_outline_font():
     return sheet, entry
 
 
-# Hand-drawn blackletter glyphs (7 columns of an 8x10 cell; baseline on row 7) for every character
-# the dossier uses; the remaining ASCII cells are reduced from the Blankenburg typeface.
-FRAKTUR_GLYPHS = {}
-E = "......."
-
-
-def _g(ch, *rows):
-    if len(rows) != 10 or any(len(r) != 7 for r in rows):
-        raise ValueError("blackletter glyph %r must be 10 rows of 7 columns" % ch)
-    FRAKTUR_GLYPHS[ch] = rows
-
-
-# lowercase: x-height rows 3..7, ascenders from row 0, descenders to row 9
-_g("a", E,E,E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
-_g("b", "#......", "##.....", "##.....", "######.", "##...#.", "##...#.", "##...#.", "#####..", E,E)
-_g("c", E,E,E, ".####..", "##..#..", "##.....", "##.....", ".####..", E,E)
-_g("d", "....#..", ".....#.", "....##.", ".#####.", "##..##.", "##..##.", "##..##.", ".####.#", E,E)
-_g("e", E,E,E, ".####..", "##..#..", "#####..", "##.....", ".####..", E,E)
-_g("f", "..###..", ".##..#.", ".##....", "####...", ".##....", ".##....", ".##....", ".##....", ".#.....", E)
-_g("g", E,E,E, ".#####.", "##..##.", "##..##.", "##..##.", ".#####.", "....##.", "#####..")
-_g("h", "#......", "##.....", "##.....", "#####..", "##..##.", "##..##.", "##..##.", "##..##.", "....#..", "...#...")
-_g("i", ".#.....", E, E, "##.....", ".##....", ".##....", ".##....", "..##...", E,E)
-_g("k", "#......", "##.....", "##.....", "##.##..", "####...", "##.#...", "##..#..", "##..##.", E,E)
-_g("l", "#......", "##.....", "##.....", "##.....", "##.....", "##.....", "##.....", ".##....", E,E)
-_g("m", E,E,E, "###.#.#", "##.##.#", "##.##.#", "##.##.#", "##.##.#", E,E)
-_g("n", E,E,E, "#####..", "##..##.", "##..##.", "##..##.", "##..##.", E,E)
-_g("o", E,E,E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-_g("p", E,E,E, "######.", "##...#.", "##...#.", "##...#.", "######.", "##.....", "#......")
-_g("r", E,E,E, "##.##..", "####...", "##.....", "##.....", "##.....", E,E)
-_g("s", E,E,E, ".####..", "##.....", ".###...", "...##..", "####...", E,E)
-_g("t", ".#.....", ".##....", ".##....", "#####..", ".##....", ".##....", ".##....", "..###..", E,E)
-_g("u", E,E,E, "##..##.", "##..##.", "##..##.", "##..##.", ".#####.", E,E)
-_g("w", E,E,E, "#.#.##.", "##.##.#", "##.##.#", "##.##.#", ".##.##.", E,E)
-_g("x", E,E,E, "##..#..", ".####..", "..##...", ".####..", "#..##..", E,E)
-_g("\u00e4", E, ".#..#..", E, ".####..", "#...##.", ".#####.", "#...##.", ".###.#.", E,E)
-_g("\u00f6", E, ".#..#..", E, ".####..", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-# capitals rows 0..7
-_g("A", "..###..", ".##.##.", "##..##.", "##..##.", "######.", "##..##.", "##..##.", "#...##.", E,E)
-_g("D", "#####..", ".##.##.", ".##..##", ".##..##", ".##..##", ".##..##", ".##.##.", "#####..", E,E)
-_g("F", "#######", ".##...#", ".##....", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
-_g("L", ".##....", "##.#...", "##.....", "##.....", "##.....", "##.....", "##...#.", ".#####.", E,E)
-_g("M", "##...##", "###.###", "#######", "##.#.##", "##...##", "##...##", "##...##", "#....##", E,E)
-_g("P", "######.", ".##..##", ".##..##", ".#####.", ".##....", ".##....", ".##....", "####...", E,E)
-_g("R", "######.", ".##..##", ".##..##", ".#####.", ".##.##.", ".##..##", ".##..##", "###..##", E,E)
-_g("S", ".#####.", "##...#.", "##.....", ".####..", "....##.", "....##.", "#...##.", ".####..", E,E)
-_g("V", "##...##", "##...##", "##...##", "##...##", ".##.##.", ".##.##.", "..###..", "...#...", E,E)
-# digits rows 1..7 (old-style lining)
-_g("0", E, ".####..", "##..##.", "##..##.", "##..##.", "##..##.", "##..##.", ".####..", E,E)
-_g("1", E, "..##...", ".###...", "..##...", "..##...", "..##...", "..##...", ".####..", E,E)
-_g("2", E, ".####..", "##..##.", "....##.", "...##..", "..##...", ".##....", "######.", E,E)
-_g("3", E, "######.", "...##..", "..##...", "...##..", "....##.", "##..##.", ".####..", E,E)
-_g("4", E, "...##..", "..###..", ".#.##..", "#..##..", "######.", "...##..", "...##..", E,E)
-_g("5", E, "######.", "##.....", "#####..", "....##.", "....##.", "##..##.", ".####..", E,E)
-_g("6", E, "..###..", ".##....", "##.....", "#####..", "##..##.", "##..##.", ".####..", E,E)
-_g("7", E, "######.", "....##.", "...##..", "...##..", "..##...", "..##...", "..##...", E,E)
-_g("8", E, ".####..", "##..##.", "##..##.", ".####..", "##..##.", "##..##.", ".####..", E,E)
-_g("9", E, ".####..", "##..##.", "##..##.", ".#####.", "....##.", "...##..", ".###...", E,E)
-_g(",", E,E,E,E,E,E, ".##....", ".##....", ".#.....", E)
-_g(".", E,E,E,E,E,E, ".##....", ".##....", E,E)
-_g(":", E,E,E, ".##....", ".##....", E, ".##....", ".##....", E,E)
-_g("-", E,E,E,E, "#######", E,E,E,E,E)
-_g("/", ".....#.", "....##.", "....#..", "...##..", "..##...", "..#....", ".##....", ".#.....", E,E)
-
-
-def _fraktur_glyph(font, ch, cw, chh, scale=4, threshold=90):
-    """A hand-drawn glyph when there is one; otherwise the typeface rendered large and reduced by area."""
-    if ch in FRAKTUR_GLYPHS:
-        img = Image.new("RGBA", (cw, chh), (0, 0, 0, 0))
-        img.paste(_cell_from_map(list(FRAKTUR_GLYPHS[ch])), (0, 0))
-        return img
-    big = Image.new("L", (cw * scale, chh * scale), 0)
-    d = ImageDraw.Draw(big)
-    d.text((scale, -2 * scale), ch, font=font, fill=255)
-    small = big.resize((cw, chh), Image.Resampling.BOX)
-    return _white(small.point(lambda v: 255 if v >= threshold else 0))
+def _fraktur_cell(ch, cw, chh):
+    """A blackletter glyph centred in its cell, so narrow letters do not open gaps in a word."""
+    rows = fraktur_glyphs.GLYPHS[ch]
+    cell = Image.new("RGBA", (cw, chh), (0, 0, 0, 0))
+    cell.paste(_cell_from_map(rows), ((cw - len(rows[0])) // 2, 0))
+    return cell
 
 
 def fraktur_font():
-    font = ImageFont.truetype(BLACKLETTER, 44)
-    cw, ch = 8, 10
+    """Row 0 holds ASCII 32..126, row 1 the German capitals and then the German small letters.
+
+    The font draws only the dossier's fixed German lines, so it carries the German pair and no
+    block runs: with blocks, the engine would draw the small umlauts from the capitals' cells.
+    """
+    cw, ch = 7, 10
     sheet = Image.new("RGBA", (95 * cw, 2 * ch), (0, 0, 0, 0))
     for code in range(33, 127):
-        sheet.paste(_fraktur_glyph(font, chr(code), cw, ch), ((code - 32) * cw, 0))
+        sheet.paste(_fraktur_cell(chr(code), cw, ch), ((code - 32) * cw, 0))
     for i, c in enumerate(GERMAN_CAPITALS + GERMAN_SMALL):
-        sheet.paste(_fraktur_glyph(font, c, cw, ch), (i * cw, ch))
+        sheet.paste(_fraktur_cell(c, cw, ch), (i * cw, ch))
     entry = {"name.id": "fraktur.font", "char.size": {"width": cw, "height": ch}}
     for key, first, _last in ASCII_RUNS:
         entry[key] = {"x": (first - 32) * cw, "y": 0}
@@ -210,7 +147,7 @@ def fraktur_font():
 
 
 def build(tree):
-    img, entry, _cells = terminal_font()
+    img, entry = terminal_font()
     terminal = (img, entry)
     tree.png("gfx/font/terminal.png", img)
     tree.json("gfx/font/terminal.json", {"group": "ui", "gfx": {"fonts": [entry]}})
@@ -225,24 +162,18 @@ def build(tree):
     tree.png("gfx/font/fraktur.png", img)
     tree.json("gfx/font/fraktur.json", {"group": "game", "gfx": {"fonts": [entry]}})
     tree.review("fraktur.font", img)
-    with open("/usr/share/doc/fonts-blankenburg/copyright", encoding="utf-8") as f:
-        notice = f.read()
-    tree.put(
-        "gfx/font/fraktur.LICENSE.txt",
-        ("The bitmap font fraktur.png is rendered from the Blankenburg typeface and is\n"
-         "distributed under the same licence, reproduced below.\n\n" + notice).encode("utf-8"),
-    )
 
 
 def sample(sheet, entry, line, tint=None):
-    """Draws a line the way the engine does: one cell per character, looked up in the description's runs."""
-    from .validate import font_glyphs
+    """Draws a line the way the engine does: each character's cell through the loader's glyph table;
+    a character the engine has no table for draws nothing and takes no column."""
+    from .validate import engine_cell, font_glyphs
 
     cells = font_glyphs(entry)
     cw, chh = entry["char.size"]["width"], entry["char.size"]["height"]
-    out = Image.new("RGBA", (cw * len(line), chh), (0, 0, 0, 0))
-    for i, c in enumerate(line):
-        x, y = cells.get(c, (0, 0))
+    drawn = [cell for cell in (engine_cell(cells, c) for c in line) if cell is not None]
+    out = Image.new("RGBA", (cw * len(drawn), chh), (0, 0, 0, 0))
+    for i, (x, y) in enumerate(drawn):
         out.paste(sheet.crop((x, y, x + cw, y + chh)), (i * cw, 0))
     if tint:
         px = out.load()
@@ -254,23 +185,28 @@ def sample(sheet, entry, line, tint=None):
     return out
 
 
-TERMINAL_SAMPLES = [
-    "NEW GAME  About  Controls  Quit",
-    "English Polski Deutsch Fran\u00e7ais Espa\u00f1ol Italiano",
-    "\u010ce\u0161tina Magyar Sloven\u010dina  NOV\u00c1 HRA  \u00daJ J\u00c1T\u00c9K",
-    "Bevezet\u0151 kihagy\u00e1sa / Intro \u00fcberspringen",
-    "Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 - \u0159\u00ed\u0161e \u013eud\u00ed",
+# One line per language of the game, in mixed case, with that language's accented letters.
+LANGUAGE_SAMPLES = [
+    "English: Keyboard Controls. Good luck, Agent Q-81!",
+    "Polski: Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144. \u0141\u00f3d\u017a, \u015aroda, \u017bona, \u0179r\u00f3d\u0142o, \u0106ma, \u0104\u0118\u0143",
+    "\u010ce\u0161tina: P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl \u010f\u00e1belsk\u00e9 \u00f3dy. \u0158\u00edjen, \u0160umava, \u00dater\u00fd",
+    "Sloven\u010dina: K\u0155de\u013e \u010fat\u013eov u\u010d\u00ed ko\u0148a \u017era\u0165 k\u00f4ru. \u013dudia, \u00c4no, \u0139",
+    "Magyar: \u00c1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p. Bevezet\u0151 kihagy\u00e1sa, \u0150r, \u00dcgy",
+    "Italiano: Perch\u00e9 per\u00f2 cos\u00ec citt\u00e0? Pi\u00f9 caff\u00e8. \u00c8 gi\u00e0 l'ora",
+    "Deutsch: Gr\u00f6\u00dfe, Stra\u00dfe, \u00c4rger, \u00d6l, \u00dcbung. Intro \u00fcberspringen",
+    "Fran\u00e7ais: Gar\u00e7on, \u00e7a o\u00f9? \u00catre na\u00eff, l'\u00eele, c\u0153ur, No\u00ebl, \u00c0 bient\u00f4t, s\u00fbr",
+    "Espa\u00f1ol: Espa\u00f1a, ni\u00f1o, acci\u00f3n, ping\u00fcino. \u00c1rbol, \u00c9xito, \u00d1and\u00fa",
 ]
 
 
 def review_samples(tree, terminal, big, fraktur):
     """Text set in each font through its description, for the contact sheet."""
     img, entry = terminal
-    lines = [sample(img, entry, s) for s in TERMINAL_SAMPLES]
+    lines = [sample(img, entry, s) for s in LANGUAGE_SAMPLES]
     block = Image.new("RGBA", (max(l.width for l in lines), 10 * len(lines)), (0, 0, 0, 0))
     for i, l in enumerate(lines):
         block.paste(l, (0, i * 10))
-    tree.review("terminal.font sample", block)
+    tree.review("terminal.font, one line per language, drawn through the engine's glyph lookup", block)
     img, entry = big
     row = Image.new("RGBA", (200, 11), (0, 0, 0, 0))
     for i, (s, tint) in enumerate((("99", (255, 64, 64)), ("50", (255, 230, 80)), ("7", (90, 230, 90)), ("12", None), ("0", None))):

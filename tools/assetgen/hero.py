@@ -1,13 +1,16 @@
 """The hero, Tiber Varnek: a paper doll of pixel-map parts posed by per-frame tables.
 
-Frames are 24x36, facing right; the left-facing animations are mirrors. The anchor is the
-top centre (12, 0) and every animation carries the same collider rectangle.
+Frames are 24x36, facing right; the left-facing animations are mirrors. The dying, vomiting and
+smoking poses reach beyond the body (a falling hat, the corpse, the spill, the drifting smoke), so
+their frames are 40 wide with the figure in the middle. Every frame is anchored at its top centre,
+which is the same point of the body in both widths, and every animation carries the same collider.
 """
 from PIL import Image
 
 from . import pixel
 
 W, H = 24, 36
+WIDE = 40  # frame width of the poses that reach beyond the body
 ANCHOR = (12, 0)
 COLLIDER = {"name": "hero", "rectangle": {"offset": {"x": -5, "y": 4}, "size": {"width": 10, "height": 32}}}
 HIP_Y = 27
@@ -75,17 +78,24 @@ COAT = """
 .tt......ttt
 """
 
-# Lying on the floor after the shot, hat rolled off; 24x9, drawn at the bottom of the frame.
-LYING = """
-........................
-......................nn
-.....................nnn
-.SSs...hhttttttttttt2bbb
-SsssShhtttttttttttt22bb.
-SsssSwttnnnntttttt222...
-.SSs.hhtttttttttth22b...
-.bb...hhhtttthhhh.......
-......nnn...............
+# Bare head for the corpse: the hat has rolled away, the eyes are shut.
+HEAD_FALLEN = """
+............
+............
+....bbbbb...
+...bbbbbbb..
+...bSssshs..
+...bSssssss.
+....SsssRs..
+.....SssS...
+......SS....
+"""
+# The hat on its crown, as it lies on the floor beside him.
+HAT_DROPPED = """
+..nnnnn..
+nnnnnnnnn
+.bbbbbbb.
+..nnnnn..
 """
 
 
@@ -109,9 +119,9 @@ def _dot(img, x, y, letter):
         img.load()[x, y] = pixel.col(letter)
 
 
-def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0):
-    hip = (11 + hip_dx, HIP_Y + dy)
-    foot = (12 + foot_x, 34 - lift)
+def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0, ox=0):
+    hip = (ox + 11 + hip_dx, HIP_Y + dy)
+    foot = (ox + 12 + foot_x, 34 - lift)
     knee = ((hip[0] + foot[0]) // 2 + bend + kneel, (hip[1] + foot[1]) // 2 - (lift + 1) // 2 + kneel // 3)
     _line(img, hip, knee, letter)
     _line(img, knee, (foot[0], foot[1] - 1), letter)
@@ -120,10 +130,10 @@ def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0):
         _line(img, (foot[0], foot[1] + 1), (foot[0] + 2, foot[1] + 1), "b", 1)
 
 
-def _arm(img, elbow, hand, letter, shoulder=(12, 13), dy=0):
-    s = (shoulder[0], shoulder[1] + dy)
-    e = (elbow[0], elbow[1] + dy)
-    h = (hand[0], hand[1] + dy)
+def _arm(img, elbow, hand, letter, shoulder=(12, 13), dy=0, ox=0):
+    s = (ox + shoulder[0], shoulder[1] + dy)
+    e = (ox + elbow[0], elbow[1] + dy)
+    h = (ox + hand[0], hand[1] + dy)
     _line(img, s, e, letter)
     _line(img, e, h, letter)
     _line(img, h, (h[0] + 1, h[1] + 1), "s", 2)
@@ -147,61 +157,84 @@ def pose(**kw):
     return base
 
 
-def render(p):
-    """Draws one right-facing frame from a pose."""
-    legs = pixel.canvas(W, H)
+def render(p, width=W):
+    """Draws one right-facing frame from a pose, the figure centred in a frame of the given width."""
+    ox = (width - W) // 2
+    legs = pixel.canvas(width, H)
     (bx, bl), (fx, fl) = p["legs"]
-    _leg(legs, bx, bl, "1", p["bend"], -1, p["dy"], p["kneel"])
-    _leg(legs, fx, fl, "2", p["bend"], 1, p["dy"], p["kneel"])
-    upper = pixel.canvas(W, H)
+    _leg(legs, bx, bl, "1", p["bend"], -1, p["dy"], p["kneel"], ox)
+    _leg(legs, fx, fl, "2", p["bend"], 1, p["dy"], p["kneel"], ox)
+    upper = pixel.canvas(width, H)
     dy = p["dy"]
     ba, fa = p["back_arm"], p["front_arm"]
-    _arm(upper, ba[0], ba[1], "o", (11, 13), dy)
-    pixel.paste(upper, pixel.parse(COAT), 6, 11 + dy)
-    pixel.paste(upper, pixel.parse(p["head"]), 6, 2 + dy)
-    _arm(upper, fa[0], fa[1], "h", (13, 13), dy)
-    if p["extra"]:
-        p["extra"](upper, dy)
+    _arm(upper, ba[0], ba[1], "o", (11, 13), dy, ox)
+    pixel.paste(upper, pixel.parse(COAT), ox + 6, 11 + dy)
+    pixel.paste(upper, pixel.parse(p["head"]), ox + 6, 2 + dy)
+    _arm(upper, fa[0], fa[1], "h", (13, 13), dy, ox)
     if p["lean"]:
-        upper = upper.rotate(p["lean"], resample=Image.Resampling.NEAREST, center=(12, HIP_Y + dy))
-    frame = pixel.canvas(W, H)
+        upper = upper.rotate(p["lean"], resample=Image.Resampling.NEAREST, center=(ox + 12, HIP_Y + dy))
+    frame = pixel.canvas(width, H)
     pixel.paste(frame, legs, 0, 0)
     pixel.paste(frame, upper, 0, 0)
     frame = pixel.outline(frame)
+    if p["extra"]:  # drawn over the outline, with an outline of its own, so it stands out of the coat
+        p["extra"](frame, dy, ox, p["lean"])
     if p["overlay"]:  # smoke and spills stay soft: no outline around them
-        p["overlay"](frame, 0)
+        p["overlay"](frame, dy, ox)
     return frame
 
 
-def lying():
-    frame = pixel.canvas(W, H)
-    pixel.paste(frame, pixel.parse(LYING), 0, 26)
-    return pixel.outline(frame)
+def lying(width=WIDE):
+    """The corpse: the standing body turned onto its back, head to the left, the hat beside it."""
+    body = render(pose(head=HEAD_FALLEN, front_arm=((14, 19), (15, 24)), back_arm=((10, 19), (9, 24))))
+    body = body.rotate(90, expand=True)  # the top of the figure turns to the left
+    body = body.crop(body.getbbox())
+    frame = pixel.canvas(width, H)
+    hat = pixel.outline(_padded(pixel.parse(HAT_DROPPED)))
+    pixel.paste(frame, hat, 0, H - hat.height)  # behind the head it rolled off
+    pixel.paste(frame, body, width - 1 - body.width, H - body.height)
+    return frame
 
 
-def _cigarette(hand_x, hand_y, glow):
-    def draw(img, dy):
-        _line(img, (hand_x + 2, hand_y + dy), (hand_x + 4, hand_y + dy), "w", 1)
-        _dot(img, hand_x + 5, hand_y + dy, "O" if glow else "r")
+def _padded(img):
+    out = pixel.canvas(img.width + 2, img.height + 2)
+    pixel.paste(out, img, 1, 1)
+    return out
+
+
+def _held_cigarette(hand_x, hand_y, glow):
+    """A fist (with its own dark edge, so it reads against the coat) pinching a cigarette."""
+
+    def draw(img, dy, ox, _lean):
+        x, y = ox + hand_x, hand_y + dy
+        for px, py in ((x - 1, y - 1), (x, y - 1), (x + 1, y - 1), (x + 2, y - 1), (x - 1, y), (x - 1, y + 1), (x - 1, y + 2),
+                       (x, y + 2), (x + 1, y + 2), (x + 2, y + 2)):
+            _dot(img, px, py, "k")
+        for px, py, c in ((x, y, "s"), (x + 1, y, "s"), (x, y + 1, "S"), (x + 1, y + 1, "s")):
+            _dot(img, px, py, c)
+        _line(img, (x + 2, y), (x + 4, y), "w", 1)
+        _dot(img, x + 2, y + 1, "k")
+        _dot(img, x + 5, y, "O" if glow else "r")
 
     return draw
 
 
 def _smoke_puffs(puffs):
-    def draw(img, dy):
+    def draw(img, dy, ox):
         for x, y, letter in puffs:
             for dx, ddy in ((0, 0), (1, 0), (0, -1)):
-                if not img.getpixel((min(W - 1, x + dx), max(0, y + ddy + dy)))[3]:
-                    _dot(img, x + dx, y + ddy + dy, letter)
+                px, py = ox + x + dx, max(0, y + ddy + dy)
+                if px < img.width and not img.getpixel((px, py))[3]:
+                    _dot(img, px, py, letter)
 
     return draw
 
 
 def _vomit(drops):
-    def draw(img, dy):
+    def draw(img, dy, ox):
         for x, y in drops:
-            _dot(img, x, y + dy, "G")
-            _dot(img, x, y + 1 + dy, "g")
+            _dot(img, ox + x, y + dy, "G")
+            _dot(img, ox + x, y + 1 + dy, "g")
 
     return draw
 
@@ -259,6 +292,7 @@ def fall_frames():
     ]
 
 
+# The hand holding the cigarette: by the hip, half raised, at the mouth.
 SMOKE_HAND_LOW = ((14, 19), (15, 22))
 SMOKE_HAND_MID = ((15, 18), (17, 16))
 SMOKE_HAND_MOUTH = ((15, 17), (15, 9))
@@ -266,51 +300,55 @@ SMOKE_HAND_MOUTH = ((15, 17), (15, 9))
 
 def smoke_frames():
     frames = []
-    # (arm, glow, puffs) per frame: rest, lift, drag, lower, exhale and drift.
+    # (arm, glow, puffs) per frame: rest, lift, drag, lower, exhale and drift up and away.
     steps = [
         (SMOKE_HAND_LOW, False, []),
         (SMOKE_HAND_LOW, False, [(22, 21, "4")]),
-        (SMOKE_HAND_LOW, False, [(22, 19, "4")]),
-        (SMOKE_HAND_MID, False, [(22, 16, "3")]),
+        (SMOKE_HAND_LOW, False, [(23, 19, "4")]),
+        (SMOKE_HAND_MID, False, [(24, 15, "3")]),
         (SMOKE_HAND_MOUTH, True, []),
         (SMOKE_HAND_MOUTH, True, []),
         (SMOKE_HAND_MOUTH, True, []),
         (SMOKE_HAND_MID, False, []),
-        (SMOKE_HAND_LOW, False, [(18, 7, "5"), (19, 7, "5")]),
-        (SMOKE_HAND_LOW, False, [(18, 6, "5"), (19, 6, "5"), (20, 7, "5"), (19, 5, "4")]),
-        (SMOKE_HAND_LOW, False, [(19, 4, "5"), (20, 4, "5"), (21, 5, "5"), (20, 3, "4"), (18, 5, "4")]),
-        (SMOKE_HAND_LOW, False, [(20, 2, "5"), (21, 3, "5"), (22, 2, "4"), (19, 3, "4")]),
-        (SMOKE_HAND_LOW, False, [(21, 1, "4"), (22, 0, "4"), (20, 1, "3")]),
-        (SMOKE_HAND_LOW, False, [(22, 0, "3")]),
+        (SMOKE_HAND_LOW, False, [(19, 8, "5"), (20, 8, "5")]),
+        (SMOKE_HAND_LOW, False, [(20, 7, "5"), (21, 7, "5"), (22, 8, "5"), (21, 6, "4")]),
+        (SMOKE_HAND_LOW, False, [(22, 5, "5"), (23, 5, "5"), (24, 6, "5"), (23, 4, "4"), (21, 6, "4")]),
+        (SMOKE_HAND_LOW, False, [(24, 3, "5"), (25, 4, "5"), (26, 3, "4"), (23, 4, "4"), (27, 5, "4")]),
+        (SMOKE_HAND_LOW, False, [(26, 2, "4"), (27, 1, "4"), (25, 2, "3"), (29, 3, "4"), (28, 1, "3")]),
+        (SMOKE_HAND_LOW, False, [(28, 0, "3"), (30, 1, "3"), (31, 0, "3")]),
     ]
     for arm, glow, puffs in steps:
         hand = arm[1]
-        cig = _cigarette(hand[0], hand[1], glow)
         head = HEAD_BLINK if glow else HEAD
-        frames.append(render(pose(head=head, front_arm=arm, extra=cig, overlay=_smoke_puffs(puffs))))
+        frames.append(render(pose(head=head, front_arm=arm, extra=_held_cigarette(hand[0], hand[1], glow),
+                                  overlay=_smoke_puffs(puffs)), WIDE))
     return frames
 
 
 def die_frames():
+    # Hit from the front: he reels back, his knees give, he sinks back and lies still.
     return [
-        render(pose(head=HEAD_PAIN, lean=12, front_arm=((16, 12), (18, 9)), back_arm=((9, 12), (7, 9)), legs=((-4, 0), (3, 0)))),
-        render(pose(head=HEAD_PAIN, lean=16, dy=1, front_arm=((16, 15), (19, 15)), back_arm=((9, 15), (6, 14)), legs=((-5, 0), (2, 0)))),
-        render(pose(head=HEAD_PAIN, lean=6, dy=3, kneel=2, bend=3, front_arm=((15, 18), (17, 21)), back_arm=((10, 18), (8, 21)))),
-        render(pose(head=HEAD_PAIN, lean=-10, dy=5, kneel=3, bend=4, front_arm=((15, 19), (16, 23)), back_arm=((10, 19), (10, 23)))),
-        render(pose(head=HEAD_BLINK, lean=-25, dy=6, kneel=3, bend=4, front_arm=((15, 20), (16, 25)), back_arm=((10, 20), (10, 24)))),
+        render(pose(head=HEAD_PAIN, lean=12, front_arm=((16, 12), (18, 9)), back_arm=((9, 12), (7, 9)), legs=((-4, 0), (3, 0))), WIDE),
+        render(pose(head=HEAD_PAIN, lean=18, dy=1, front_arm=((16, 15), (19, 15)), back_arm=((9, 15), (6, 14)), legs=((-5, 0), (2, 0))), WIDE),
+        render(pose(head=HEAD_PAIN, lean=14, dy=3, kneel=2, bend=3, front_arm=((15, 18), (17, 21)), back_arm=((10, 18), (8, 21))), WIDE),
+        render(pose(head=HEAD_PAIN, lean=24, dy=5, kneel=3, bend=4, front_arm=((15, 19), (17, 23)), back_arm=((10, 19), (9, 23))), WIDE),
+        render(pose(head=HEAD_BLINK, lean=40, dy=7, kneel=3, bend=4, front_arm=((15, 20), (17, 25)), back_arm=((10, 20), (9, 24))), WIDE),
         lying(),
     ]
 
 
 def vomit_frames():
+    # Bent forward, the mouth moves out over the toes; the spill falls from there to the floor.
     hold = ((15, 18), (13, 20))
     return [
-        render(pose(head=HEAD_SICK, front_arm=hold)),
-        render(pose(head=HEAD_SICK, lean=-10, front_arm=hold)),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(17, 9), (18, 11)]))),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(17, 9), (18, 12), (18, 15), (19, 18)]))),
-        render(pose(head=HEAD_SICK, lean=-14, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(18, 14), (19, 19), (19, 23)]))),
-        render(pose(head=HEAD_SICK, lean=-8, front_arm=hold)),
+        render(pose(head=HEAD_SICK, front_arm=hold), WIDE),
+        render(pose(head=HEAD_SICK, lean=-10, front_arm=hold), WIDE),
+        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(22, 10), (23, 12)])), WIDE),
+        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold,
+                    overlay=_vomit([(22, 10), (23, 13), (23, 16), (24, 19)])), WIDE),
+        render(pose(head=HEAD_SICK, lean=-14, dy=1, kneel=1, bend=2, front_arm=hold,
+                    overlay=_vomit([(23, 14), (24, 19), (24, 23), (25, 27), (25, 31), (25, 34), (27, 34)])), WIDE),
+        render(pose(head=HEAD_SICK, lean=-8, front_arm=hold, overlay=_vomit([(24, 34), (26, 34), (27, 34)])), WIDE),
     ]
 
 
@@ -327,35 +365,45 @@ ANIMATIONS = [
 
 
 def _finish(img):
-    assert img.size == (W, H)
+    assert img.size in ((W, H), (WIDE, H))
     return pixel.hard_alpha(img)
 
 
 def build(tree):
-    sheet = pixel.Sheet(W, H, 14)
-    entries = []
+    sheets = {W: pixel.Sheet(W, H, 14), WIDE: pixel.Sheet(WIDE, H, 8)}
+    placed = []  # (entry, frame width, coordinates within that width's sheet)
     for name, builder, fps, mode, pair in ANIMATIONS:
         right = [_finish(f) for f in builder()]
+        width = right[0].width
         variants = [("right", right), ("left", [pixel.mirror(f) for f in right])] if pair else [(None, right)]
         for side, frames in variants:
             rid = "tiber.%s.%s" % (name, side) if side else "tiber.%s" % name
-            coords = [sheet.add(f) for f in frames]
-            entry = {"name.id": rid, "width": W, "height": H, "anchor": "top", "fps": fps, "playback.mode": mode}
+            coords = [sheets[width].add(f) for f in frames]
+            entry = {"name.id": rid, "width": width, "height": H, "anchor": "top", "fps": fps, "playback.mode": mode}
             if mode == "normal":
                 entry["ntimes"] = 1
-            entry["frames"] = [{"x": x, "y": y} for x, y in coords]
-            entry["collider"] = COLLIDER
-            entries.append(entry)
+            placed.append((entry, width, coords))
             tree.review(rid, _strip(frames))
-    tree.png("gfx/game/tiber.png", sheet.image())
+    narrow, wide = sheets[W].image(), sheets[WIDE].image()
+    sheet = pixel.canvas(max(narrow.width, wide.width), narrow.height + wide.height)
+    sheet.paste(narrow, (0, 0))
+    sheet.paste(wide, (0, narrow.height))
+    entries = []
+    for entry, width, coords in placed:
+        top = 0 if width == W else narrow.height
+        entry["frames"] = [{"x": x, "y": y + top} for x, y in coords]
+        entry["collider"] = COLLIDER
+        entries.append(entry)
+    tree.png("gfx/game/tiber.png", sheet)
     tree.json("gfx/game/tiber.json", {"group": "game", "gfx": {"animations": entries}})
     return entries
 
 
 def _strip(frames):
-    out = pixel.canvas(len(frames) * W, H)
+    w = frames[0].width
+    out = pixel.canvas(len(frames) * w, H)
     for i, f in enumerate(frames):
-        out.paste(f, (i * W, 0))
+        out.paste(f, (i * w, 0))
     return out
 
 
@@ -364,4 +412,3 @@ def controllers():
     names = ["idle.left", "idle.right", "go.left", "go.right", "jump.left", "jump.right", "fall.left", "fall.right",
              "smoke", "die.left", "die.right", "vomit.left", "vomit.right"]
     return [(n, "tiber." + n) for n in names]
-

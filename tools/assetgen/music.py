@@ -5,10 +5,16 @@ import math
 import os
 import random
 import subprocess
+import sys
 import tempfile
 import wave
 
+from . import audio
+
 RATE = 22050
+LOUDNESS = -17.0  # LUFS: under the sound effects, which sit at -14.5
+PEAK = -3.0  # dBFS before encoding; the Vorbis encoder overshoots a little
+DC_BLOCK_HZ = 20.0
 BPM = 116
 STEP = 60.0 / BPM / 4  # one sixteenth
 STEPS_PER_BAR = 16
@@ -112,10 +118,27 @@ class Voice:
         self.buf[start:end] = samples[: end - start]
 
 
+def _blep(t, dt):
+    """The polynomial correction that rounds off a unit step at phase 0 over one sample."""
+    if t < dt:
+        t /= dt
+        return t + t - t * t - 1.0
+    if t > 1.0 - dt:
+        t = (t - 1.0) / dt
+        return t * t + t + t + 1.0
+    return 0.0
+
+
 def pulse(n, f, amp, duty, decay=0.35):
+    """A pulse wave with its edges band-limited (no aliasing above Nyquist) and centred on zero:
+    an uncentred narrow pulse carries a DC offset of amp * (2 duty - 1)."""
     inc = f / RATE
     k = amp * decay / max(1, n)
-    out = [(amp - k * i) * (1.0 if (i * inc) % 1.0 < duty else -1.0) for i in range(n)]
+    out = []
+    for i in range(n):
+        phase = (i * inc) % 1.0
+        v = (1.0 if phase < duty else -1.0) + _blep(phase, inc) - _blep((phase - duty) % 1.0, inc)
+        out.append((amp - k * i) * (v - (2.0 * duty - 1.0)))
     return _edges(out)
 
 
@@ -206,12 +229,31 @@ def render():
                 if drums != "intro" and i % 2 == 0:
                     hat.put(origin + i * step, noise(step // 3, 0.06, 150.0, seed + 100000))
         bar += len(chords)
+    left = [a * 0.95 + h * 0.6 + ba + d + t * 0.7 for a, h, ba, d, t in zip(lead.buf, harm.buf, bass.buf, drum.buf, hat.buf)]
+    right = [a * 0.75 + h * 1.0 + ba + d + t * 1.0 for a, h, ba, d, t in zip(lead.buf, harm.buf, bass.buf, drum.buf, hat.buf)]
+    return _levelled([_dc_blocked(left), _dc_blocked(right)])
+
+
+def _dc_blocked(x):
+    """A first-order high pass at about 20 Hz: whatever offset the voices leave drains away."""
+    r = 1.0 - 2.0 * math.pi * DC_BLOCK_HZ / RATE
+    y, prev_x, prev_y = [], 0.0, 0.0
+    for v in x:
+        prev_y = v - prev_x + r * prev_y
+        prev_x = v
+        y.append(prev_y)
+    return y
+
+
+def _levelled(channels):
+    """Interleaved 16-bit samples at the loudness target, or lower where the peak limit says so."""
+    probe = audio.Pcm([[int(v * 32767) for v in ch] for ch in channels], RATE)
+    gain_db = min(LOUDNESS - audio.loudness_lufs(probe), PEAK - audio.peak_dbfs(probe))
+    scale = 10 ** (round(gain_db, 2) / 20) * 32767
     samples = array.array("h")
-    for a, h, ba, d, t in zip(lead.buf, harm.buf, bass.buf, drum.buf, hat.buf):
-        left = a * 0.95 + h * 0.6 + ba + d + t * 0.7
-        right = a * 0.75 + h * 1.0 + ba + d + t * 1.0
-        samples.append(max(-32767, min(32767, int(left * 32767 * 0.92))))
-        samples.append(max(-32767, min(32767, int(right * 32767 * 0.92))))
+    for lv, rv in zip(*channels):
+        samples.append(max(-32767, min(32767, int(round(lv * scale)))))
+        samples.append(max(-32767, min(32767, int(round(rv * scale)))))
     return samples
 
 
@@ -222,7 +264,11 @@ def encode(samples):
             w.setnchannels(2)
             w.setsampwidth(2)
             w.setframerate(RATE)
-            w.writeframes(samples.tobytes())
+            data = samples
+            if sys.byteorder == "big":
+                data = array.array("h", samples)
+                data.byteswap()
+            w.writeframes(data.tobytes())
         ogg = os.path.join(folder, "menu.ogg")
         subprocess.run(["oggenc", "-Q", "-q", "3", "-s", "1", "-o", ogg, pcm], check=True)
         with open(ogg, "rb") as f:

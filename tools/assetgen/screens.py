@@ -4,7 +4,7 @@ import random
 
 from PIL import Image, ImageFont
 
-from . import hero, pixel
+from . import device_pictures, pixel, story_pictures
 from .pixel import canvas, col, outline, paste, vgradient
 from .sprites import dot, rect, text
 
@@ -190,126 +190,6 @@ def london():
     return img
 
 
-def plans_desk():
-    img = canvas(210, 95)
-    _sky(img, (0, 0, 210, 95), ["1", "2", "b"])
-    rect(img, (0, 60, 209, 94), "n")
-    rect(img, (0, 60, 209, 61), "r")
-    for x in range(0, 210, 16):
-        rect(img, (x, 62, x, 94), "b")
-    rect(img, (40, 40, 150, 72), "u")  # blueprint
-    for x in range(40, 151, 8):
-        rect(img, (x, 40, x, 72), "v")
-    d = pixel.draw(img)
-    d.line([(50, 56), (60, 50), (130, 50), (140, 56), (130, 62), (60, 62), (50, 56)], fill=col("C"))
-    d.line([(90, 62), (96, 70), (104, 70), (100, 62)], fill=col("C"))
-    rect(img, (120, 30, 170, 70), "w")  # typed sheet
-    for y in range(34, 66, 4):
-        rect(img, (124, y, 166 - (y * 7) % 13, y), "4")
-    rect(img, (150, 58, 164, 66), "R")
-    text(img, 151, 58, "G", "w")
-    rect(img, (178, 10, 181, 60), "2")  # desk lamp
-    for y in range(10, 22):
-        rect(img, (170 - (y - 10), y, 181, y), "o")
-    for y in range(22, 60):
-        for x in range(150 - (y - 22) // 2, 182):
-            if pixel.BAYER4[y & 3][x & 3] < 4:
-                dot(img, x, y, "Y")
-    rect(img, (10, 44, 26, 66), "w")  # coffee mug
-    rect(img, (10, 44, 26, 46), "b")
-    rect(img, (27, 50, 30, 60), "w")
-    return img
-
-
-def bunker_entry():
-    img = canvas(150, 95)
-    _sky(img, (0, 0, 150, 95), ["k", "v", "g"])
-    r = random.Random(21)
-    for tx in range(-5, 155, 11):  # forest
-        h = r.randrange(40, 70)
-        for y in range(95 - h, 95):
-            half = (y - (95 - h)) // 3
-            rect(img, (tx - half, y, tx + half, y), "g" if (tx // 11) % 2 else "k")
-    rect(img, (40, 50, 110, 94), "3")
-    rect(img, (40, 50, 110, 52), "4")
-    rect(img, (34, 53, 116, 56), "2")
-    rect(img, (62, 64, 88, 94), "k")
-    rect(img, (64, 66, 86, 94), "1")
-    rect(img, (84, 78, 85, 80), "y")
-    sign_x = 94
-    rect(img, (sign_x, 64, sign_x + 12, 72), "y")
-    text(img, sign_x + 3, 64, "!", "k")
-    rect(img, (0, 90, 149, 94), "o")
-    for x in range(0, 150, 2):
-        dot(img, x, 89 + (x * 7) % 3, "h")
-    return img
-
-
-def controls(kind):
-    img = canvas(320, 200)
-    _sky(img, (0, 0, 320, 200), ["k", "1", "1", "2"])
-    rect(img, (8, 80, 311, 80), "3")
-    if kind == "keyboard":
-        rect(img, (20, 100, 300, 180), "2")
-        rect(img, (20, 100, 300, 101), "4")
-        keys = []
-        for row in range(4):
-            for k in range(14 - row):
-                keys.append((28 + row * 6 + k * 19, 106 + row * 16))
-        for x, y in keys:
-            rect(img, (x, y, x + 15, y + 12), "3")
-            rect(img, (x, y, x + 15, y), "5")
-        rect(img, (80, 170, 220, 178), "3")
-        rect(img, (80, 170, 220, 170), "5")
-        # highlighted keys: arrows (right block) and space
-        for x, y in ((250, 150), (231, 162), (250, 162), (269, 162)):
-            rect(img, (x, y, x + 15, y + 8), "y")
-        rect(img, (80, 170, 220, 178), "O")
-    else:
-        # gamepad on the left, joystick on the right
-        for y in range(110, 170):
-            for x in range(30, 170):
-                if ((x - 65) / 36) ** 2 + ((y - 140) / 26) ** 2 <= 1 or ((x - 135) / 36) ** 2 + ((y - 140) / 26) ** 2 <= 1 or (65 <= x <= 135 and 118 <= y <= 160):
-                    dot(img, x, y, "3")
-        rect(img, (52, 136, 72, 142), "1")
-        rect(img, (59, 129, 65, 149), "1")
-        for x, y, c in ((130, 132, "e"), (142, 140, "y"), (118, 140, "G"), (130, 148, "u")):
-            rect(img, (x, y, x + 5, y + 5), c)
-        rect(img, (210, 160, 290, 175), "2")
-        rect(img, (210, 160, 290, 161), "4")
-        d = pixel.draw(img)
-        d.line([(250, 160), (262, 112)], fill=col("1"), width=4)
-        for y in range(104, 118):
-            for x in range(254, 272):
-                if (x - 263) ** 2 + (y - 111) ** 2 <= 40:
-                    dot(img, x, y, "e")
-        rect(img, (220, 165, 228, 169), "e")
-    return img
-
-
-def retro_screen():
-    """What plays on the old monitor when the game is won: the agent walking out into the dawn."""
-    img = canvas(192, 128)
-    _sky(img, (0, 0, 192, 90), ["v", "V", "O", "Y"])
-    for y in range(60, 90):
-        for x in range(70, 122):
-            if (x - 96) ** 2 + (y - 90) ** 2 <= 26 ** 2:
-                dot(img, x, y, "Y" if pixel.BAYER4[y & 3][x & 3] < 12 else "y")
-    rect(img, (0, 90, 191, 127), "o")
-    for y in range(90, 128):
-        for x in range(192):
-            if pixel.BAYER4[y & 3][x & 3] < (y - 90) // 3:
-                dot(img, x, y, "g")
-    figure = hero.walk_frames()[2].resize((48, 72), Image.Resampling.NEAREST)
-    paste(img, figure, 120, 52)
-    for y in range(0, 128, 2):
-        for x in range(192):
-            r, g, b, a = img.getpixel((x, y))
-            if a and pixel.BAYER4[y & 3][x & 3] < 5:
-                dot(img, x, y, "k")
-    return img
-
-
 def end_frame():
     """A wooden monitor cabinet; its screen is the transparent window for the picture and the ticker."""
     img = canvas(320, 200)
@@ -342,12 +222,12 @@ PICTURES = [
     ("quillmark.logo", quillmark_logo, "gfx/quillmark", "intro", "center"),
     ("title.screen", title_screen, "gfx/title", "intro", "center"),
     ("introduction.london", london, "gfx/introduction.london", "intro", None),
-    ("introduction.plans", plans_desk, "gfx/introduction.plans", "intro", None),
-    ("introduction.bunker.entry", bunker_entry, "gfx/introduction.bunker", "intro", None),
-    ("controls.keyboard", lambda: controls("keyboard"), "gfx/controls.keyboard", "menu", None),
-    ("controls.gamepad.joystick", lambda: controls("pad"), "gfx/controls.pad", "menu", None),
+    ("introduction.plans", story_pictures.plans_desk, "gfx/introduction.plans", "intro", None),
+    ("introduction.bunker.entry", story_pictures.bunker_entry, "gfx/introduction.bunker", "intro", None),
+    ("controls.keyboard", device_pictures.keyboard, "gfx/controls.keyboard", "menu", None),
+    ("controls.gamepad.joystick", device_pictures.gamepad_and_joystick, "gfx/controls.pad", "menu", None),
     ("end.screen", end_frame, "gfx/end", "finish", "center"),
-    ("retro.screen", retro_screen, "gfx/retro", "finish", "center"),
+    ("retro.screen", story_pictures.retro_screen, "gfx/retro", "finish", "center"),
 ]
 
 

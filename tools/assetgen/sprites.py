@@ -61,9 +61,6 @@ reReeeeeerr.www.
 ..rrrrrr........
 """
 COFFEE = """
-..4...4...
-.4...4....
-..4...4...
 uuuuuuu...
 wbbbbbwww.
 wwwwwww.ww
@@ -72,13 +69,17 @@ w5wwwww.ww
 w5wwwwwww.
 .wwwwww...
 """
+# Two wisps of steam rising from the cup, drawn after the outline so that they stay soft: (x, y
+# above the cup's rim, letter), lighter as they rise.
+STEAM = [(2, 1, "4"), (3, 2, "4"), (3, 3, "5"), (2, 4, "5"), (2, 5, "w"), (3, 6, "5"),
+         (5, 1, "4"), (6, 2, "4"), (6, 3, "5"), (5, 4, "5"), (5, 5, "w")]
+# A rolled blueprint tied with a red band; the right end shows the paper's spiral.
 PLAN = """
-.vvvvvvvvvvvvv..
-vuuuuuueuuuuuuv.
-uCuCuCueuCuCuCuC
-uuuuuuueuuuuuuuC
-vuuuuuueuuuuuuv.
-.vvvvvvvvvvvvv..
+.CCCCCCCCCCCCuuu.
+CCwwwwwwRwwwCuCCu
+cCCCCCCCeCCCuCuCu
+cccccccceccccuCCu
+.TTTTTTTRTTTTTuu.
 """
 TEXT_SHEET = """
 wwwwwwwwww5.
@@ -113,12 +114,22 @@ wwwwwwRw.
 ICON_PLAN = PLAN
 
 
+def _steam(img, cup_x, rim_y, rise=6):
+    """Soft steam over a cup whose left edge is cup_x and whose rim is the row rim_y."""
+    for x, y, letter in STEAM:
+        if y <= rise and not img.getpixel((cup_x + x, rim_y - 1 - y))[3]:
+            dot(img, cup_x + x, rim_y - 1 - y, letter)
+    return img
+
+
 def item_images():
     """(name, image, collider name) of the collectables, each one 20x20 standing on the cell's floor."""
+    coffee = parse(COFFEE)
+    cup = centred((20, 20), coffee)
     return [
         ("item.key", centred((20, 20), parse(KEY)), "key"),
         ("item.meat", centred((20, 20), parse(MEAT)), "meat"),
-        ("item.coffee", centred((20, 20), parse(COFFEE)), "coffee"),
+        ("item.coffee", _steam(cup, (20 - coffee.width) // 2, 20 - coffee.height - 2), "coffee"),
         ("item.plan", centred((20, 20), parse(PLAN)), "plan.part"),
         ("item.text", centred((20, 20), parse(TEXT_SHEET)), "text.part"),
     ]
@@ -129,8 +140,12 @@ def hud_icons():
     for name, m in (("food", ICON_FOOD), ("drink", ICON_DRINK), ("key", ICON_KEY), ("text", ICON_TEXT), ("plan", ICON_PLAN)):
         img = canvas(18, 12)
         src = parse(m)
-        paste(img, src, (18 - src.width) // 2, (12 - src.height) // 2)
-        out.append(("hud.icon." + name, outline(img)))
+        x, y = (18 - src.width) // 2, 12 - src.height - 1 if name == "drink" else (12 - src.height) // 2
+        paste(img, src, x, y)
+        img = outline(img)
+        if name == "drink":
+            _steam(img, x, y - 1, rise=2)
+        out.append(("hud.icon." + name, img))
     return out
 
 
@@ -167,19 +182,37 @@ ARROW_UP = """
 """
 
 
+def _tinted(m, body, light):
+    """The arrow map with its body and highlight letters swapped for another pair."""
+    return "\n".join(r.replace("y", body).replace("Y", light) for r in m.strip("\n").split("\n"))
+
+
 def arrows():
-    up = parse(ARROW_UP)
-    down = up.transpose(pixel.Image.Transpose.FLIP_TOP_BOTTOM)
+    """Up green, down orange, both ways cyan: the colours of the platform signs."""
     out = []
-    for name, parts in (("arrow.up", [(up, 4)]), ("arrow.down", [(down, 4)]), ("arrow.both", [(up, 0), (down, 8)])):
+    for name, body, light, parts in (("arrow.up", "G", "Y", ["up"]), ("arrow.down", "O", "Y", ["down"]),
+                                     ("arrow.both", "c", "C", ["up", "down"])):
+        up = parse(_tinted(ARROW_UP, body, light))
+        down = up.transpose(pixel.Image.Transpose.FLIP_TOP_BOTTOM)
         img = canvas(24, 18)
-        for m, y in parts:
-            paste(img, m, 4, y + 1)
+        if parts == ["up", "down"]:
+            paste(img, up, 4, 1)
+            paste(img, down, 4, 9)
+        else:
+            paste(img, up if parts == ["up"] else down, 4, 5)
         out.append((name, outline(img)))
     return out
 
 
 # ---- lifts -----------------------------------------------------------------------------------------
+
+# The sign on a lift platform: which way it rides, by shape and by colour.
+LIFT_SIGNS = {
+    "up": ("G", ["..##..", ".####.", "######", "..##..", "..##.."]),
+    "down": ("O", ["..##..", "..##..", "######", ".####.", "..##.."]),
+    "both": ("c", ["..##..", ".####.", "......", ".####.", "..##.."]),
+}
+
 
 def lift_platform(kind):
     img = canvas(20, 8)
@@ -187,13 +220,14 @@ def lift_platform(kind):
     rect(img, (0, 0, 19, 0), "5")
     rect(img, (0, 1, 19, 1), "4")
     for x in range(20):
-        for y in (5, 6):
-            dot(img, x, y, "y" if ((x + y) // 2) % 2 == 0 else "k")
+        dot(img, x, 6, "y" if (x // 2) % 2 == 0 else "k")
     rect(img, (0, 7, 19, 7), "1")
-    marks = {"up": [(10, 2), (9, 3), (10, 3), (11, 3)], "down": [(9, 2), (10, 2), (11, 2), (10, 3)],
-             "both": [(6, 2), (5, 3), (6, 3), (7, 3), (13, 2), (14, 2), (15, 2), (14, 3)]}[kind]
-    for x, y in marks:
-        dot(img, x, y, "c")
+    letter, rows = LIFT_SIGNS[kind]
+    rect(img, (6, 1, 13, 6), "k")
+    for y, row in enumerate(rows):
+        for x, c in enumerate(row):
+            if c == "#":
+                dot(img, 7 + x, 1 + y, letter)
     dot(img, 1, 3, "5")
     dot(img, 18, 3, "5")
     return img

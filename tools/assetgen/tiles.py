@@ -1,4 +1,9 @@
-"""Tile sets: the 20x20 bunker tiles (index classes matching the mini-map) and the V1 plan pieces."""
+"""Tile sets: the 20x20 bunker tiles (index classes matching the mini-map) and the V1 plan pieces.
+
+A player must tell at a glance what he can stand on. Every solid tile is brighter and busier than
+every background tile: solids are lit concrete, stone, earth, planks and steel with a light upper
+edge; the back wall and its fittings are dark, quiet and low in contrast.
+"""
 import math
 import random
 
@@ -15,6 +20,13 @@ GROUND = [14, 15]
 STONE = [19, 25, 30]
 PLATFORM = [41, 42, 43, 52, 53, 54]
 
+# The concrete mass as a nine-piece block: the tile that faces open space on the named sides.
+MASS_PIECES = {
+    11: ("top", "left"), 12: ("top",), 13: ("top", "right"),
+    22: ("left",), 23: (), 24: ("right",),
+    26: ("bottom", "left"), 27: ("bottom",), 28: ("bottom", "right"),
+}
+
 COLLIDERS = [
     {"name": "ground", "type": "rectangle", "idxs": GROUND},
     {"name": "stone", "type": "rectangle", "idxs": MASS + STONE},
@@ -24,10 +36,6 @@ COLLIDERS = [
 
 def _rng(index):
     return random.Random(1000 + index)
-
-
-def _px(img):
-    return img.load()
 
 
 def _set(img, x, y, letter):
@@ -61,34 +69,53 @@ def _box(img, x0, y0, x1, y1, letter):
         _hline(img, y, letter, x0, x1)
 
 
+def _dither_box(img, x0, y0, x1, y1, letter, level):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if pixel.BAYER4[y & 3][x & 3] < level:
+                _set(img, x, y, letter)
+
+
+# ---- background: the back wall and what hangs on it ---------------------------------------------
+
 def back_wall(seed, variant=0):
-    """Dark concrete back wall: darker than anything solid, so floors and walls read in front."""
+    """Cast concrete in the dark: shuttering boards (faint horizontal grain), a panel seam at the
+    tile's edges, nothing bright. Mottling stays within two neighbouring dark greys."""
     img = canvas(T, T)
-    _noise(img, "1", ["2", "1", "v"], 0.12, seed)
-    if variant == 1:  # crack
-        r = _rng(seed)
-        x, y = r.randrange(4, 16), 0
+    r = random.Random(seed)
+    for y in range(T):
+        for x in range(T):
+            _set(img, x, y, "1")
+    for y in (4, 9, 14):  # board joints of the shuttering, broken here and there
+        for x in range(T):
+            if r.random() < 0.8:
+                _set(img, x, y, "v")
+    for _ in range(3):  # larger, soft blotches instead of single specks
+        cx, cy = r.randrange(T), r.randrange(T)
+        _dither_box(img, cx - 3, cy - 2, cx + 3, cy + 2, "v", 6)
+    _vline(img, 19, "k")
+    _hline(img, 19, "k")
+    if variant == 1:  # a crack
+        x, y = r.randrange(5, 15), 0
         while y < T:
             _set(img, x, y, "k")
             y += 1
             x += r.choice((-1, 0, 0, 1))
-    if variant == 2:  # water stain
-        for y in range(T):
-            for x in range(6, 12):
-                if pixel.BAYER4[y & 3][x & 3] < 4 - y // 6:
-                    _set(img, x, y, "T" if y < 6 else "2")
-    if variant == 3:  # shadow
-        for y in range(T):
-            for x in range(T):
-                if pixel.BAYER4[y & 3][x & 3] < 10:
-                    _set(img, x, y, "k")
+    if variant == 2:  # a rust-water stain running down from a joint
+        for y in range(4, T):
+            for x in range(8, 13):
+                if pixel.BAYER4[y & 3][x & 3] < max(1, 8 - y // 3) and abs(x - 10) <= 1 + y // 8:
+                    _set(img, x, y, "b")
+    if variant == 3:  # in shadow
+        _dither_box(img, 0, 0, T - 1, T - 1, "k", 10)
     return img
 
 
-def brick_wall(seed, dark=True):
+def brick_wall(seed, tone="grey"):
+    """Brick in the dark, for partition walls behind the play."""
     img = canvas(T, T)
-    base, mortar = ("2", "1") if dark else ("4", "3")
-    _noise(img, base, ["3" if dark else "5", "1" if dark else "3"], 0.08, seed)
+    base, mortar, speck = {"grey": ("2", "1", "1"), "red": ("b", "1", "R")}[tone]
+    _noise(img, base, [speck], 0.06, seed)
     for row in range(4):
         y = row * 5 + 4
         _hline(img, y, mortar)
@@ -98,42 +125,43 @@ def brick_wall(seed, dark=True):
     return img
 
 
+def _pipe_h(img, x0, x1, y=7):
+    for x in range(x0, x1 + 1):
+        _set(img, x, y, "k")
+        _set(img, x, y + 1, "2")
+        _set(img, x, y + 2, "2")
+        _set(img, x, y + 3, "1")
+        _set(img, x, y + 4, "k")
+
+
+def _pipe_v(img, y0, y1, x=7):
+    for y in range(y0, y1 + 1):
+        _set(img, x, y, "k")
+        _set(img, x + 1, y, "2")
+        _set(img, x + 2, y, "2")
+        _set(img, x + 3, y, "1")
+        _set(img, x + 4, y, "k")
+
+
 def with_pipe(seed, vertical=False, corner=False, tee=False, end=False):
     img = back_wall(seed)
-
-    def horiz(x0, x1):
-        for x in range(x0, x1 + 1):
-            _set(img, x, 7, "k")
-            _set(img, x, 8, "5")
-            _set(img, x, 9, "4")
-            _set(img, x, 10, "3")
-            _set(img, x, 11, "k")
-
-    def vert(y0, y1):
-        for y in range(y0, y1 + 1):
-            _set(img, 7, y, "k")
-            _set(img, 8, y, "5")
-            _set(img, 9, y, "4")
-            _set(img, 10, y, "3")
-            _set(img, 11, y, "k")
-
     if corner:
-        horiz(7, 19)
-        vert(7, 19)
-        _box(img, 7, 7, 11, 11, "4")
+        _pipe_h(img, 7, 19)
+        _pipe_v(img, 7, 19)
+        _box(img, 8, 8, 10, 10, "2")
     elif tee:
-        horiz(0, 19)
-        vert(11, 19)
+        _pipe_h(img, 0, 19)
+        _pipe_v(img, 12, 19)
     elif end:
-        horiz(0, 12)
-        _box(img, 12, 6, 14, 12, "3")
+        _pipe_h(img, 0, 12)
+        _box(img, 12, 6, 14, 12, "2")
         _vline(img, 15, "k", 6, 12)
     elif vertical:
-        vert(0, 19)
-        _box(img, 6, 14, 12, 15, "n")
+        _pipe_v(img, 0, 19)
+        _box(img, 6, 14, 12, 15, "b")
     else:
-        horiz(0, 19)
-        _box(img, 14, 6, 15, 12, "n")
+        _pipe_h(img, 0, 19)
+        _box(img, 14, 6, 15, 12, "b")
     return img
 
 
@@ -147,7 +175,7 @@ def vent(seed):
 
 def cables(seed):
     img = back_wall(seed)
-    for k, letter in enumerate(("e", "y", "k")):
+    for k, letter in enumerate(("R", "o", "k")):
         for x in range(T):
             _set(img, x, 3 + k * 2 + int(1.5 * math.sin((x + k * 3) / 3.2)), letter)
     return img
@@ -155,58 +183,207 @@ def cables(seed):
 
 def steel_panel(seed):
     img = canvas(T, T)
-    _noise(img, "2", ["3"], 0.05, seed)
-    _hline(img, 0, "3")
-    _vline(img, 0, "3")
-    _hline(img, 19, "1")
-    _vline(img, 19, "1")
+    _noise(img, "1", ["2"], 0.04, seed)
+    _hline(img, 0, "2")
+    _vline(img, 0, "2")
+    _hline(img, 19, "k")
+    _vline(img, 19, "k")
     for x, y in ((3, 3), (16, 3), (3, 16), (16, 16)):
-        _set(img, x, y, "4")
+        _set(img, x, y, "3")
     return img
 
 
-def rock(seed, dark=False):
-    """Solid rock/earth mass, black on the mini-map."""
+def skirting(seed):
+    img = back_wall(seed)
+    _hline(img, 15, "2")
+    _box(img, 0, 16, T - 1, T - 1, "k")
+    return img
+
+
+def wiring_box(seed):
+    img = back_wall(seed)
+    _box(img, 5, 4, 14, 14, "b")
+    _hline(img, 4, "o", 5, 14)
+    _vline(img, 14, "k", 5, 14)
+    _set(img, 12, 7, "R")
+    _set(img, 7, 7, "o")
+    _vline(img, 9, "k", 15, 19)
+    return img
+
+
+def lamp_bracket(seed):
+    img = back_wall(seed)
+    _box(img, 7, 3, 12, 5, "2")
+    _box(img, 8, 6, 11, 7, "o")
+    _hline(img, 8, "k", 8, 11)
+    return img
+
+
+def sign_tile(seed, kind):
+    """Notices painted on the back wall, in the dim colours of a room in shadow."""
+    img = back_wall(seed)
+    if kind == "achtung":
+        _box(img, 5, 4, 14, 13, "b")
+        _hline(img, 4, "o", 5, 14)
+        _box(img, 9, 6, 10, 10, "o")
+        _box(img, 9, 12, 10, 12, "o")
+    elif kind == "exit":
+        _box(img, 3, 6, 16, 12, "g")
+        for x in range(6, 13):
+            _set(img, x, 9, "o")
+        for k in range(3):
+            _set(img, 12 + k, 7 + k, "o")
+            _set(img, 12 + k, 11 - k, "o")
+    elif kind == "stripes":
+        for y in range(15, T - 1):
+            for x in range(T - 1):
+                _set(img, x, y, "o" if ((x + y) // 3) % 2 == 0 else "k")
+    elif kind == "map":
+        _box(img, 4, 3, 15, 13, "b")
+        _hline(img, 3, "n", 4, 15)
+        for x in range(5, 15):
+            _set(img, x, 8 + int(1.5 * math.sin(x / 2)), "T")
+        for x, y in ((6, 5), (12, 11), (13, 5)):
+            _set(img, x, y, "R")
+        _vline(img, 9, "k", 14, 18)
+    elif kind == "shelf":
+        _hline(img, 12, "b", 1, 18)
+        _hline(img, 13, "k", 1, 18)
+        _box(img, 3, 7, 5, 11, "o")
+        _box(img, 8, 9, 12, 11, "2")
+        _box(img, 14, 6, 15, 11, "T")
+    elif kind == "window":
+        _box(img, 3, 3, 16, 12, "k")
+        _box(img, 4, 4, 15, 11, "v")
+        for x in range(4, 16, 3):
+            _vline(img, x, "2", 3, 12)
+    return img
+
+
+def tiled_wall(seed, dirty):
+    """Glazed tiles of a washroom, dulled by the dark and by grime."""
     img = canvas(T, T)
-    _noise(img, "b" if not dark else "k", ["n", "b", "1", "o"] if not dark else ["b", "1"], 0.35, seed)
+    _noise(img, "2", ["1"] if not dirty else ["1", "b", "o"], 0.06 if not dirty else 0.2, seed)
+    for k in range(0, T, 5):
+        _hline(img, k, "1")
+        _vline(img, k, "1")
+    return img
+
+
+def girder_back(cross):
+    img = back_wall(77)
+    _hline(img, 8, "2")
+    _hline(img, 9, "2")
+    _hline(img, 10, "k")
+    if cross:
+        for k in range(T):
+            _set(img, k, k, "2")
+            _set(img, k, 19 - k, "2")
+    return img
+
+
+def railing():
+    img = back_wall(81)
+    _hline(img, 6, "2")
+    _hline(img, 12, "2")
+    for x in (2, 10, 18):
+        _vline(img, x, "2", 6, 19)
+    return img
+
+
+def bunk():
+    img = back_wall(83)
+    _box(img, 0, 10, 19, 12, "o")
+    _box(img, 0, 8, 19, 9, "b")
+    _vline(img, 1, "2", 8, 19)
+    _vline(img, 18, "2", 8, 19)
+    return img
+
+
+def crates_back():
+    img = back_wall(85)
+    _box(img, 2, 6, 17, 19, "b")
+    _hline(img, 6, "n", 2, 17)
+    _hline(img, 12, "k", 2, 17)
+    return img
+
+
+# ---- solids: what the hero stands on and bumps into ----------------------------------------------
+
+def concrete_mass(seed, sides=(), variant=None):
+    """Thick, lit concrete; the sides facing open space get a rim: light above and to the left,
+    shadow below and to the right, so a block's outline reads against the dark back wall."""
+    img = canvas(T, T)
+    _noise(img, "3", ["2", "2", "4"], 0.12, seed)
     r = _rng(seed)
-    for _ in range(3):
-        x, y = r.randrange(2, 17), r.randrange(2, 17)
-        _box(img, x, y, x + 2, y + 1, "n" if not dark else "1")
-        _set(img, x, y, "r" if not dark else "b")
-    return img
-
-
-def concrete_mass(seed, edge=None, rebar=False):
-    """Thick concrete: the walls and ceilings around rooms."""
-    img = canvas(T, T)
-    _noise(img, "3", ["2", "4"], 0.25, seed)
-    if edge == "top":
-        _hline(img, 0, "5")
-        _hline(img, 1, "4")
-    if edge == "bottom":
-        _hline(img, 19, "1")
-        _hline(img, 18, "2")
-    if rebar:
+    for _ in range(5):  # pale patches of coarse aggregate, with a dark pore or two
+        x, y = r.randrange(-2, T), r.randrange(-2, T)
+        _dither_box(img, x, y, x + 4, y + 3, "4", 8)
+        _set(img, x + 2, y + 1, "5")
+        _set(img, x + 4, y + 3, "1")
+    if variant == "rebar":
         for x in range(2, 18, 5):
             _set(img, x, 9, "r")
             _set(img, x + 1, 10, "n")
+            _set(img, x, 10, "b")
+    if variant == "crack":
+        x, y = r.randrange(6, 14), 0
+        while y < T:
+            _set(img, x, y, "1")
+            _set(img, x + 1, y, "4")
+            y += 1
+            x += r.choice((-1, 0, 1))
+    if "top" in sides:
+        _hline(img, 0, "5")
+        _hline(img, 1, "4")
+        _hline(img, 2, "4")
+    if "bottom" in sides:
+        _hline(img, 19, "1")
+        _hline(img, 18, "2")
+    if "left" in sides:
+        _vline(img, 0, "5" if "top" in sides else "4")
+        _vline(img, 1, "4")
+    if "right" in sides:
+        _vline(img, 19, "1")
+        _vline(img, 18, "2")
+    if "top" in sides and "right" in sides:
+        _set(img, 19, 0, "4")
+        _set(img, 18, 0, "5")
+    if "bottom" in sides and "left" in sides:
+        _set(img, 0, 19, "2")
+        _set(img, 1, 19, "2")
+    return img
+
+
+def rock(seed):
+    """Earth and rock around the bunker: brown stone, lit enough to read as solid."""
+    img = canvas(T, T)
+    _noise(img, "n", ["r", "b", "3", "t"], 0.35, seed)
+    r = _rng(seed)
+    for _ in range(4):
+        x, y = r.randrange(1, 16), r.randrange(1, 17)
+        _box(img, x, y, x + 3, y + 2, "3")
+        _hline(img, y, "5", x, x + 3)
+        _hline(img, y + 3, "b", x, x + 3)
     return img
 
 
 def floor(seed, gravel=False):
+    """The floor the hero walks on: a lit lip, then packed earth or a gravel bed."""
     img = canvas(T, T)
-    _noise(img, "n", ["b", "r"], 0.2, seed)
+    _noise(img, "n", ["r", "b"], 0.2, seed)
     _hline(img, 0, "t")
     _hline(img, 1, "r")
     _hline(img, 2, "n")
     if gravel:
         r = _rng(seed)
-        for _ in range(30):
-            _set(img, r.randrange(T), r.randrange(3, T), r.choice(["h", "4", "b"]))
+        for _ in range(40):
+            _set(img, r.randrange(T), r.randrange(3, T), r.choice(["h", "4", "5", "b"]))
+        _hline(img, 0, "h")
     else:
         for x in range(0, T, 10):
             _vline(img, x, "b", 3, 19)
+            _vline(img, x + 1, "r", 3, 19)
     return img
 
 
@@ -287,125 +464,6 @@ def planks(end):
     return img
 
 
-def poster(seed, kind):
-    img = back_wall(seed)
-    if kind == "achtung":
-        _box(img, 3, 3, 16, 16, "y")
-        for i in range(3, 17):
-            _set(img, i, 3, "k")
-            _set(img, i, 16, "k")
-        for y in range(6, 12):
-            _set(img, 9, y, "k")
-            _set(img, 10, y, "k")
-        _box(img, 9, 13, 10, 14, "k")
-    elif kind == "exit":
-        _box(img, 2, 6, 17, 13, "G")
-        for x in range(5, 14):
-            _set(img, x, 9, "w")
-            _set(img, x, 10, "w")
-        for k in range(3):
-            _set(img, 13 + k, 8 + k, "w")
-            _set(img, 13 + k, 11 - k, "w")
-    elif kind == "stripes":
-        for y in range(14, T):
-            for x in range(T):
-                _set(img, x, y, "y" if ((x + y) // 3) % 2 == 0 else "k")
-    elif kind == "map":
-        _box(img, 2, 2, 17, 15, "Y")
-        for x in range(3, 17):
-            _set(img, x, 8 + int(2 * math.sin(x / 2)), "u")
-        for x, y in ((6, 5), (12, 11), (14, 4)):
-            _set(img, x, y, "e")
-        _vline(img, 9, "n", 15, 19)
-    elif kind == "shelf":
-        _hline(img, 12, "n", 1, 18)
-        _hline(img, 13, "b", 1, 18)
-        _box(img, 3, 7, 5, 11, "o")
-        _box(img, 8, 9, 12, 11, "w")
-        _box(img, 14, 6, 15, 11, "T")
-    elif kind == "window":
-        _box(img, 3, 3, 16, 12, "k")
-        _box(img, 4, 4, 15, 11, "v")
-        for x in range(4, 16, 3):
-            _vline(img, x, "2", 3, 12)
-    return img
-
-
-def tiled_wall(seed, dirty):
-    img = canvas(T, T)
-    _noise(img, "5", ["4"] if not dirty else ["4", "h", "3"], 0.08 if not dirty else 0.25, seed)
-    for k in range(0, T, 5):
-        _hline(img, k, "4")
-        _vline(img, k, "4")
-    return img
-
-
-def girder_back(cross):
-    img = back_wall(77)
-    for x in range(T):
-        _set(img, x, 8, "2")
-        _set(img, x, 9, "3")
-        _set(img, x, 10, "2")
-    if cross:
-        for k in range(T):
-            _set(img, k, k, "2")
-            _set(img, k, 19 - k, "2")
-    return img
-
-
-def railing():
-    img = back_wall(81)
-    _hline(img, 6, "4")
-    _hline(img, 12, "3")
-    for x in (2, 10, 18):
-        _vline(img, x, "3", 6, 19)
-    return img
-
-
-def bunk():
-    img = back_wall(83)
-    _box(img, 0, 10, 19, 12, "o")
-    _box(img, 0, 8, 19, 9, "h")
-    _vline(img, 1, "2", 8, 19)
-    _vline(img, 18, "2", 8, 19)
-    return img
-
-
-def crates_back():
-    img = back_wall(85)
-    _box(img, 2, 6, 17, 19, "b")
-    _hline(img, 6, "n", 2, 17)
-    _hline(img, 12, "n", 2, 17)
-    return img
-
-
-def skirting(seed):
-    img = back_wall(seed)
-    for y in range(15, T):
-        for x in range(T):
-            _set(img, x, y, "3" if y == 15 else "2")
-    return img
-
-
-def wiring_box(seed):
-    img = back_wall(seed)
-    _box(img, 5, 4, 14, 14, "o")
-    _hline(img, 4, "h", 5, 14)
-    _set(img, 12, 7, "e")
-    _set(img, 7, 7, "y")
-    _vline(img, 9, "k", 15, 19)
-    return img
-
-
-def lamp_bracket(seed):
-    img = back_wall(seed)
-    _box(img, 7, 3, 12, 5, "2")
-    _box(img, 8, 6, 11, 8, "Y")
-    for x, y in ((6, 10), (13, 10), (9, 11), (10, 12), (5, 12), (14, 12)):
-        _set(img, x, y, "o")
-    return img
-
-
 def bunker_tiles():
     """Returns the 11x5 sheet; the builders are listed by index."""
     builders = {
@@ -420,32 +478,23 @@ def bunker_tiles():
         8: lambda: vent(8),
         9: lambda: cables(9),
         10: lambda: steel_panel(10),
-        11: lambda: rock(11),
-        12: lambda: rock(12),
-        13: lambda: concrete_mass(13),
         14: lambda: floor(14),
         15: lambda: floor(15, gravel=True),
-        16: lambda: concrete_mass(16, edge="top"),
-        17: lambda: concrete_mass(17, rebar=True),
+        16: lambda: concrete_mass(16, variant="crack"),
+        17: lambda: concrete_mass(17, variant="rebar"),
         18: lambda: skirting(18),
         19: lambda: stone_blocks(19),
         20: lambda: back_wall(20, 3),
         21: lambda: wiring_box(21),
-        22: lambda: rock(22, dark=True),
-        23: lambda: rock(23, dark=True),
-        24: lambda: concrete_mass(24, rebar=True),
         25: lambda: weathered_blocks(25),
-        26: lambda: concrete_mass(26, edge="bottom"),
-        27: lambda: concrete_mass(27),
-        28: lambda: concrete_mass(28, edge="top", rebar=True),
         29: lambda: lamp_bracket(29),
         30: lambda: stone_blocks(30, big=True),
-        31: lambda: poster(31, "achtung"),
-        32: lambda: poster(32, "exit"),
-        33: lambda: poster(33, "stripes"),
-        34: lambda: poster(34, "map"),
-        35: lambda: poster(35, "shelf"),
-        36: lambda: poster(36, "window"),
+        31: lambda: sign_tile(31, "achtung"),
+        32: lambda: sign_tile(32, "exit"),
+        33: lambda: sign_tile(33, "stripes"),
+        34: lambda: sign_tile(34, "map"),
+        35: lambda: sign_tile(35, "shelf"),
+        36: lambda: sign_tile(36, "window"),
         37: lambda: tiled_wall(37, False),
         38: lambda: tiled_wall(38, True),
         39: lambda: girder_back(False),
@@ -456,15 +505,17 @@ def bunker_tiles():
         44: railing,
         45: bunk,
         46: crates_back,
-        47: lambda: rock(47, dark=True),
+        47: lambda: rock(47),
         48: lambda: rock(48),
-        49: lambda: brick_wall(49, dark=False),
+        49: lambda: brick_wall(49, "red"),
         50: lambda: with_pipe(50, tee=True),
         51: lambda: with_pipe(51, end=True),
         52: lambda: planks("left"),
         53: lambda: planks(None),
         54: lambda: planks("right"),
     }
+    for index, sides in MASS_PIECES.items():
+        builders[index] = lambda index=index, sides=sides: concrete_mass(index, sides)
     sheet = canvas(COLUMNS * T, ROWS * T)
     for i in range(COLUMNS * ROWS):
         sheet.paste(builders[i](), ((i % COLUMNS) * T, (i // COLUMNS) * T))
@@ -476,47 +527,81 @@ def bunker_tiles():
 PLAN_W, PLAN_H = 106, 40
 
 
+def _arrowhead(d, x, y, dx, letter):
+    """A small filled arrowhead pointing along dx (+1 right, -1 left) with its tip at (x, y)."""
+    d.polygon([(x, y), (x - 3 * dx, y - 2), (x - 3 * dx, y + 2)], fill=col(letter))
+
+
 def v1_plan():
+    """One blueprint over the nine tiles: the side elevation across the middle row, the pulse jet
+    above it with the callouts, the dimension line, a front view and the title block below, and a
+    frame around the sheet, so every piece carries part of the one drawing. Lettering sits in the
+    open, never on a line."""
+    from .device_pictures import tiny_text
+
     w, h = PLAN_W * 3, PLAN_H * 3
     img = canvas(w, h, "u")
     d = pixel.draw(img)
     grid, line, faint = col("v"), col("C"), col("c")
-    for x in range(0, w, 8):
-        d.line([(x, 0), (x, h - 1)], fill=grid)
-    for y in range(0, h, 8):
-        d.line([(0, y), (w - 1, y)], fill=grid)
-    cy = 66
-    # fuselage: pointed nose, cylindrical body, tapering tail
-    top = [(20, cy), (34, cy - 10), (60, cy - 15), (200, cy - 15), (250, cy - 9), (262, cy - 6)]
-    bottom = [(262, cy + 6), (250, cy + 9), (200, cy + 15), (60, cy + 15), (34, cy + 10), (20, cy)]
-    d.line(top + bottom, fill=line)
-    # wing (plan view seen edge-on with a chord outline below)
-    d.line([(112, cy + 4), (150, cy + 4), (146, cy + 40), (124, cy + 40), (112, cy + 4)], fill=line)
-    # tail plane and fin
-    d.line([(236, cy - 8), (252, cy - 30), (262, cy - 30), (258, cy - 6)], fill=line)
-    d.line([(240, cy + 8), (256, cy + 20), (262, cy + 20), (258, cy + 6)], fill=line)
-    # pulse-jet tube on pylons above the rear body
-    d.rectangle([(176, cy - 33), (300, cy - 25)], outline=line)
-    d.line([(300, cy - 33), (308, cy - 35)], fill=line)
-    d.line([(300, cy - 25), (308, cy - 23)], fill=line)
-    d.line([(186, cy - 25), (192, cy - 15)], fill=line)
-    d.line([(262, cy - 25), (252, cy - 9)], fill=line)
-    # internal sections, dashed
-    for x in (48, 90, 112, 160, 200):
-        for y in range(cy - 14, cy + 15, 3):
+    for x in range(4, w - 4, 8):
+        d.line([(x, 4), (x, h - 5)], fill=grid)
+    for y in range(4, h - 4, 8):
+        d.line([(4, y), (w - 5, y)], fill=grid)
+    d.rectangle([(2, 1), (w - 3, h - 2)], outline=line)  # the sheet's frame
+    d.rectangle([(4, 3), (w - 5, h - 4)], outline=faint)
+    cy = 56
+    # side elevation: ogive nose, warhead, tank, the wing root and the tapering tail cone
+    top = [(16, cy), (22, cy - 7), (34, cy - 13), (52, cy - 16), (196, cy - 16), (236, cy - 10), (262, cy - 5)]
+    bottom = [(262, cy + 5), (236, cy + 10), (196, cy + 16), (52, cy + 16), (34, cy + 13), (22, cy + 7)]
+    d.line(top + bottom + [(16, cy)], fill=line)
+    for x in (52, 96, 150, 196):  # section joints, dashed
+        for y in range(cy - 15, cy + 16, 3):
             img.load()[x, y] = faint
-    # dimension line along the bottom
-    d.line([(20, 112), (308, 112)], fill=faint)
-    for x in (20, 308):
-        d.line([(x, 108), (x, 116)], fill=faint)
-    # title block
-    d.rectangle([(226, 90), (312, 106)], outline=line)
-    d.line([(226, 98), (312, 98)], fill=line)
-    from .sprites import text
-
-    text(img, 6, 4, "GEHEIM", "w")
-    text(img, 230, 90, "V1 BLATT", "C")
-    text(img, 230, 98, "1 BIS 9", "c")
+    d.line([(112, cy - 3), (150, cy - 3), (150, cy + 3), (112, cy + 3), (112, cy - 3)], fill=line)  # wing root
+    # tail: fin and tailplane
+    d.line([(232, cy - 10), (246, cy - 30), (256, cy - 30), (258, cy - 7)], fill=line)
+    d.line([(240, cy + 2), (262, cy + 2)], fill=line)
+    # the pulse jet above the rear, on two struts
+    d.rectangle([(168, cy - 36), (298, cy - 28)], outline=line)
+    d.line([(158, cy - 34), (168, cy - 36)], fill=line)
+    d.line([(158, cy - 30), (168, cy - 28)], fill=line)
+    d.line([(158, cy - 34), (158, cy - 30)], fill=line)
+    d.line([(298, cy - 36), (306, cy - 38)], fill=line)
+    d.line([(298, cy - 28), (306, cy - 26)], fill=line)
+    d.line([(180, cy - 28), (186, cy - 16)], fill=line)
+    d.line([(262, cy - 28), (252, cy - 11)], fill=line)
+    # callouts with leader lines
+    tiny_text(img, 44, 14, "SPRENGKOPF", "C")
+    d.line([(52, 21), (40, cy - 10)], fill=faint)
+    tiny_text(img, 110, 14, "ARGUS-ROHR", "C")
+    d.line([(150, 18), (172, cy - 36)], fill=faint)
+    tiny_text(img, 96, cy + 22, "TRAGFLAECHE", "C")
+    d.line([(120, cy + 21), (128, cy + 4)], fill=faint)
+    # the overall length, with its dimension line
+    y = 92
+    d.line([(16, y), (262, y)], fill=faint)
+    for x, dx in ((16, -1), (262, 1)):
+        d.line([(x, y - 4), (x, y + 4)], fill=faint)
+    _arrowhead(d, 17, y, -1, "c")
+    _arrowhead(d, 261, y, 1, "c")
+    d.rectangle([(121, y - 4), (155, y + 4)], fill=col("u"))
+    tiny_text(img, 124, y - 2, "8,32 M", "C")
+    # a front view: the round fuselage, the wing, the jet above
+    fx, fy = 46, 104
+    d.ellipse([(fx - 7, fy - 7), (fx + 7, fy + 7)], outline=line)
+    d.line([(fx - 30, fy + 1), (fx + 30, fy + 1)], fill=line)
+    d.ellipse([(fx - 3, fy - 17), (fx + 3, fy - 11)], outline=line)
+    d.line([(fx, fy - 11), (fx, fy - 7)], fill=line)
+    # the title block
+    d.rectangle([(214, 99), (310, 115)], outline=line)
+    d.line([(214, 107), (310, 107)], fill=line)
+    d.line([(262, 99), (262, 107)], fill=line)
+    tiny_text(img, 218, 101, "FI 103", "w")
+    tiny_text(img, 266, 101, "V1", "w")
+    tiny_text(img, 218, 109, "BLATT 1 BIS 9", "C")
+    # the stamp
+    d.rectangle([(8, 6), (38, 14)], outline=col("w"))
+    tiny_text(img, 11, 8, "GEHEIM", "w")
     return img
 
 

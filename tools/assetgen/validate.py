@@ -5,10 +5,13 @@ Usage: python3 -m assetgen.validate <asset folder>. Prints one line per problem;
 import json
 import os
 import re
+import subprocess
 import sys
 import wave
 
 from PIL import Image
+
+from . import audio, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -48,6 +51,11 @@ FIXED_ANIMATORS = {"player.animator": PLAYER_CONTROLLERS, "hit.animator": ["hit"
 FIXED_LAYOUTS = ["main.hud"]
 SCENE_NAME = "secret.bunker"
 
+PEAK_LIMIT_DBFS = -1.0
+DC_LIMIT = 0.01  # of full scale
+ONE_SHOT_SPREAD_LU = 4.0  # every one-shot within about 2 LU of the others' middle
+SOLID_COLLIDERS = {"stone", "ground", "platform"}  # the tile colliders the hero stands on
+
 # Characters a text may use: every one must have a glyph in the terminal font.
 TEXT_CHARACTERS = [chr(c) for c in range(32, 127)] + [chr(c) for c in range(0xC0, 0x180)]
 # The dossier lines drawn with the blackletter font.
@@ -65,6 +73,13 @@ PAIR_RUNS = [("letters.pl.offset", "\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u
              ("letters.de.offset", "\u00c4\u00cb\u00d6\u00dc\u00df"), ("small.letters.de.offset", "\u00e4\u00eb\u00f6\u00fc\u00df"),
              ("letters.it.offset", "\u00c0\u00c8\u00c9\u00cc\u00d2\u00d9"), ("small.letters.it.offset", "\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9")]
 BLOCK_RUNS = [("letters.utf8c3.offset", 0xC0, 32), ("letters.utf8c4.offset", 0x100, 64), ("letters.utf8c5.offset", 0x140, 64)]
+# (small letter, capital whose cell it takes) after each block run has filled its cells.
+BLOCK_SMALL_LETTERS = {
+    "letters.utf8c3.offset": [(c, c - 0x20) for c in range(0xE0, 0x100)],
+    "letters.utf8c4.offset": [(c, c - 1) for c in range(0x101, 0x138, 2)] + [(c, c - 1) for c in (0x13A, 0x13C, 0x13E)],
+    "letters.utf8c5.offset": [(c, c - 1) for c in (0x142, 0x144, 0x146, 0x148)] + [(c, c - 1) for c in range(0x14B, 0x178, 2)]
+    + [(c, c - 1) for c in (0x17A, 0x17C, 0x17E)],
+}
 
 
 class Report:
@@ -105,11 +120,14 @@ def _is_int(v):
 class Catalogue:
     """Everything read from the tree: resources by name and where they were declared."""
 
-    def __init__(self):
+    def __init__(self, root=None):
+        self.root = root
         self.resources = {}  # name -> (kind, rel, entry, picture size or None)
         self.animators = {}
         self.layouts = {}
         self.prefabs = {}
+        self.sounds = {}  # media rel -> its description entries (sound effects and music)
+        self.pcm = None  # media rel -> decoded samples, filled by the first sound check
 
 
 def description_path(rel):
@@ -208,23 +226,50 @@ def _place_run(cells, e, key, chars):
     if isinstance(o, dict):
         for i, c in enumerate(chars):
             cells[c] = (o["x"] + i * e["char.size"]["width"], o["y"])
+    return isinstance(o, dict)
+
+
+def _share(cells, small, capital):
+    """The small letter draws whatever its capital draws, also the blank corner cell."""
+    if capital in cells:
+        cells[small] = cells[capital]
+    else:
+        cells.pop(small, None)
 
 
 def font_glyphs(e):
-    """Maps every character the font defines to its cell origin, following the loader's fill order."""
+    """Maps every character the font defines to its cell origin, in the loader's fill order.
+
+    Later runs overwrite earlier ones, and each block run hands most of its small letters the
+    cell of their capital, so a lowercase accented letter draws its capital's cell. A character
+    missing from the result draws the texture's corner cell (0, 0).
+    """
     cells = {}
-    for key, first, count in ASCII_RUNS:
-        _place_run(cells, e, key, [chr(first + i) for i in range(count)])
-    if "small.letters.offset" not in e and "letters.offset" in e:
+    _place_run(cells, e, "letters.offset", [chr(65 + i) for i in range(26)])
+    if not _place_run(cells, e, "small.letters.offset", [chr(97 + i) for i in range(26)]) and "letters.offset" in e:
         for i in range(26):
             cells[chr(97 + i)] = cells[chr(65 + i)]
-    for key, chars in PAIR_RUNS:
-        _place_run(cells, e, key, chars)
+    for key, first, count in ASCII_RUNS:
+        if key not in ("letters.offset", "small.letters.offset"):
+            _place_run(cells, e, key, [chr(first + i) for i in range(count)])
+    for capitals, small in zip(PAIR_RUNS[0::2], PAIR_RUNS[1::2]):
+        if _place_run(cells, e, *capitals) and small[0] not in e:
+            _place_run(cells, e, capitals[0], small[1])
+        _place_run(cells, e, *small)
     for key, first, count in BLOCK_RUNS:
-        _place_run(cells, e, key, [chr(first + i) for i in range(count)])
-    for cap in [c for c in cells if 0xC0 <= ord(c) <= 0xDF and "letters.utf8c3.offset" in e]:
-        cells[chr(ord(cap) + 0x20)] = cells[cap]
+        if _place_run(cells, e, key, [chr(first + i) for i in range(count)]):
+            for small, capital in BLOCK_SMALL_LETTERS[key]:
+                _share(cells, chr(small), chr(capital))
+    _share(cells, "\u0140", "\u013f")
     return cells
+
+
+def engine_cell(cells, ch):
+    """The cell the engine draws for one character, or None for a character it skips without a column."""
+    code = ord(ch)
+    if code < 0x80 or 0xC0 <= code <= 0x17F:
+        return cells.get(ch, (0, 0))
+    return None
 
 
 def check_font(report, where, e, size):
@@ -324,7 +369,8 @@ def read_sound(report, cat, root, rel, desc, music):
     block = desc.get(section)
     if not isinstance(block, dict):
         return
-    for e in entries(report, description_path(rel), block, key):
+    cat.sounds[rel] = entries(report, description_path(rel), block, key)
+    for e in cat.sounds[rel]:
         where = "%s [%s]" % (rel, e.get("name.id"))
         register(report, cat, e.get("name.id"), kind, rel, e)
         loop = e.get("loop")
@@ -339,7 +385,7 @@ def read_sound(report, cat, root, rel, desc, music):
 
 
 def scan(root, report):
-    cat = Catalogue()
+    cat = Catalogue(root)
     for folder, pattern in MEDIA_FOLDERS.items():
         names = _listing(root, folder)
         if names is None:
@@ -444,7 +490,12 @@ def check_fixed(report, cat):
 
 
 def check_hero(report, cat):
-    """Every pose of the hero must carry the same rectangle collider."""
+    """Every pose of the hero must carry the same rectangle collider around the same anchor.
+
+    Poses may differ in width (a wide frame gives a falling hat or drifting smoke room), but the
+    anchor stays the top centre, so the body stands on the same point and the collider does not
+    move when the pose changes.
+    """
     if "player.animator" not in cat.animators:
         return
     rel, a = cat.animators["player.animator"]
@@ -460,11 +511,11 @@ def check_hero(report, cat):
         rect_ = collider["rectangle"]
         if res[2].get("anchor") == "top" and rect_["offset"]["y"] + rect_["size"]["height"] != res[2].get("height"):
             report.error(res[1], "hero animation %r: the collider must end on the frame's bottom row, where the feet are" % c.get("resource.ref.id"))
-        shape = (rect_, res[2].get("anchor"), res[2].get("width"), res[2].get("height"))
+        shape = (rect_, res[2].get("anchor"), res[2].get("height"))
         if first is None:
             first = (c.get("resource.ref.id"), shape)
         elif shape != first[1]:
-            report.error(res[1], "hero animation %r has another collider, anchor or size than %r" % (c.get("resource.ref.id"), first[0]))
+            report.error(res[1], "hero animation %r has another collider, anchor or height than %r" % (c.get("resource.ref.id"), first[0]))
 
 
 def check_fonts(report, cat):
@@ -493,6 +544,122 @@ def check_fonts(report, cat):
                 report.error("fraktur.font", "no glyph for %r used in %r" % ("".join(missing), line))
         if size["width"] > 9 or size["height"] > 10:
             report.error("fraktur.font", "glyph cell %dx%d exceeds 9x10" % (size["width"], size["height"]))
+        check_dossier_top_row(report, cat, cells, size)
+
+
+def tile_tones(img, entry):
+    """(mean, standard deviation) of the luminance of each tile's opaque pixels, by tile index."""
+    o, ts = entry["offset"], entry["tile.size"]
+    tones = {}
+    for i in range(entry["columns"] * entry["rows"]):
+        x = o["x"] + (i % entry["columns"]) * ts["width"]
+        y = o["y"] + (i // entry["columns"]) * ts["height"]
+        lum = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b, a in img.crop((x, y, x + ts["width"], y + ts["height"])).getdata() if a]
+        if lum:
+            mean = sum(lum) / len(lum)
+            tones[i] = (mean, (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5)
+    return tones
+
+
+def check_tile_readability(report, cat):
+    """Solid tiles must stand out of the background: every tile without a collider darker and
+    lower in contrast than every tile the hero can stand on."""
+    for name, (kind, rel, entry, _size) in sorted(cat.resources.items()):
+        if kind != "tileset" or not entry.get("colliders"):
+            continue
+        solid = {i for c in entry["colliders"] if c.get("name") in SOLID_COLLIDERS for i in c.get("idxs", [])}
+        with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+            tones = tile_tones(img.convert("RGBA"), entry)
+        walls = {i: t for i, t in tones.items() if i not in solid and not any(i in c.get("idxs", []) for c in entry["colliders"])}
+        solids = {i: t for i, t in tones.items() if i in solid}
+        if not walls or not solids:
+            continue
+        for k, what in ((0, "brightness"), (1, "contrast")):
+            wall = max(walls, key=lambda i: walls[i][k])
+            block = min(solids, key=lambda i: solids[i][k])
+            if walls[wall][k] >= solids[block][k]:
+                report.error(name, "background tile %d has a %s of %.0f, not below solid tile %d (%.0f)"
+                             % (wall, what, walls[wall][k], block, solids[block][k]))
+
+
+def _decoded(report, cat, rel):
+    """The PCM of a sound file, or None (reported) when it cannot be read."""
+    path = os.path.join(cat.root, rel)
+    try:
+        return audio.read_ogg(path) if rel.endswith(".ogg") else audio.read_wav(path)
+    except (OSError, EOFError, ValueError, wave.Error, subprocess.CalledProcessError) as e:
+        report.error(rel, "cannot be measured (%s)" % e)
+        return None
+
+
+def _measured(report, cat):
+    """PCM of every WAV and OGG sound, decoded once per validation."""
+    if cat.pcm is None:
+        cat.pcm = {}
+        for rel in sorted(cat.sounds):
+            if rel.endswith((".wav", ".ogg")):
+                pcm = _decoded(report, cat, rel)
+                if pcm is not None:
+                    cat.pcm[rel] = pcm
+    return cat.pcm
+
+
+def check_sound_levels(report, cat):
+    """Headroom, no clipped samples and no DC offset in every sound and music file."""
+    for rel, pcm in _measured(report, cat).items():
+        peak = audio.peak_dbfs(pcm)
+        if peak > PEAK_LIMIT_DBFS:
+            report.error(rel, "peak %.2f dBFS is above %.0f dBFS" % (peak, PEAK_LIMIT_DBFS))
+        clipped = audio.clipped_samples(pcm)
+        if clipped:
+            report.error(rel, "%d samples are clipped at full scale" % clipped)
+        dc = audio.dc_offset(pcm)
+        if dc > DC_LIMIT:
+            report.error(rel, "DC offset %.3f of full scale exceeds %.2f" % (dc, DC_LIMIT))
+
+
+def check_loop_seams(report, cat):
+    """A looping sound must run on from its last sample into its first without a click."""
+    for rel, pcm in _measured(report, cat).items():
+        if not any(e.get("loop") == -1 for e in cat.sounds.get(rel, [])):
+            continue
+        join, inner = audio.loop_seam(pcm)
+        if join > inner:
+            report.error(rel, "loops with a step of %d at the seam, larger than any step inside (%d)" % (join, inner))
+
+
+def check_one_shot_loudness(report, cat):
+    """Sounds played once should be equally loud, so none drowns or hides another."""
+    levels = []
+    for rel, pcm in _measured(report, cat).items():
+        if rel.startswith("sfx/") and all(e.get("loop") == 0 for e in cat.sounds.get(rel, [])):
+            lufs = audio.loudness_lufs(pcm)
+            if lufs != float("-inf"):
+                levels.append((lufs, rel))
+    if len(levels) < 2:
+        return
+    (low, quiet), (high, loud) = min(levels), max(levels)
+    if high - low > ONE_SHOT_SPREAD_LU:
+        report.error("sfx", "one-shot loudness spreads over %.1f LU, from %s (%.1f LUFS) to %s (%.1f LUFS); keep it within %.0f LU"
+                     % (high - low, quiet, low, loud, high, ONE_SHOT_SPREAD_LU))
+
+
+# The plan preview centres dossier line k on y 124 + 10 k and uncovers it with white patches from
+# y 120 down: a glyph row above y 120 on the first line stays black on black.
+DOSSIER_FIRST_LINE_Y, PATCHES_TOP = 124, 120
+
+
+def check_dossier_top_row(report, cat, cells, size):
+    hidden = PATCHES_TOP - (DOSSIER_FIRST_LINE_Y - size["height"] // 2)
+    if hidden <= 0 or cat.root is None:
+        return
+    _kind, rel, _entry, _size = cat.resources["fraktur.font"]
+    with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+        alpha = img.convert("RGBA").getchannel("A")
+        for c in sorted(set(DOSSIER_LINES[0]) & set(cells)):
+            x, y = cells[c]
+            if alpha.crop((x, y, x + size["width"], y + hidden)).getbbox():
+                report.error("fraktur.font", "%r draws in its top %d row(s), which the first dossier line hides" % (c, hidden))
 
 
 def source_texts(repo):
@@ -517,6 +684,11 @@ def source_texts(repo):
     return found
 
 
+# The block run of U+00C0..U+00DF hands U+00E0..U+00FF the cells 0x20 below; for two of them that
+# is not their capital, so no drawing can serve both: they would show as the other character.
+DRAWN_AS_ANOTHER = {"\u00f7": "\u00d7", "\u00ff": "\u00df"}
+
+
 def check_source_texts(report, cat, repo):
     res = cat.resources.get("terminal.font")
     if not res or res[0] != "font":
@@ -525,6 +697,9 @@ def check_source_texts(report, cat, repo):
     for c, where in sorted(source_texts(repo).items()):
         if c not in cells or not (0xC0 <= ord(c) <= 0x17F):
             report.error(where, "text character %r (U+%04X) has no glyph in terminal.font" % (c, ord(c)))
+        elif c in DRAWN_AS_ANOTHER and "letters.utf8c3.offset" in res[2]:
+            report.error(where, "text character %r (U+%04X) draws as %r: the font's lookup shares their cell"
+                         % (c, ord(c), DRAWN_AS_ANOTHER[c]))
 
 
 def check_sizes(report, cat):
@@ -567,13 +742,68 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
+# The main menu: the items' column with its highlight, and the smoking hero's point.
+MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
+MENU_HERO_POINT = (70, 50)
+
+
+def anchor_point(anchor, w, h):
+    """The anchor of a description against a size, as the loader resolves it."""
+    named = {"center": (w // 2, h // 2), "top": (w // 2, 0), "top.right": (w - 1, 0), "right.top": (w - 1, 0),
+             "right": (w - 1, h // 2), "right.bottom": (w - 1, h - 1), "bottom.right": (w - 1, h - 1),
+             "bottom": (w // 2, h - 1), "bottom.left": (0, h - 1), "left.bottom": (0, h - 1), "left": (0, h // 2)}
+    if isinstance(anchor, dict):
+        return anchor["x"], anchor["y"]
+    return named.get(anchor, (0, 0))
+
+
+def _ink_box(cat, name, point):
+    """The screen box of an image's (or all of an animation's frames') opaque pixels drawn at point."""
+    kind, rel, e, size = cat.resources[name]
+    if kind == "animation":
+        rects, (w, h) = animation_frames(e, size)
+    else:
+        w, h = e.get("width", size[0] - e.get("offset.x", 0)), e.get("height", size[1] - e.get("offset.y", 0))
+        rects = [(e.get("offset.x", 0), e.get("offset.y", 0), w, h)]
+    ax, ay = anchor_point(e.get("anchor"), w, h)
+    box = None
+    with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
+        alpha = img.convert("RGBA").getchannel("A")
+        for x, y, fw, fh in rects:
+            ink = alpha.crop((x, y, x + fw, y + fh)).getbbox()
+            if ink:
+                b = (point[0] - ax + ink[0], point[1] - ay + ink[1], point[0] - ax + ink[2], point[1] - ay + ink[3])
+                box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+    return box
+
+
+def _overlap(a, b):
+    return a and b and a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check_menu_layout(report, cat):
+    """The menu's background picture must leave the item column and the smoking hero free."""
+    if cat.root is None or "player.animator" not in cat.animators:
+        return
+    logo = cat.resources.get("game.logo")
+    smoke = [c.get("resource.ref.id") for c in cat.animators["player.animator"][1].get("controllers", [])
+             if c.get("name.id") == "smoke"]
+    if not logo or "background.pistol" not in cat.resources or not smoke or smoke[0] not in cat.resources:
+        return
+    logo_w = logo[2].get("width", logo[3][0] - logo[2].get("offset.x", 0))
+    picture = _ink_box(cat, "background.pistol", (320 - logo_w // 2, 115))
+    for what, box in (("the menu items' column", MENU_COLUMN), ("the smoking hero", _ink_box(cat, smoke[0], MENU_HERO_POINT))):
+        if _overlap(picture, box):
+            report.error("background.pistol", "drawn at (%d, 115) it covers %s" % (320 - logo_w // 2, what))
+
+
 def validate(root, require_fixed=True, repo=None):
     """Returns the list of problems found in the asset tree at root."""
     report = Report()
     cat = scan(root, report)
-    stages = [check_references]
+    stages = [check_references, check_tile_readability, check_sound_levels, check_loop_seams, check_one_shot_loudness]
     if require_fixed:
-        stages += [check_fixed, check_hero, check_fonts, check_sizes]
+        stages += [check_fixed, check_hero, check_fonts, check_sizes, check_menu_layout]
     for stage in stages:
         try:
             stage(report, cat)
@@ -581,6 +811,7 @@ def validate(root, require_fixed=True, repo=None):
             report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
+        text_fit.check_game_texts(report, cat, repo)
     return report.errors
 
 

@@ -10,17 +10,23 @@ CC=clang CXX=clang++ cmake -G Ninja -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWit
   -DTV_BUILD_FUZZERS=ON -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
 
+root=$PWD
 pids=()
 names=()
+works=()
 for exe in build/fuzz/fuzz/*_fuzz; do
   name=$(basename "$exe" _fuzz)
-  corpus=$(mktemp -d)
-  cp -r "fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
-  log="build/fuzz/$name.log"
-  "$exe" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-    -print_final_stats=1 >"$log" 2>&1 &
+  # Each target runs in a scratch folder of its own and is handed its corpus by a relative path,
+  # as a developer starting it by hand would: a target must never lose its corpus that way.
+  work=$(mktemp -d)
+  mkdir "$work/corpus"
+  cp -r "fuzz/corpus/$name/." "$work/corpus/" 2>/dev/null || true
+  log="$root/build/fuzz/$name.log"
+  (cd "$work" && "$root/$exe" corpus -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=4096 -print_final_stats=1) >"$log" 2>&1 &
   pids+=($!)
   names+=("$name")
+  works+=("$work")
 done
 
 failed=0
@@ -33,4 +39,5 @@ for i in "${!pids[@]}"; do
     failed=1
   fi
 done
+rm -rf "${works[@]}"
 exit $failed

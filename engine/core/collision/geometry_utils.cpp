@@ -48,8 +48,9 @@ bool SegmentsMeet(const WidePoint& a1, const WidePoint& a2, const WidePoint& b1,
            (o3 == 0 && InBox(b1, b2, a1)) || (o4 == 0 && InBox(b1, b2, a2));
 }
 
-// Exact on an axis, otherwise the Euclidean distance rounded half away from zero.
-std::int64_t WholePixelDistance(const Position& p, const Position& q) {
+}  // namespace
+
+std::int64_t GeometryUtils::Distance(const Position& p, const Position& q) {
     const std::int64_t dx = static_cast<std::int64_t>(p.x) - q.x;
     const std::int64_t dy = static_cast<std::int64_t>(p.y) - q.y;
     if (dx == 0) {
@@ -62,8 +63,6 @@ std::int64_t WholePixelDistance(const Position& p, const Position& q) {
     return static_cast<std::int64_t>(std::round(std::sqrt(static_cast<double>(squares))));
 }
 
-}  // namespace
-
 bool GeometryUtils::Intersects(const Rectangle& a, const Rectangle& b) {
     return std::int64_t{a.x} + a.width > b.x && std::int64_t{b.x} + b.width > a.x &&
            std::int64_t{a.y} + a.height > b.y && std::int64_t{b.y} + b.height > a.y;
@@ -72,7 +71,7 @@ bool GeometryUtils::Intersects(const Rectangle& a, const Rectangle& b) {
 bool GeometryUtils::Intersects(const Rectangle& rect, const Circle& circle) {
     const Position nearest(std::clamp(circle.centre.x, rect.x, rect.GetRight()),
                            std::clamp(circle.centre.y, rect.y, rect.GetBottom()));
-    return WholePixelDistance(nearest, circle.centre) <= circle.radius;
+    return Distance(nearest, circle.centre) <= circle.radius;
 }
 
 bool GeometryUtils::Intersects(const Rectangle& rect, const LineSegment& segment) {
@@ -131,7 +130,7 @@ bool GeometryUtils::IsInside(const Position& point, const Rectangle& rect) {
 }
 
 bool GeometryUtils::IsInside(const Position& point, const Circle& circle) {
-    return WholePixelDistance(point, circle.centre) <= circle.radius;
+    return Distance(point, circle.centre) <= circle.radius;
 }
 
 bool GeometryUtils::IsInside(const Position& point, const LineSegment& segment) {
@@ -220,9 +219,7 @@ std::optional<Position> GeometryUtils::GetIntersectionPoint(const Circle& circle
     const std::optional<Position> first = pointAt((-bD - s) / (2.0 * aD));
     const std::optional<Position> second = pointAt((-bD + s) / (2.0 * aD));
     if (first && second) {
-        return WholePixelDistance(*first, segment.p1) < WholePixelDistance(*second, segment.p1)
-                   ? first
-                   : second;
+        return Distance(*first, segment.p1) < Distance(*second, segment.p1) ? first : second;
     }
     return first ? first : second;
 }

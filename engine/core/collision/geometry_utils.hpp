@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ class GeometryUtils {
     static bool Intersects(const Rectangle& rect, const IsometricParallelogram& shape);
     /// The closed segments share a point.
     static bool Intersects(const LineSegment& a, const LineSegment& b);
+
+    /// Exact on an axis; otherwise the Euclidean distance rounded half away from zero, its
+    /// squares summed without overflow.
+    static std::int64_t Distance(const Position& a, const Position& b);
 
     /// Half-open: the left and top edges belong to the rectangle, the right and bottom not.
     static bool IsInside(const Position& point, const Rectangle& rect);

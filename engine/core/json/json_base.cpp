@@ -396,9 +396,12 @@ std::vector<std::string> JsonBase::ScanFolder(const std::filesystem::path& folde
         return found;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string path = entry.path().string();
-        if (std::regex_match(path, regex)) {
-            found.push_back(std::move(path));
+        // Only the name is matched: the library's matcher recurses once per character, and a
+        // long folder path would exhaust the stack. Every pattern in use starts with ".+", which
+        // the folder part would have satisfied, so a name still needs one character before the
+        // rest of the pattern.
+        if (std::regex_match(entry.path().filename().string(), regex)) {
+            found.push_back(entry.path().string());
         }
     }
     // Listings come in the file system's own order; sorting makes Ids the same on every machine.

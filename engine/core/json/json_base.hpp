@@ -67,8 +67,8 @@ class JsonBase {
     Position ParseAnchor(const json& value, const Size& size) const;
     /// The media path up to its last "." followed by ".json"; warns when that file is missing.
     std::string GetDescriptionFile(const std::string& asset) const;
-    /// The folder's entries whose whole path matches the pattern, sorted by name; warns and
-    /// returns nothing when the folder does not exist.
+    /// The paths of the folder's entries whose whole name matches the pattern, sorted by name;
+    /// warns and returns nothing when the folder does not exist.
     std::vector<std::string> ScanFolder(const std::filesystem::path& folder,
                                         const std::regex& regex) const;
 };

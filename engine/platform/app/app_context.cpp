@@ -55,7 +55,8 @@ void AppContext::Release() {
 
 AppContext::AppContext()
     : window(Settings().appName, WindowSize(), Settings().fullscreen),
-      renderer(window, LogicalSize()) {}
+      renderer(window, LogicalSize()),
+      frame(window, renderer) {}
 
 void AppContext::ApplyWindowSize() {
     window.SetSize(WindowSize(), true);

@@ -1,31 +1,74 @@
 #include "engine/platform/app/settings_manager.hpp"
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <iostream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <system_error>
+#include <string_view>
 
+#include "engine/core/json/json_int.hpp"
 #include "engine/core/text/locales_manager.hpp"
+#include "engine/platform/files/regular_file.hpp"
 
 namespace Movra::Settings {
 
 namespace {
 
-// The JSON library's integer conversion, except that a fraction outside the range of int is
-// clamped first: converting it directly is undefined behaviour.
-int32_t ReadInteger(const nlohmann::json& value) {
-    if (value.is_number_float()) {
-        const double number = std::clamp(value.get<double>(),
-                                         static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                         static_cast<double>(std::numeric_limits<int32_t>::max()));
-        return static_cast<int32_t>(number);
+/// No settings file comes near this size; a larger one is refused before it is read.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+/// Eight letters no other program can predict; the process id and a count stand in should the
+/// system's random source fail, since the exclusive creation alone keeps the file safe.
+std::string RandomLetters() {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<std::uint64_t> count{0};
+    std::uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+        bits = (static_cast<std::uint64_t>(getpid()) << 32) ^ ++count;
     }
-    return value.get<int32_t>();
+    std::string letters;
+    for (int i = 0; i < 8; ++i) {
+        letters += kLetters[bits % kLetters.size()];
+        bits /= kLetters.size();
+    }
+    return letters;
+}
+
+/// Creates a temporary file beside the settings file under a name no one else has taken:
+/// exclusively, so a link placed there is never followed and two saves never share a file.
+int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path;
+        temporary += ".tmp." + RandomLetters();
+        const int descriptor =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+/// Writes all of text and makes it durable; false when any step fails.
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fsync(descriptor) == 0;
 }
 
 }  // namespace
@@ -66,12 +109,20 @@ std::filesystem::path SettingsManagerCore::SettingsFilePath() {
 }
 
 void SettingsManagerCore::Load() {
-    std::ifstream file(SettingsFilePath(), std::ios::binary);
-    if (!file.is_open()) {
+    Platform::RegularFile file(SettingsFilePath());
+    if (!file.IsOpen()) {
+        // Nothing there is a first run. Anything else is the player's, and writing over it at
+        // the end would lose it.
+        if (!file.Missing()) {
+            keepExistingFile_ = true;
+            std::cerr << "Failed to read '" << SettingsFilePath() << "', error: " << file.Failure()
+                      << "; using default settings and leaving the file as it is" << std::endl;
+        }
         return;
     }
     try {
-        const nlohmann::json document = nlohmann::json::parse(file, nullptr, true, false);
+        const nlohmann::json document =
+            nlohmann::json::parse(file.ReadAll(kMaxFileBytes), nullptr, true, false);
         if (document.is_object()) {
             if (const auto it = document.find("language"); it != document.end()) {
                 if (const auto chosen = Locales::stringToEnum(it->get<std::string>())) {
@@ -79,7 +130,7 @@ void SettingsManagerCore::Load() {
                 }
             }
             if (const auto it = document.find("pixel_scale"); it != document.end()) {
-                setPixelScale(ReadInteger(*it));
+                setPixelScale(JsonToInt(*it));
             }
             if (const auto it = document.find("fullscreen"); it != document.end()) {
                 fullscreen = it->get<bool>();
@@ -88,10 +139,10 @@ void SettingsManagerCore::Load() {
                 introEnabled = it->get<bool>();
             }
             if (const auto it = document.find("music_volume"); it != document.end()) {
-                musicVolume = ReadInteger(*it);
+                musicVolume = JsonToInt(*it);
             }
             if (const auto it = document.find("sound_fx_volume"); it != document.end()) {
-                soundFxVolume = ReadInteger(*it);
+                soundFxVolume = JsonToInt(*it);
             }
         }
     } catch (const std::exception& error) {
@@ -107,6 +158,9 @@ void SettingsManagerCore::Load() {
 }
 
 void SettingsManagerCore::Save() const {
+    if (keepExistingFile_) {
+        return;
+    }
     nlohmann::json document;
     document["language"] = Locales::enumToString(language);
     document["pixel_scale"] = pixelScale;
@@ -123,17 +177,14 @@ void SettingsManagerCore::Save() const {
 
     // The new content goes to a file beside the old one and replaces it only when it is
     // complete, so a full disk or a crash never leaves a truncated settings.json behind.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
+    std::filesystem::path temporary;
+    const int descriptor = CreateTemporaryBeside(path, temporary);
+    if (descriptor < 0) {
         throw std::runtime_error("Failed to open settings.json for writing");
     }
-    out << document.dump(4);
-    out.flush();
-    out.close();
+    const bool written = WriteAll(descriptor, document.dump(4));
     std::error_code ignored;
-    if (out.fail()) {
+    if (close(descriptor) != 0 || !written) {
         std::filesystem::remove(temporary, ignored);
         throw std::runtime_error("Failed to write settings.json");
     }

@@ -34,9 +34,11 @@ class SettingsManagerCore {
     /// Sets the language here and as the text table's current language.
     void setLanguage(Locales::Language value);
 
-    /// Reads the settings file; a file that fails part-way keeps what was read before.
+    /// Reads the settings file; a file that fails part-way keeps what was read before. A file
+    /// that exists but cannot be read is reported and left alone: Save will not replace it.
     void Load();
-    /// Writes the settings file by replacing it whole, so a failure leaves the old one intact.
+    /// Writes the settings file by replacing it whole, so a failure leaves the old one intact;
+    /// concurrent saves each use a temporary file of their own.
     void Save() const;
     /// settings.json in the current directory, evaluated anew on every call.
     static std::filesystem::path SettingsFilePath();
@@ -61,6 +63,9 @@ class SettingsManagerCore {
     int32_t lastNonZeroPixelScale = 1;
 
   private:
+    /// Set when a file is in the way that could not be read; it is never written over.
+    bool keepExistingFile_ = false;
+
     struct DeferLoad {};
     explicit SettingsManagerCore(DeferLoad) {}
     friend class SettingsManager;

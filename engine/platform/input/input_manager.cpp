@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/platform/time/time_source.hpp"
+
 namespace Movra::Input {
 
 InputManager::InputManager(EventHandlerInterface* owner) : owner_(owner) {
@@ -32,8 +34,7 @@ void InputManager::UnRegisterInputHandler(EventHandlerInterface* handler) {
 
 void InputManager::ProcessEvents() {
     SDL_Event event;
-    // An error from the wait counts as a time-out.
-    if (SDL_WaitEventTimeout(&event, 10) != 1) {
+    if (!SDL2::TimeSource::Current().WaitEvent(event, 10)) {
         return;
     }
     Dispatch(event, true);

@@ -31,8 +31,13 @@ void KeyboardState::Update(const SDL_Event& event) {
         return;
     }
     const bool down = event.type == SDL_KEYDOWN;
-    held[index] = down;
-    if (event.key.repeat != 0) {
+    const bool repeat = event.key.repeat != 0;
+    // A repeat of P or Escape must not count as holding it: a key held through one screen's
+    // end would otherwise toggle the pause menu at the repeat rate or end the next screen.
+    if (!(down && repeat && (index == P || index == Escape))) {
+        held[index] = down;
+    }
+    if (repeat) {
         pressed[index] = false;
         released[index] = false;
     } else {

@@ -51,7 +51,8 @@ class KeyboardState {
     /// The index of a tracked key code, or -1 for any other key.
     static int IndexOf(SDL_Keycode key);
 
-    /// Takes a key-down or key-up event of a tracked key; every other event changes nothing.
+    /// Takes a key-down or key-up event of a tracked key; every other event changes nothing. A
+    /// repeated key-down leaves the held flag of P and of Escape as it was.
     void Update(const SDL_Event& event);
     /// Clears every flag.
     void Reset();

@@ -22,6 +22,10 @@ void DrawRect(SDL_Renderer* renderer, const Movra::Rectangle& rect) {
 }
 
 void FillRect(SDL_Renderer* renderer, const Movra::Rectangle& rect) {
+    // SDL fills a column or a row for a rectangle without width or height.
+    if (rect.width <= 0 || rect.height <= 0) {
+        return;
+    }
     const Rect area(rect);
     SDL_RenderFillRect(renderer, &area);
 }

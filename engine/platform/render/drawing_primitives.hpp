@@ -19,7 +19,7 @@ void DrawLine(SDL_Renderer* renderer, const Movra::Position& a, const Movra::Pos
 void DrawLine(SDL_Renderer* renderer, const Movra::LineSegment& segment);
 /// The one-pixel outline of the rectangle.
 void DrawRect(SDL_Renderer* renderer, const Movra::Rectangle& rect);
-/// The filled rectangle.
+/// The filled rectangle; one without width or height fills nothing.
 void FillRect(SDL_Renderer* renderer, const Movra::Rectangle& rect);
 /// A frame of four filled strips of the given thickness along the rectangle's inner edges.
 void DrawFrame(SDL_Renderer* renderer, const Movra::Rectangle& rect, int thickness);

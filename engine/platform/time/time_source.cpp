@@ -17,6 +17,11 @@ TimeSource* installed = nullptr;
 
 }  // namespace
 
+bool TimeSource::WaitEvent(SDL_Event& event, int timeoutMs) {
+    // An error from the wait counts as a time-out.
+    return SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+}
+
 TimeSource& TimeSource::System() {
     static SdlTimeSource system;
     return system;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <SDL_events.h>
+
 #include <cstdint>
 
 namespace SDL2 {
 
-/// Where the engine reads wall-clock milliseconds and sleeps. The game clock, the frame timer and
-/// anything else that waits goes through here, so tests can step time exactly.
+/// Where the engine reads wall-clock milliseconds, sleeps and waits for events. The game clock,
+/// the frame timer, the fades and the event pump all go through here, so tests can step time
+/// exactly and run a screen's loop without a real wait.
 class TimeSource {
   public:
     virtual ~TimeSource() = default;
@@ -14,6 +17,9 @@ class TimeSource {
     virtual std::uint64_t GetTicks64() = 0;
     /// Blocks for the given milliseconds (SDL_Delay by default).
     virtual void Delay(std::uint32_t ms) = 0;
+    /// Waits up to timeoutMs for one event and takes it into event; false when none arrived in
+    /// time. SDL_WaitEventTimeout unless a source answers otherwise.
+    virtual bool WaitEvent(SDL_Event& event, int timeoutMs);
 
     /// The source in force: SDL's own unless a test installed another.
     static TimeSource& Current();

@@ -1,11 +1,10 @@
 #include "engine/resources/animators/animator_manager.hpp"
 
-#include <fstream>
-#include <iostream>
-#include <regex>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/resources/catalogue/description_file.hpp"
+#include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::Animators {
@@ -24,25 +23,12 @@ AnimatorManagerCore::AnimatorManagerCore()
     : release_(Platform::ReleaseStage::Animators, [this] { Release(); }) {}
 
 void AnimatorManagerCore::LoadAssets(const std::initializer_list<std::string>& folders) {
-    try {
-        const std::regex pattern(R"(.+\.json)");
-        for (const std::string& folder : folders) {
-            for (const std::string& path : ScanFolder(folder, pattern)) {
-                parseJson(path);
-            }
-        }
-    } catch (...) {
-        std::cerr << kLoadAssets << " failed!" << std::endl;
-        throw;
-    }
+    Resources::ReadEachJsonFile(
+        *this, folders, [this](const std::string& path) { parseJson(path); }, kLoadAssets);
 }
 
 void AnimatorManagerCore::parseJson(const std::string& path) {
-    std::ifstream stream(path);
-    if (!stream) {
-        throw std::runtime_error(std::string(kParseJson) + " ifstream failed for " + path);
-    }
-    const json root = json::parse(stream);
+    const json root = Resources::ReadDescriptionFile(kParseJson, path);
     if (!root.is_object() || !root.contains("animator")) {
         return;
     }
@@ -52,11 +38,25 @@ void AnimatorManagerCore::parseJson(const std::string& path) {
 
     const Resources::ResourceManagerCore& catalogue = Resources::ResourceManager::Instance();
     std::vector<ControllerDefinition> definitions;
+    std::vector<std::string> resourceNames;
     if (controllers.is_array()) {
         for (const json& controller : controllers) {
             auto id = controller.at("name.id").get<std::string>();
-            const auto resource = controller.at("resource.ref.id").get<std::string>();
+            auto resource = controller.at("resource.ref.id").get<std::string>();
             definitions.push_back({std::move(id), catalogue.CheckNameId(resource)});
+            resourceNames.push_back(std::move(resource));
+        }
+    }
+    // Building the animator would refuse such a resource too, but only with std::bad_cast.
+    for (std::size_t index = 0; index < definitions.size(); ++index) {
+        const auto found = catalogue.resources.find(definitions[index].resource);
+        if (found == catalogue.resources.end()) {
+            continue;
+        }
+        const Resources::Type type = found->second.object().GetType();
+        if (type != Resources::Type::Animation) {
+            throw Resources::DetailedError<std::bad_cast>(
+                Resources::WrongKindText(resourceNames[index], type, Resources::Type::Animation));
         }
     }
     Animator built(definitions);

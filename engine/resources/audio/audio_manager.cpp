@@ -186,6 +186,20 @@ void AudioManagerCore::Stop(const Resources::Sound& sound, int fadeOut) {
     }
 }
 
+void AudioManagerCore::Halt(const Resources::Sound& sound) {
+    if (!Ready()) {
+        // Without a mixer there is nothing to halt, but the address must still be forgotten.
+        std::lock_guard lock(mutex);
+        if (const std::optional<int> channel = channels.findByValue(&sound)) {
+            channels.eraseByKey(*channel);
+        }
+        return;
+    }
+    if (const std::optional<int> channel = PlayingChannelOf(sound)) {
+        HaltAndForget(sound, *channel);
+    }
+}
+
 bool AudioManagerCore::IsPlaying(const Resources::Sound& sound) {
     if (!MixerOpen()) {
         return ChannelOf(sound).has_value();

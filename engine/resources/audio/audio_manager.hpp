@@ -41,6 +41,10 @@ class AudioManagerCore {
     void Play(const Resources::Sound& sound, int fadeIn);
     /// Fades the sound's channel out over fadeOut ms, or halts it at once for 0.
     void Stop(const Resources::Sound& sound, int fadeOut);
+    /// Halts the sound's channel at once and forgets the sound, without fade. Its owner calls
+    /// this before the sound goes away: the manager knows sounds by address, and a later sound
+    /// at the same address must not be taken for this one.
+    void Halt(const Resources::Sound& sound);
     /// Whether the sound has a channel (playing or paused).
     bool IsPlaying(const Resources::Sound& sound);
     /// Applies the master effects volume and the sound's current volume to its channel.

@@ -3,17 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
+#include <limits>
 #include <stdexcept>
+
+#include "engine/platform/files/regular_file.hpp"
+#include "engine/resources/catalogue/load_failure.hpp"
 
 namespace Movra::Resources {
 
 json ReadDescriptionFile(const char* signature, const std::string& path) {
-    std::ifstream stream(path);
-    if (!stream) {
-        throw std::runtime_error(std::string(signature) + " ifstream failed for " + path);
+    Platform::RegularFile file(path);
+    if (!file.IsOpen()) {
+        throw DetailedError<std::runtime_error>(
+            file.Failure(), std::string(signature) + " ifstream failed for " + path);
     }
-    return json::parse(stream);
+    return json::parse(file.ReadAll(std::numeric_limits<std::size_t>::max()));
 }
 
 bool IsInGroups(const json& root, const std::set<std::string>& groups) {
@@ -39,7 +43,7 @@ const json* DescriptionSection(const json& root, const char* key) {
 }
 
 void RequirePng(const char* signature, const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = Platform::OpenRegularFileStream(path);
     if (file == nullptr) {
         // The scope that loads the file reports it with SDL's own error.
         return;

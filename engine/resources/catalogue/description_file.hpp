@@ -7,8 +7,9 @@
 
 namespace Movra::Resources {
 
-/// The whole description at path as strict JSON; a file that cannot be opened throws
-/// std::runtime_error with signature, " ifstream failed for " and the path.
+/// The whole description at path as strict JSON; a file that cannot be opened, or is no regular
+/// file, throws std::runtime_error with signature, " ifstream failed for " and the path, whose
+/// detail (load_failure.hpp) gives the reason.
 json ReadDescriptionFile(const char* signature, const std::string& path);
 
 /// Reads the root's optional "group", which must be a string. Groups select nothing yet: every

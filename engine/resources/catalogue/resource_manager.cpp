@@ -10,6 +10,7 @@
 #include "engine/core/json/json_int.hpp"
 #include "engine/core/json/json_value_or.hpp"
 #include "engine/resources/catalogue/description_file.hpp"
+#include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/colliders/collider_json.hpp"
 #include "engine/resources/graphics/animation_frames.hpp"
 #include "engine/resources/graphics/font_glyph_tables.hpp"
@@ -56,6 +57,37 @@ constexpr std::int64_t kMaxTiles = 1 << 16;
 json ListOf(const json& section, const char* key) {
     const auto list = section.find(key);
     return list == section.end() ? json::array() : *list;
+}
+
+/// The name of an entry whose "name.id" was registered, for messages.
+const std::string& EntryName(const json& entry) {
+    return entry.at("name.id").get_ref<const std::string&>();
+}
+
+std::string SizeText(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+/// Refuses a cell size of 0, by which later drawing and layout would divide or draw nothing.
+void RequireCellSize(const char* what, const std::string& name, const Size& size) {
+    if (size.width < 1 || size.height < 1) {
+        throw std::invalid_argument(std::string(kParseGraphicsJson) + " " + what + " '" + name +
+                                    "' of size " + SizeText(size.width, size.height) +
+                                    ", required width and height >= 1");
+    }
+}
+
+/// Refuses cells that reach outside the picture, which would draw whatever SDL makes of them.
+void RequireCellsInPicture(const char* what, const std::string& name, std::int64_t left,
+                           std::int64_t top, std::int64_t right, std::int64_t bottom,
+                           const SDL2::TextureScope& texture) {
+    if (left < 0 || top < 0 || right > texture.width || bottom > texture.height) {
+        throw std::invalid_argument(std::string(kParseGraphicsJson) + " " + what + " '" + name +
+                                    "' cells from (" + std::to_string(left) + ", " +
+                                    std::to_string(top) + ") to (" + std::to_string(right) + ", " +
+                                    std::to_string(bottom) + ") outside the picture of " +
+                                    SizeText(texture.width, texture.height));
+    }
 }
 
 }  // namespace
@@ -146,11 +178,13 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
     }
     unsigned int done = 0;
     const auto fileDone = [&] {
+        currentFile_.clear();
         ++done;
         if (progress) {
             progress(done, total);
         }
     };
+    currentFile_.clear();
     try {
         for (const std::string& file : sampleFiles) {
             parseSampleJson(file, GetDescriptionFile(file), groups);
@@ -173,6 +207,9 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
             fileDone();
         }
     } catch (...) {
+        if (!currentFile_.empty()) {
+            ReportFileFailure(std::cerr, currentFile_);
+        }
         std::cerr << kLoadAssets << " failed!" << std::endl;
         throw;
     }
@@ -180,8 +217,10 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
 
 void ResourceManagerCore::parseSampleJson(const std::string& media, const std::string& description,
                                           const GroupSet& groups) {
+    currentFile_ = media;
     const SDL2::SampleScope& sample =
         *sampleScopes.emplace_back(std::make_unique<SDL2::SampleScope>(media));
+    currentFile_ = description;
     const json root = ReadDescriptionFile(kParseSampleJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
@@ -199,8 +238,10 @@ void ResourceManagerCore::parseSampleJson(const std::string& media, const std::s
 
 void ResourceManagerCore::parseMusicJson(const std::string& media, const std::string& description,
                                          const GroupSet& groups) {
+    currentFile_ = media;
     const SDL2::MusicScope& music =
         *musicScopes.emplace_back(std::make_unique<SDL2::MusicScope>(media));
+    currentFile_ = description;
     const json root = ReadDescriptionFile(kParseMusicJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
@@ -219,9 +260,11 @@ void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
                                             const std::string& media,
                                             const std::string& description,
                                             const GroupSet& groups) {
+    currentFile_ = media;
     RequirePng(kParseGraphicsJson, media);
     const SDL2::TextureScope& texture =
         *textureScopes.emplace_back(std::make_unique<SDL2::TextureScope>(renderer, media));
+    currentFile_ = description;
     const json root = ReadDescriptionFile(kParseGraphicsJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
@@ -247,6 +290,7 @@ void ResourceManagerCore::ReadImage(const json& entry, const SDL2::TextureScope&
     const Id id = newResourceId(entry);
     const Rectangle rect = ParseRectangleOrDefault(entry, Size(texture.width, texture.height));
     const Size size(rect.width, rect.height);
+    RequireCellSize("image", EntryName(entry), size);
     const Position anchor = ParseAnchor(entry, size);
     const auto collider = Colliders::ParseColliderJson(*this, entry, size, anchor);
     Keep(images,
@@ -300,7 +344,15 @@ void ResourceManagerCore::ReadAnimation(const json& entry, const SDL2::TextureSc
 void ResourceManagerCore::ReadFont(const json& entry, const SDL2::TextureScope& texture) {
     const Id id = newResourceId(entry);
     const Size cell = ParsePixelSize(entry.at("char.size"));
+    RequireCellSize("font", EntryName(entry), cell);
     const GlyphTables glyphs = ReadGlyphTables(*this, entry, cell.width);
+    for (const auto* table : {&glyphs.ascii, &glyphs.utf8C3, &glyphs.utf8C4, &glyphs.utf8C5}) {
+        for (const Position& at : *table) {
+            RequireCellsInPicture("font", EntryName(entry), at.x, at.y,
+                                  static_cast<std::int64_t>(at.x) + cell.width,
+                                  static_cast<std::int64_t>(at.y) + cell.height, texture);
+        }
+    }
     const auto collider = Colliders::ParseColliderJson(*this, entry, cell, Position(0, 0));
     Keep(fonts, std::make_unique<Font>(id, texture, SDL2::Rect(0, 0, cell.width, cell.height),
                                        glyphs.ascii, glyphs.utf8C3, glyphs.utf8C4, glyphs.utf8C5,
@@ -323,6 +375,10 @@ void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScop
                                     std::to_string(count) +
                                     "), required <= " + std::to_string(kMaxTiles));
     }
+    RequireCellSize("tile set", EntryName(entry), tile);
+    RequireCellsInPicture("tile set", EntryName(entry), offset.x, offset.y,
+                          offset.x + static_cast<std::int64_t>(columns) * tile.width,
+                          offset.y + static_cast<std::int64_t>(rows) * tile.height, texture);
 
     std::unordered_map<int, TileCollider> colliders;
     if (entry.contains("colliders")) {
@@ -353,6 +409,7 @@ void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScop
 
 void ResourceManagerCore::parseCompoundsJson(const std::string& description,
                                              const GroupSet& groups) {
+    currentFile_ = description;
     const json root = ReadDescriptionFile(kParseCompoundsJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);
@@ -369,7 +426,7 @@ void ResourceManagerCore::parseCompoundsJson(const std::string& description,
         const int columns = JsonToInt(entry.at("columns"));
         ImagesMatrix::ImageList parts;
         for (const json& name : names) {
-            parts.push_back(resources.at(CheckNameId(name.get<std::string>())).image());
+            parts.push_back(ReferencedImage(name.get<std::string>(), EntryName(entry)));
         }
         const ImagesMatrix::Layout layout = ImagesMatrix::LayOut(parts, columns);
         const Position anchor = ParseAnchor(entry, layout.size);
@@ -379,12 +436,31 @@ void ResourceManagerCore::parseCompoundsJson(const std::string& description,
     }
 }
 
+const Image& ResourceManagerCore::ReferencedImage(const std::string& name,
+                                                  const std::string& matrix) const {
+    const Id id = CheckNameId(name);
+    const auto found = resources.find(id);
+    if (found == resources.end()) {
+        throw DetailedError<std::out_of_range>(
+            name == matrix ? "images matrix '" + matrix + "' refers to itself"
+                           : "'" + name + "' was registered but made no resource",
+            "map::at");
+    }
+    const Type type = found->second.object().GetType();
+    if (type != Type::Image) {
+        throw DetailedError<std::bad_cast>(WrongKindText(name, type, Type::Image));
+    }
+    return found->second.image();
+}
+
 void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
                                                const std::string& description,
                                                const GroupSet& groups) {
+    currentFile_ = media;
     RequirePng(kParseMouseCursorJson, media);
     const SDL2::SurfaceScope& surface =
         *cursorSurfaces.emplace_back(std::make_unique<SDL2::SurfaceScope>(media));
+    currentFile_ = description;
     const json root = ReadDescriptionFile(kParseMouseCursorJson, description);
     // The group must be a string; every file loads whatever its group.
     IsInGroups(root, groups);

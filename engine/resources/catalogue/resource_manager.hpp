@@ -43,6 +43,8 @@ class ResourceManagerCore : public JsonBase {
 
     /// The Id registered for a name id; an unknown name throws std::invalid_argument.
     Id CheckNameId(const std::string& name) const;
+    /// Whether a name id is registered, for readers that try other meanings of a name.
+    bool HasNameId(const std::string& name) const { return nameIds.contains(name); }
     /// The entry of an Id; an Id without a resource throws std::out_of_range.
     const Entry& GetResource(Id id) const;
     /// The name id registered for an Id; an Id never handed out throws std::invalid_argument.
@@ -90,6 +92,8 @@ class ResourceManagerCore : public JsonBase {
     void ReadAnimation(const json& entry, const SDL2::TextureScope& texture);
     void ReadFont(const json& entry, const SDL2::TextureScope& texture);
     void ReadTileSet(const json& entry, const SDL2::TextureScope& texture);
+    /// The image that an images matrix names, as the compound reader's errors require.
+    const Image& ReferencedImage(const std::string& name, const std::string& matrix) const;
 
     // Every list is declared after the lists its resources refer into, so that destruction in
     // reverse order never leaves a reference dangling.
@@ -114,6 +118,8 @@ class ResourceManagerCore : public JsonBase {
     /// One Id per registered name id.
     std::map<std::string, Id> nameIds;
     Id nextId = 0;
+    /// The file a reader is working on, named when loading fails.
+    std::string currentFile_;
     Platform::ReleaseRegistration release_;
 };
 

@@ -1,8 +1,11 @@
 #include "engine/resources/graphics/images_matrix.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Movra::Resources {
 
@@ -13,6 +16,9 @@ constexpr const char* kImagesMatrix =
     "std::vector<std::reference_wrapper<const Movra::Resources::Image> >&, const "
     "std::vector<Movra::Position, std::allocator<Movra::Position> >&, const Movra::Position&, "
     "const Movra::Size&, const std::optional<Movra::Colliders::Collider>&)";
+constexpr const char* kLayOut =
+    "static Movra::Resources::ImagesMatrix::Layout Movra::Resources::ImagesMatrix::LayOut(const "
+    "ImageList&, int)";
 
 }  // namespace
 
@@ -31,12 +37,14 @@ ImagesMatrix::ImagesMatrix(Id id, const ImageList& images, const std::vector<Pos
 }
 
 ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) {
-    Layout layout{{}, Size(0, 0)};
-    int x = 0;
-    int rowTop = 0;
-    int rowHeight = 0;
+    // Summed in 64 bits: enough wide images overflow an int long before they exhaust memory.
+    std::vector<std::pair<std::int64_t, std::int64_t>> places;
+    places.reserve(images.size());
+    std::int64_t x = 0;
+    std::int64_t rowTop = 0;
+    std::int64_t rowHeight = 0;
+    std::int64_t width = 0;
     int column = 0;
-    int width = 0;
     const auto closeRow = [&] {
         width = std::max(width, x);
         rowTop += rowHeight;
@@ -45,9 +53,9 @@ ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) 
         column = 0;
     };
     for (const Image& image : images) {
-        layout.positions.emplace_back(x, rowTop);
+        places.emplace_back(x, rowTop);
         x += image.GetWidth();
-        rowHeight = std::max(rowHeight, image.GetHeight());
+        rowHeight = std::max<std::int64_t>(rowHeight, image.GetHeight());
         if (++column == columns) {
             closeRow();
         }
@@ -55,7 +63,18 @@ ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) 
     if (column != 0) {
         closeRow();
     }
-    layout.size = Size(width, rowTop);
+    // Every offset lies inside the extent, so an extent that fits makes every offset fit.
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    if (width > kLargest || rowTop > kLargest) {
+        throw std::invalid_argument(std::string(kLayOut) + " matrix too large (" +
+                                    std::to_string(width) + "x" + std::to_string(rowTop) +
+                                    "), required width and height <= " + std::to_string(kLargest));
+    }
+    Layout layout{{}, Size(static_cast<int>(width), static_cast<int>(rowTop))};
+    layout.positions.reserve(places.size());
+    for (const auto& [left, top] : places) {
+        layout.positions.push_back(Position{static_cast<int>(left), static_cast<int>(top)});
+    }
     return layout;
 }
 

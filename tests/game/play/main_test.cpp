@@ -2,6 +2,7 @@
 // also the current directory, so it reads and writes that directory's settings.json.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +60,15 @@ class ProgramTest : public ::testing::Test {
     fs::path SettingsFile() const { return dir_.Path() / "settings.json"; }
     std::string ReadSettings() const { return TestSupport::ReadFile(SettingsFile()); }
     void WriteSettings(const std::string& text) const { dir_.Write("settings.json", text); }
+    /// The names in the program's folder: no temporary file may be left behind.
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     TestSupport::TempDir dir_;
 };
@@ -94,7 +104,7 @@ TEST_F(ProgramTest, WithoutArgumentsPrintsNothingAndWritesTheDefaults) {
     EXPECT_EQ(result.standardOutput, "");
     EXPECT_EQ(result.standardError, "");
     EXPECT_EQ(ReadSettings(), kDefaultSettings);
-    EXPECT_FALSE(fs::exists(dir_.Path() / "settings.json.tmp"));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
 }
 
 TEST_F(ProgramTest, ValidOptionsPrintTheBannerOnly) {
@@ -127,6 +137,8 @@ TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWho
          "parsing value - invalid literal; last read: '\"fullscreen\": tru}'"},
         {"wrong type", R"({"language": "Polish", "music_volume": 10, "fullscreen": "yes"})",
          "[json.exception.type_error.302] type must be boolean, but is string"},
+        {"pixel scale beyond 32 bits", R"({"language": "Slovak", "pixel_scale": 4294967298})",
+         "int Movra::JsonToInt(const json&) value (4294967298) out of the 32-bit integer range"},
         {"negative pixel scale", R"({"language": "Slovak", "pixel_scale": -2})",
          "void Movra::Settings::SettingsManagerCore::setPixelScale(int) invalid pixel scale (-2), "
          "required >= 0"},
@@ -149,15 +161,38 @@ TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWho
     }
 }
 
-TEST_F(ProgramTest, ASaveThatCannotReplaceTheFileLeavesTheOldOneUntouched) {
+TEST_F(ProgramTest, ASaveThatCannotCompleteLeavesTheOldOneUntouched) {
     const std::string old = R"({"pixel_scale": 3, "language": "Czech"})";
     WriteSettings(old);
-    dir_.Write("settings.json.tmp/blocker", "");
-    const auto result = Run({"--scale5x"});
+    // Room for the banner and the message, not for the new settings file.
+    TestSupport::ProgramOptions options;
+    options.fileSizeLimit = 100;
+    const auto result = TestSupport::RunProgram(
+        dir_.Path() / "tiber-varnek", {"tiber-varnek", "--scale5x"}, dir_.Path(), options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.standardOutput, kBanner);
-    EXPECT_EQ(result.standardError, "Failed to open settings.json for writing\n");
+    EXPECT_EQ(result.standardError, "Failed to write settings.json\n");
     EXPECT_EQ(ReadSettings(), old);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
+}
+
+TEST_F(ProgramTest, OutputThatCannotBeWrittenEndsWithStatusOneAndOneLine) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full on this machine";
+    }
+    TestSupport::ProgramOptions options;
+    options.standardOutput = "/dev/full";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"tiber-varnek", "--help"},
+          std::vector<std::string>{"tiber-varnek", "--nointro"}}) {
+        SCOPED_TRACE(arguments[1]);
+        const auto result =
+            TestSupport::RunProgram(dir_.Path() / "tiber-varnek", arguments, dir_.Path(), options);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.standardError, "Failed to write to standard output\n");
+    }
+    // The settings are saved all the same.
+    EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 0, 100));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 """The validator must accept a sound tree and name the fault in a broken one."""
 import json
+import math
 import os
+import random
 import shutil
 import tempfile
 import unittest
 
 from PIL import Image
 
-from assetgen import validate
+from assetgen import audio, validate
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
@@ -104,13 +106,7 @@ class SmallTree(unittest.TestCase):
         self.assertIn("animators/list.json: must be a JSON object", self.errors())
 
     def test_sound_descriptions(self):
-        import wave
-
-        with wave.open(os.path.join(self.root, "sfx/beep.wav"), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(22050)
-            w.writeframes(b"\0\0" * 100)
+        audio.write_wav(os.path.join(self.root, "sfx/beep.wav"), [0] * 100, 22050)
         for desc, fragment in (({"sfx": {"sounds": [{"name.id": "beep"}]}}, "'loop'"),
                                ({"sfx": {"sounds": [{"name.id": "beep", "loop": 0, "volume": 0}]}}, "'volume'")):
             with self.subTest(fragment=fragment):
@@ -143,6 +139,132 @@ class SmallTree(unittest.TestCase):
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
 
 
+def tone(cycles, amplitude=16000.0, offset=0.0, n=22050):
+    """A sine of a number of cycles over n samples, optionally shifted away from zero."""
+    return [offset + amplitude * math.sin(2 * math.pi * cycles * i / n) for i in range(n)]
+
+
+class SoundChecks(SmallTree):
+    """Level, seam and loudness rules, each on a small sound that breaks it and one that keeps it."""
+
+    def sound(self, stem, samples, loop=0):
+        audio.write_wav(os.path.join(self.root, "sfx", stem + ".wav"), samples, 22050)
+        self.write("sfx/%s.json" % stem, {"sfx": {"sounds": [{"name.id": stem, "loop": loop}]}})
+
+    def test_headroom_clipping_and_offset(self):
+        cases = [
+            (tone(220, 31500), ["peak -0.34 dBFS is above -1 dBFS"]),
+            ([max(-32767, min(32767, v)) for v in tone(220, 40000)], ["peak -0.00 dBFS", "8580 samples are clipped"]),
+            (tone(220, 12000, offset=1000), ["DC offset 0.031"]),
+            (tone(220, 12000), []),
+        ]
+        for samples, fragments in cases:
+            with self.subTest(fragments=fragments):
+                self.sound("beep", samples)
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("sfx/beep.wav: " + frag, err)
+
+    def test_a_loop_must_join_without_a_step(self):
+        self.sound("hum", tone(100.25), loop=-1)  # ends on a crest: a jump back to zero
+        self.assertOneError("sfx/hum.wav", "step of", "at the seam")
+        self.sound("hum", tone(100), loop=-1)
+        self.assertEqual(self.errors(), [])
+        self.sound("hum", tone(100.25))  # played once, a seam does not matter
+        self.assertEqual(self.errors(), [])
+
+    def test_one_shots_must_be_about_equally_loud(self):
+        r = random.Random(3)
+        noise = [r.uniform(-1, 1) for _ in range(11025)]
+        self.sound("loud", [v * 20000 for v in noise])
+        self.sound("quiet", [v * 4000 for v in noise])  # 14 dB under the other
+        self.assertOneError("one-shot loudness spreads over 14.0 LU", "sfx/quiet.wav", "sfx/loud.wav")
+        self.sound("quiet", [v * 14000 for v in noise])
+        self.assertEqual(self.errors(), [])
+        self.sound("quiet", [v * 4000 for v in noise], loop=-1)  # loops are levelled by their role
+        self.assertEqual(self.errors(), [])
+
+
+class TileReadability(SmallTree):
+    """Background tiles must be darker and calmer than the tiles the hero stands on."""
+
+    def tiles(self, wall, block):
+        img = Image.new("RGBA", (40, 20), (0, 0, 0, 0))
+        for x0, (low, high) in ((0, wall), (20, block)):  # a checkerboard of two greys per tile
+            for y in range(20):
+                for x in range(20):
+                    v = low if (x + y) % 2 else high
+                    img.putpixel((x0 + x, y), (v, v, v, 255))
+        img.save(os.path.join(self.root, "gfx/game/tiles.png"))
+        self.write("gfx/game/tiles.json", {"gfx": {"tilesets": [{
+            "name.id": "tiles", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 20},
+            "columns": 2, "rows": 1, "colliders": [{"name": "stone", "type": "rectangle", "idxs": [1]}]}]}})
+
+    def test_solid_tiles_stand_out(self):
+        cases = [
+            ((30, 50), (90, 130), []),
+            ((100, 120), (60, 100), ["brightness of 110, not below solid tile 1 (80)"]),
+            ((20, 80), (90, 110), ["contrast of 30, not below solid tile 1 (10)"]),
+        ]
+        for wall, block, fragments in cases:
+            with self.subTest(wall=wall, block=block):
+                self.tiles(wall, block)
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("tiles: background tile 0 has a " + frag, err)
+
+
+class GlyphLookup(unittest.TestCase):
+    """The cells the validator (and the contact sheet) draw must be the cells the engine draws.
+
+    The expected cells are worked out by hand from the loader's fill order: the pairs first, then
+    the three block runs, each of which hands most small letters their capital's cell, and last
+    U+0140 takes U+013F's cell.
+    """
+
+    BLOCKS = {"name.id": "f", "char.size": {"width": 6, "height": 8},
+              "letters.pl.offset": {"x": 0, "y": 40}, "small.letters.pl.offset": {"x": 0, "y": 48},
+              "letters.utf8c3.offset": {"x": 0, "y": 8}, "letters.utf8c4.offset": {"x": 0, "y": 16},
+              "letters.utf8c5.offset": {"x": 0, "y": 24}}
+    PAIRS = {"name.id": "g", "char.size": {"width": 6, "height": 8}, "letters.offset": {"x": 6, "y": 0},
+             "letters.pl.offset": {"x": 0, "y": 8}, "small.letters.pl.offset": {"x": 0, "y": 16},
+             "letters.de.offset": {"x": 0, "y": 24}}
+
+    def test_cells_follow_the_engine_fill_order(self):
+        cases = [
+            (self.BLOCKS, "\u00e9", (54, 8)),     # e acute: the cell of E acute
+            (self.BLOCKS, "\u00ff", (186, 8)),    # y diaeresis: the cell of sharp s, U+00DF
+            (self.BLOCKS, "\u0105", (24, 16)),    # a ogonek: the block's A ogonek, not the Polish pair
+            (self.BLOCKS, "\u0104", (24, 16)),
+            (self.BLOCKS, "\u013a", (342, 16)),   # l acute: the cell of L acute, U+0139
+            (self.BLOCKS, "\u0138", (336, 16)),   # kra keeps its own cell
+            (self.BLOCKS, "\u0142", (6, 24)),     # l stroke: the cell of L stroke
+            (self.BLOCKS, "\u0151", (96, 24)),    # o double acute: the cell of O double acute
+            (self.BLOCKS, "\u0149", (54, 24)),    # n apostrophe keeps its own cell
+            (self.BLOCKS, "\u0140", (378, 16)),   # l middle dot: U+013F's cell in the other block
+            (self.BLOCKS, "\u017e", (366, 24)),   # z caron: the cell of Z caron
+            (self.BLOCKS, "\u017f", (378, 24)),   # long s keeps its own cell
+            (self.BLOCKS, "\u0178", (336, 24)),   # Y diaeresis is a capital of its own
+            (self.PAIRS, "\u0105", (0, 16)),      # without blocks, a ogonek has its own small cell
+            (self.PAIRS, "\u017c", (48, 16)),
+            (self.PAIRS, "\u00e4", (0, 24)),      # only the German capitals: a diaeresis shares A's
+            (self.PAIRS, "\u00df", (24, 24)),
+            (self.PAIRS, "a", (6, 0)),            # no small letters: a to z share A to Z
+            (self.PAIRS, "\u00e9", (0, 0)),       # undefined: the texture's corner cell
+            (self.PAIRS, "\u0140", (0, 0)),
+        ]
+        for entry, ch, cell in cases:
+            with self.subTest(font=entry["name.id"], char="U+%04X" % ord(ch)):
+                self.assertEqual(validate.engine_cell(validate.font_glyphs(entry), ch), cell)
+
+    def test_characters_outside_the_tables_take_no_column(self):
+        cells = validate.font_glyphs(self.BLOCKS)
+        self.assertIsNone(validate.engine_cell(cells, "\u00a1"))
+        self.assertIsNone(validate.engine_cell(cells, "\u201e"))
+
+
 class CommittedTree(unittest.TestCase):
     def setUp(self):
         self.assets = os.path.join(REPO, "assets")
@@ -157,11 +279,14 @@ class CommittedTree(unittest.TestCase):
         self.addCleanup(shutil.rmtree, repo)
         os.makedirs(os.path.join(repo, "game"))
         with open(os.path.join(repo, "game", "texts.cpp"), "w", encoding="utf-8") as f:
-            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n')
+            f.write('const char* ok = "\u0160koda \u00e9t\u00e9";\nconst char* bad = "\u201eQuote\u201c";\n'
+                    'const char* town = "L\'Ha\u00ff";\n')
         errors = validate.validate(self.assets, repo=repo)
-        self.assertEqual(len(errors), 2, errors)
-        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors), errors)
-        self.assertIn("U+201E", errors[0] + errors[1])
+        self.assertEqual(len(errors), 3, errors)
+        self.assertTrue(all(e.startswith("game/texts.cpp:2:") for e in errors[1:]), errors)
+        self.assertIn("U+201E", errors[1] + errors[2])
+        self.assertTrue(errors[0].startswith("game/texts.cpp:3:"), errors)
+        self.assertIn("draws as '\u00df'", errors[0])
 
 
 if __name__ == "__main__":

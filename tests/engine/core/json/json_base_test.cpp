@@ -1,11 +1,18 @@
 #include "engine/core/json/json_base.hpp"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "support/temp_dir.hpp"
 #include "support/thrown.hpp"
@@ -479,9 +486,10 @@ TEST_F(JsonBaseTest, DescriptionFileReplacesTheLastExtension) {
     }
 }
 
-TEST_F(JsonBaseTest, ScanFolderMatchesWholePathsSortedByName) {
+TEST_F(JsonBaseTest, ScanFolderMatchesWholeNamesSortedByName) {
     TestSupport::TempDir dir;
-    for (const char* name : {"b.png", "a.png", "c.txt", "png", "sub/z.png"}) {
+    // ".png" has nothing before the extension that ".+" could match.
+    for (const char* name : {"b.png", "a.png", "c.txt", "png", ".png", "sub/z.png"}) {
         dir.Write(name, "x");
     }
     std::filesystem::create_directory(dir.Path() / "d.png");
@@ -490,8 +498,56 @@ TEST_F(JsonBaseTest, ScanFolderMatchesWholePathsSortedByName) {
     const std::vector<std::string> expected{
         (folder / "a.png").string(), (folder / "b.png").string(), (folder / "d.png").string()};
     EXPECT_EQ(found, expected);
-    // The pattern must match the whole path, not a part of it.
-    EXPECT_TRUE(reader.ScanFolder(folder, std::regex(R"(\.png)")).empty());
+    // The pattern must match the whole name, not a part of it.
+    EXPECT_EQ(reader.ScanFolder(folder, std::regex("png")),
+              std::vector<std::string>{(folder / "png").string()});
+}
+
+TEST_F(JsonBaseTest, ScanFolderFindsAnEntryOfA4096CharacterPathOnASmallStack) {
+    // Nested folders of up to 200-character names, 4090 characters in all, holding a.png: the
+    // entry's path is 4096 characters, longer than the system opens in one piece, so the file is
+    // made from its folder.
+    TestSupport::TempDir dir;
+    std::filesystem::path folder = dir.Path();
+    while (folder.string().size() < 4090) {
+        const std::size_t left = 4090 - folder.string().size() - 1;
+        folder /= std::string(std::min<std::size_t>(left, 200), 'd');
+    }
+    std::filesystem::create_directories(folder);
+    const std::string name = "a.png";
+    const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderDescriptor, 0);
+    const int file = openat(folderDescriptor, name.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    close(file);
+
+    struct Scan {
+        const Movra::JsonBase* reader;
+        std::filesystem::path folder;
+        std::vector<std::string> found;
+    } scan{&reader, folder, {}};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* argument) -> void* {
+                      auto* run = static_cast<Scan*>(argument);
+                      run->found = run->reader->ScanFolder(run->folder, std::regex(R"(.+\.png)"));
+                      return nullptr;
+                  },
+                  &scan),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(scan.found.size(), 1u);
+    EXPECT_EQ(scan.found[0].size(), 4096u);
+    EXPECT_EQ(scan.found[0], (folder / name).string());
+
+    // The whole path is too long for the temporary folder's own removal.
+    unlinkat(folderDescriptor, name.c_str(), 0);
+    close(folderDescriptor);
 }
 
 TEST_F(JsonBaseTest, ScanFolderOfAMissingFolderWarnsAndFindsNothing) {

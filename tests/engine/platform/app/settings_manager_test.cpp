@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/text/locales_manager.hpp"
+#include "support/child_run.hpp"
 #include "support/settings_fixture.hpp"
 
 namespace {
@@ -62,7 +74,6 @@ TEST_F(SettingsManagerTest, WithoutFileKeepsInitialValuesAndWritesThemAtTheEnd) 
         EXPECT_FALSE(fs::exists(SettingsFile()));
     }
     EXPECT_EQ(ReadSettings(), kDefaultFile);
-    EXPECT_FALSE(fs::exists(dir_.Path() / "settings.json.tmp"));
 }
 
 TEST_F(SettingsManagerTest, WritesEveryMemberSortedWithFourSpaceIndentAndNoFinalLineEnd) {
@@ -135,8 +146,21 @@ const ReadCase kReadCases[] = {
     {"fraction truncated, boolean as integer",
      R"({"pixel_scale": 2.9, "music_volume": true, "sound_fx_volume": -7.8})", true,
      Language::English, 2, 2, false, true, 1, -7, std::nullopt},
-    {"huge fraction clamped", R"({"music_volume": 1e300, "sound_fx_volume": -1e300})", true,
-     Language::English, 0, 1, false, true, 2147483647, -2147483648, std::nullopt},
+    {"largest and smallest integers",
+     R"({"music_volume": 2147483647, "sound_fx_volume": -2147483648})", true, Language::English, 0,
+     1, false, true, 2147483647, -2147483648, std::nullopt},
+    {"pixel scale beyond 32 bits", R"({"pixel_scale": 4294967298})", false, Language::English, 0, 1,
+     false, true, 100, 100,
+     "int Movra::JsonToInt(const json&) value (4294967298) out of the 32-bit integer range"},
+    {"pixel scale below 32 bits", R"({"pixel_scale": -2147483649})", false, Language::English, 0, 1,
+     false, true, 100, 100,
+     "int Movra::JsonToInt(const json&) value (-2147483649) out of the 32-bit integer range"},
+    {"volume beyond 32 bits", R"({"music_volume": 4294967346})", false, Language::English, 0, 1,
+     false, true, 100, 100,
+     "int Movra::JsonToInt(const json&) value (4294967346) out of the 32-bit integer range"},
+    {"huge fraction", R"({"music_volume": 20, "sound_fx_volume": -1e300})", false,
+     Language::English, 0, 1, false, true, 20, 100,
+     "int Movra::JsonToInt(const json&) value (-1e+300) out of the 32-bit integer range"},
     {"array accepted, nothing read", R"([{"pixel_scale": 3}])", true, Language::English, 0, 1,
      false, true, 100, 100, std::nullopt},
     {"number accepted, nothing read", "42", true, Language::English, 0, 1, false, true, 100, 100,
@@ -237,54 +261,193 @@ TEST_F(SettingsManagerTest, PathIsSettingsJsonInTheCurrentDirectoryAtEveryCall) 
     fs::current_path(dir_.Path());
 }
 
+TEST_F(SettingsManagerTest, AFileLargerThanAnyRealOneIsAParseFailure) {
+    // Valid JSON, but two mebibytes of it.
+    WriteSettings(R"({"pixel_scale": 3, "padding": ")" + std::string(2 << 20, 'x') + "\"}");
+    testing::internal::CaptureStderr();
+    {
+        SettingsManagerCore settings;
+        EXPECT_FALSE(settings.loaded);
+        EXPECT_EQ(settings.pixelScale, 0);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              ParseFailure("file larger than 1048576 bytes"));
+    EXPECT_EQ(ReadSettings(), kDefaultFile);
+}
+
+/// Saving, whatever else is in the folder or saving at the same time.
+class SettingsSaveTest : public SettingsManagerTest {
+  protected:
+    /// The names in the folder besides settings.json: no temporary file may be left behind.
+    std::vector<std::string> OtherEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+            if (entry.path().filename() != "settings.json") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(SettingsSaveTest, ALinkAtTheOldTemporaryNameIsNeverWrittenThrough) {
+    const fs::path other = dir_.Write("other.txt", "precious");
+    fs::create_symlink(other, dir_.Path() / "settings.json.tmp");
+    {
+        SettingsManagerCore settings;
+        settings.setPixelScale(2);
+    }
+    EXPECT_EQ(TestSupport::ReadFile(other), "precious");
+    EXPECT_TRUE(fs::is_symlink(dir_.Path() / "settings.json.tmp"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsFile())));
+    EXPECT_EQ(nlohmann::json::parse(ReadSettings()).at("pixel_scale"), 2);
+    EXPECT_EQ(OtherEntries(), (std::vector<std::string>{"other.txt", "settings.json.tmp"}));
+}
+
+TEST_F(SettingsSaveTest, ConcurrentSavesAllSucceedAndLeaveOneValidFile) {
+    SettingsManagerCore settings;
+    settings.setPixelScale(4);
+    constexpr int kSavers = 40;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        savers.emplace_back([&] {
+            try {
+                settings.Save();
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    }
+    for (std::thread& saver : savers) {
+        saver.join();
+    }
+    EXPECT_EQ(failures, 0);
+    const auto written = nlohmann::json::parse(ReadSettings());
+    EXPECT_EQ(written.size(), 6u);
+    EXPECT_EQ(written.at("pixel_scale"), 4);
+    EXPECT_TRUE(OtherEntries().empty());
+}
+
+TEST_F(SettingsSaveTest, AFileThatCannotBeReadIsReportedAndSurvivesTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+        /// Whether the run must not be able to read what root could.
+        bool unprivileged;
+    };
+    const Case cases[] = {
+        {"no permission",
+         [](const fs::path& path) {
+             std::ofstream(path) << R"({"pixel_scale": 3})";
+             fs::permissions(path, fs::perms::none);
+         },
+         "Permission denied", true},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "not a regular file",
+         false},
+        {"a FIFO nobody writes to",
+         [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         "not a regular file", false},
+        {"a link to an endless device",
+         [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "not a regular file",
+         false},
+    };
+    // Anyone may write here, so only the manager's own restraint keeps the file in place.
+    fs::permissions(dir_.Path(), fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(SettingsFile());
+        const auto before = fs::symlink_status(SettingsFile()).type();
+        const auto result = TestSupport::RunInChild(
+            [&] {
+                if (c.unprivileged && geteuid() == 0 &&
+                    (setgid(65534) != 0 || setuid(65534) != 0)) {
+                    return 3;
+                }
+                SettingsManagerCore settings;
+                settings.setPixelScale(5);
+                return settings.loaded ? 2 : 0;
+            },
+            1);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.standardError, "Failed to read '\"" + SettingsFile().string() +
+                                            "\"', error: " + c.reason +
+                                            "; using default settings and leaving the file as it "
+                                            "is\n");
+        EXPECT_EQ(fs::symlink_status(SettingsFile()).type(), before);
+        EXPECT_TRUE(OtherEntries().empty());
+        fs::remove(SettingsFile());
+    }
+}
+
 /// A save that cannot complete leaves the old file as it was and reports one line.
-class SettingsSaveFailureTest : public SettingsManagerTest {
+class SettingsSaveFailureTest : public SettingsSaveTest {
   protected:
     static constexpr const char* kOldFile = R"({"pixel_scale": 3, "language": "French"})";
 
-    /// Changes the settings, lets the manager try to save them, returns its standard error.
-    std::string SaveChangedSettings() {
-        testing::internal::CaptureStderr();
-        {
-            SettingsManagerCore settings;
-            EXPECT_TRUE(settings.loaded);
-            settings.setPixelScale(5);
-        }
-        return testing::internal::GetCapturedStderr();
+    /// Lets a manager that read the old file save changed settings in a copy of the test process,
+    /// after limit has been applied there; returns that copy's standard error.
+    std::string SaveChangedSettings(const std::function<void()>& limit) {
+        const auto result = TestSupport::RunInChild(
+            [&] {
+                SettingsManagerCore settings;
+                settings.setPixelScale(5);
+                limit();
+                return settings.loaded ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(result.exitStatus, 0);
+        return result.standardError;
     }
-    fs::path Temporary() const { return dir_.Path() / "settings.json.tmp"; }
 };
 
 TEST_F(SettingsSaveFailureTest, TemporaryFileCannotBeCreated) {
     WriteSettings(kOldFile);
-    dir_.Write("settings.json.tmp/blocker", "");
-    EXPECT_EQ(SaveChangedSettings(), "Failed to open settings.json for writing\n");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir_.Path(), readOnly | fs::perms::owner_write);
+    const std::string errors = SaveChangedSettings([&] {
+        // Nothing can be created in the folder any more; root has to become someone else first.
+        if (geteuid() == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) {
+                std::abort();
+            }
+        } else {
+            fs::permissions(dir_.Path(), readOnly);
+        }
+    });
+    fs::permissions(dir_.Path(), fs::perms::owner_all);
+    EXPECT_EQ(errors, "Failed to open settings.json for writing\n");
     EXPECT_EQ(ReadSettings(), kOldFile);
+    EXPECT_TRUE(OtherEntries().empty());
 }
 
-TEST_F(SettingsSaveFailureTest, WriteFailsOnAFullDisk) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full on this machine";
-    }
+TEST_F(SettingsSaveFailureTest, WriteFailsPartWay) {
     WriteSettings(kOldFile);
-    fs::create_symlink("/dev/full", Temporary());
-    EXPECT_EQ(SaveChangedSettings(), "Failed to write settings.json\n");
+    const std::string errors = SaveChangedSettings([] {
+        // Room for the message on standard error, not for the settings.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit smallFiles{64, 64};
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+    });
+    EXPECT_EQ(errors, "Failed to write settings.json\n");
     EXPECT_EQ(ReadSettings(), kOldFile);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(Temporary())));
+    EXPECT_TRUE(OtherEntries().empty());
 }
 
 TEST_F(SettingsSaveFailureTest, OldFileCannotBeReplaced) {
-    // A directory in the file's place cannot be replaced by a file.
-    dir_.Write("settings.json/keep", "kept");
-    testing::internal::CaptureStderr();
     auto settings = std::make_unique<SettingsManagerCore>();
-    testing::internal::GetCapturedStderr();  // reading a directory is a parse failure
+    // A directory put in the file's place during the run cannot be replaced by a file.
+    dir_.Write("settings.json/keep", "kept");
     testing::internal::CaptureStderr();
     settings.reset();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Failed to replace settings.json: Is a directory\n");
     EXPECT_EQ(TestSupport::ReadFile(dir_.Path() / "settings.json/keep"), "kept");
-    EXPECT_FALSE(fs::exists(Temporary()));
+    EXPECT_TRUE(OtherEntries().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/event_queue_test.hpp"
+#include "support/manual_time.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {
@@ -68,6 +69,35 @@ TEST_F(InputManagerTest, EveryHandlerGetsEveryEventAndOnlyTheFirstIsMarked) {
 TEST_F(InputManagerTest, AnEmptyQueueHandsOutNothing) {
     manager.ProcessEvents();
     EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(InputManagerTest, TheWaitGoesThroughTheTimeSource) {
+    // SDL's own source really waits for the time-out when nothing comes.
+    const Uint64 before = SDL_GetTicks64();
+    manager.ProcessEvents();
+    const Uint64 waited = SDL_GetTicks64() - before;
+    EXPECT_GE(waited, 9u);
+    EXPECT_LT(waited, 1000u);
+
+    // The manual source answers at once, records the wait and leaves its time alone; what the
+    // test queues at the wait is handed out in the same call, as one batch.
+    TestSupport::ManualTime time(5000);
+    TestSupport::TimeSourceScope installed(time);
+    manager.ProcessEvents();
+    EXPECT_EQ(time.waits, std::vector<int>{10});
+    EXPECT_EQ(time.GetTicks64(), 5000u);
+    EXPECT_TRUE(owner.received.empty());
+
+    time.onWait = [] {
+        Push(SDLK_a);
+        Push(SDLK_b);
+    };
+    manager.ProcessEvents();
+    EXPECT_EQ(owner.received,
+              (std::vector<RecordingHandler::Received>{{SDLK_a, true}, {SDLK_b, false}}));
+    EXPECT_EQ(time.waits, (std::vector<int>{10, 10}));
+    EXPECT_EQ(time.GetTicks64(), 5000u);
+    EXPECT_TRUE(time.delays.empty());
 }
 
 TEST_F(InputManagerTest, DoubleRegistrationAndRemovalThrowAndLeaveTheTableAsItWas) {

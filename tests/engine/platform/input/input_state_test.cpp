@@ -45,6 +45,38 @@ TEST(InputStateTest, KeyRepeatKeepsHeldAndClearsTheEdges) {
     EXPECT_TRUE(input.keyboard.released[up]);
 }
 
+TEST(InputStateTest, RepeatOfPOrEscapeNeverMakesItHeld) {
+    struct Case {
+        SDL_Keycode key;
+        bool heldBefore;
+        bool repeat;
+        bool heldAfter;
+    };
+    // A key held into a new screen arrives there as repeats only: P and Escape must not act on
+    // them, while a first press, and the repeats of every other key, behave as ever.
+    const Case cases[] = {
+        {SDLK_ESCAPE, false, true, false}, {SDLK_ESCAPE, false, false, true},
+        {SDLK_ESCAPE, true, true, true},   {SDLK_p, false, true, false},
+        {SDLK_p, false, false, true},      {SDLK_p, true, true, true},
+        {SDLK_RETURN, false, true, true},  {SDLK_RETURN, true, true, true},
+        {SDLK_UP, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(SDL_GetKeyName(c.key)) + (c.heldBefore ? " held" : " fresh") +
+                     (c.repeat ? " repeat" : " first"));
+        InputState input;
+        if (c.heldBefore) {
+            input.Update(KeyEvent(SDL_KEYDOWN, c.key));
+        }
+        input.Update(KeyEvent(SDL_KEYDOWN, c.key, c.repeat));
+        const int index = Movra::Input::KeyboardState::IndexOf(c.key);
+        EXPECT_EQ(input.keyboard.held[index], c.heldAfter);
+        EXPECT_EQ(input.keyboard.pressed[index], !c.repeat);
+        input.Update(KeyEvent(SDL_KEYUP, c.key));
+        EXPECT_FALSE(input.keyboard.held[index]);
+    }
+}
+
 TEST(InputStateTest, TracksExactlyTheThirtyFourKeysInTheirOrder) {
     const SDL_Keycode order[] = {
         SDLK_ESCAPE,   SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL, SDLK_RETURN, SDLK_UP,

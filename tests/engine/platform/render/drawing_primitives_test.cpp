@@ -119,6 +119,8 @@ TEST_F(DrawingPrimitives, LinesIncludeBothEnds) {
 TEST_F(DrawingPrimitives, RectangleOutlineAndFill) {
     Draw::DrawRect(renderer, Rect(5, 5, 10, 4));
     Draw::FillRect(renderer, Rect(40, 30, 3, 2));
+    Draw::FillRect(renderer, Rect(60, 30, 0, 5));
+    Draw::FillRect(renderer, Rect(70, 30, 5, 0));
     ExpectOnlyWhere([](int x, int y) {
         const bool outline = InRect(x, y, 5, 5, 10, 4) && (x == 5 || x == 14 || y == 5 || y == 8);
         return outline || InRect(x, y, 40, 30, 3, 2);

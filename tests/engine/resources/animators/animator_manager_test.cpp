@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "support/load_failure_lines.hpp"
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
 #include "tests/support/animation_fixture.hpp"
@@ -17,9 +18,7 @@ using Movra::Animators::AnimatorManagerCore;
 using Mode = Movra::Resources::AnimationPlaybackMode;
 using TestSupport::ThrownMessage;
 
-constexpr const char* kLoadFailed =
-    "void Movra::Animators::AnimatorManagerCore::LoadAssets(const "
-    "std::initializer_list<std::__cxx11::basic_string<char> >&) failed!\n";
+using TestSupport::kAnimatorsLoadFailed;
 
 class AnimatorManagerTest : public TestSupport::AnimationTest {
   protected:
@@ -93,7 +92,10 @@ TEST_F(AnimatorManagerTest, AFailureStopsLoadingAndKeepsWhatWasRead) {
     Write("c.json", R"({"animator": {"name.id": "third", "controllers": []}})");
     TestSupport::StreamCapture errors(std::cerr);
     EXPECT_THROW(store.LoadAssets({Folder()}), json::out_of_range);
-    EXPECT_EQ(errors.Text(), kLoadFailed);
+    EXPECT_EQ(errors.Text(), Folder() +
+                                 "/b.json: [json.exception.out_of_range.403] key 'name.id' not "
+                                 "found\n" +
+                                 kAnimatorsLoadFailed);
     EXPECT_NO_THROW(store.GetAnimator("first"));
     EXPECT_THROW(store.GetAnimator("third"), std::out_of_range);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/audio/mixer_scope.hpp"
+#include "support/load_failure_lines.hpp"
 #include "support/stream_capture.hpp"
 #include "support/wav_file.hpp"
 #include "support/with_mixer.hpp"
@@ -19,10 +20,7 @@ using Movra::json;
 using Movra::Resources::AssetPaths;
 using Progress = std::vector<std::pair<unsigned int, unsigned int>>;
 
-constexpr const char* kFailedLine =
-    "void Movra::Resources::ResourceManagerCore::LoadAssets(const SDL2::RendererScope&, const "
-    "Movra::Resources::AssetPaths&, std::set<std::__cxx11::basic_string<char> >, "
-    "std::function<void(unsigned int, unsigned int)>, bool) failed!\n";
+using TestSupport::kLoadAssetsFailed;
 
 class AssetLoadingTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {
   protected:
@@ -64,7 +62,11 @@ TEST_F(AssetLoadingTest, AFailureInTheThirdOfTenFilesStopsLoadingThere) {
     paths.graphicsFolders = {Folder("gfx")};
     EXPECT_THROW(Load(paths), json::parse_error);
     EXPECT_EQ(progress, (Progress{{0, 10}, {1, 10}, {2, 10}}));
-    EXPECT_EQ(errors.Text(), kFailedLine);
+    EXPECT_EQ(errors.Text(), Folder("gfx") +
+                                 "/a2.json: [json.exception.parse_error.101] parse error at line "
+                                 "1, column 3: syntax error while parsing object key - invalid "
+                                 "literal; last read: '{ b'; expected string literal\n" +
+                                 kLoadAssetsFailed);
     // What was loaded before the failure stays; nothing after it was read.
     EXPECT_NO_THROW(Named("a1").image());
     EXPECT_THROW(catalogue.CheckNameId("a3"), std::invalid_argument);
@@ -114,7 +116,11 @@ TEST_F(AssetLoadingTest, AFolderListedTwiceFailsOnItsFirstName) {
     TestSupport::StreamCapture errors(std::cerr);
     EXPECT_THROW(Load(paths), std::runtime_error);
     EXPECT_EQ(progress, (Progress{{0, 2}, {1, 2}}));
-    EXPECT_EQ(errors.Text(), kFailedLine);
+    EXPECT_EQ(errors.Text(), Folder("gfx") +
+                                 "/once.json: Movra::Resources::Id "
+                                 "Movra::Resources::ResourceManagerCore::newResourceId(const "
+                                 "string&) object with id=once already defined!\n" +
+                                 kLoadAssetsFailed);
 }
 
 TEST_F(AssetLoadingTest, AMissingDescriptionWarnsThenFails) {
@@ -126,7 +132,8 @@ TEST_F(AssetLoadingTest, AMissingDescriptionWarnsThenFails) {
     EXPECT_THROW(Load(paths), std::runtime_error);
     const std::string description = Folder("sfx") + "/orphan.json";
     EXPECT_EQ(errors.Text(), "Missing '" + description + "', desciption file for assest: '" +
-                                 Folder("sfx") + "/orphan.wav'!\n" + kFailedLine);
+                                 Folder("sfx") + "/orphan.wav'!\n" + description +
+                                 ": No such file or directory\n" + kLoadAssetsFailed);
 }
 
 }  // namespace

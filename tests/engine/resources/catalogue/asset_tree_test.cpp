@@ -40,8 +40,8 @@ Movra::Resources::AssetPaths WriteTree(const TestSupport::TempDir& dir) {
         "animations": [{"name.id": "blink", "offset.x": 16, "width": 8, "fps": 10,
                         "playback.mode": "loop", "frames": {"first": {"x": 16, "y": 0}, "count": 2},
                         "collider": {"name": "body", "type": "rectangle"}}]}})");
-    // Font cells: blank, then A and B.
-    TestSupport::WritePng(root / "gfx/font/font.png", 24, 8,
+    // Font cells: blank, then A and B; the rest of the run of capitals is blank too.
+    TestSupport::WritePng(root / "gfx/font/font.png", 216, 8,
                           {{8, 0, 8, 8, kWhite}, {16, 2, 8, 6, kWhite}});
     dir.Write("gfx/font/font.json", R"({"gfx": {"fonts": [{"name.id": "text.font",
         "char.size": {"width": 8, "height": 8}, "letters.offset": {"x": 8, "y": 0}}]}})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -8,6 +9,8 @@
 #include "engine/platform/render/surface_scope.hpp"
 #include "engine/resources/graphics/images_matrix.hpp"
 #include "engine/resources/graphics/mouse_cursor.hpp"
+#include "support/load_failure_lines.hpp"
+#include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
 #include "tests/support/catalogue_fixture.hpp"
 
@@ -102,6 +105,61 @@ TEST_F(CompoundDescriptionTest, BadReferencesFailWithTheirErrors) {
                  json::out_of_range);
     // Every refused name stays registered.
     EXPECT_EQ(catalogue.CheckNameId("e6"), catalogue.CheckNameId("moving") + 7);
+}
+
+TEST_F(CompoundDescriptionTest, AMatrixBeyondTheIntegerRangeIsRefusedWithItsFile) {
+    // The widest and the tallest pictures the engine loads; 262143 of them still fit an int.
+    LoadGraphics("wide", 8192, 1, R"({"gfx": {"images": [{"name.id": "wide"}]}})");
+    LoadGraphics("tall", 1, 8192, R"({"gfx": {"images": [{"name.id": "tall"}]}})");
+    struct Case {
+        const char* name;
+        const char* image;
+        int columns;
+        int count;
+        /// The size of the matrix, or the size refused in the message.
+        const char* size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"widest row that fits", "wide", 0, 262143, "2147475456x1", false},
+        {"one image too many in a row", "wide", 0, 262145, "2147491840x1", true},
+        {"one image too many in a column", "tall", 1, 262145, "1x2147491840", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string names;
+        for (int i = 0; i < c.count; ++i) {
+            names += std::string(i == 0 ? "\"" : ", \"") + c.image + "\"";
+        }
+        const std::string matrix = "long" + std::to_string(index++);
+        const std::string folder = "compounds" + std::to_string(index);
+        const std::string file =
+            dir.Write(folder + "/" + matrix + ".json",
+                      R"({"gfx": {"images.matrices": [{"name.id": ")" + matrix +
+                          R"(", "columns": )" + std::to_string(c.columns) +
+                          R"(, "resource.ref.ids": [)" + names + "]}]}}")
+                .string();
+        Movra::Resources::AssetPaths paths;
+        paths.compoundFolders = {(dir.Path() / folder).string()};
+        TestSupport::StreamCapture errors(std::cerr);
+        if (!c.refused) {
+            catalogue.LoadAssets(*renderer, paths, {}, nullptr, false);
+            const auto& loaded = Named(matrix).imagesMatrix();
+            EXPECT_EQ(std::to_string(loaded.GetWidth()) + "x" + std::to_string(loaded.GetHeight()),
+                      c.size);
+            EXPECT_EQ(loaded.GetPositions().back(), Position(2147475456 - 8192, 0));
+            continue;
+        }
+        const std::string message =
+            "static Movra::Resources::ImagesMatrix::Layout "
+            "Movra::Resources::ImagesMatrix::LayOut(const ImageList&, int) matrix too large (" +
+            std::string(c.size) + "), required width and height <= 2147483647";
+        EXPECT_EQ(ThrownMessage<std::invalid_argument>(
+                      [&] { catalogue.LoadAssets(*renderer, paths, {}, nullptr, false); }),
+                  message);
+        EXPECT_EQ(errors.Text(), file + ": " + message + "\n" + TestSupport::kLoadAssetsFailed);
+    }
 }
 
 TEST_F(CompoundDescriptionTest, CursorsTakeTheirHotSpotAgainstThePicture) {

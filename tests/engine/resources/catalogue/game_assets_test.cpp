@@ -10,6 +10,7 @@
 #include "engine/platform/audio/mixer_scope.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
+#include "support/game_catalogue.hpp"
 #include "support/render_window.hpp"
 #include "support/with_mixer.hpp"
 
@@ -17,35 +18,21 @@ namespace {
 
 using Movra::Resources::Type;
 
-class GameAssetsTest : public TestSupport::WithMixer<TestSupport::RenderWindowTest> {
-  protected:
-    static std::string Folder(const std::string& relative) {
-        return std::string(TV_SOURCE_DIR) + "/assets/" + relative;
-    }
-};
+using GameAssetsTest = TestSupport::WithMixer<TestSupport::RenderWindowTest>;
 
 TEST_F(GameAssetsTest, TheWholeTreeLoadsAndEveryNameTheProgramUsesResolves) {
     auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    Movra::Resources::AssetPaths paths;
-    paths.sampleFolders = {Folder("sfx")};
-    paths.musicFolders = {Folder("msx")};
-    paths.graphicsFolders = {Folder("gfx"), Folder("gfx/flags"), Folder("gfx/font"),
-                             Folder("gfx/game")};
-    paths.compoundFolders = {Folder("gfx/game/compounds")};
     unsigned int reported = 0;
     unsigned int total = 0;
-    catalogue.LoadAssets(
-        *renderer, paths, {"ui-flags", "intro"},
-        [&](unsigned int done, unsigned int all) {
-            reported = done;
-            total = all;
-        },
-        false);
+    TestSupport::LoadGameCatalogue(*renderer, [&](unsigned int done, unsigned int all) {
+        reported = done;
+        total = all;
+    });
     EXPECT_GT(total, 0u);
     EXPECT_EQ(reported, total);
 
     auto& animators = Movra::Animators::AnimatorManager::Instance();
-    animators.LoadAssets({Folder("animators")});
+    animators.LoadAssets({TestSupport::AssetFolder("animators")});
 
     struct Named {
         const char* name;

@@ -237,7 +237,7 @@ TEST_F(GraphicsDescriptionTest, BrokenTileSetsAndFontsFailWithTheirErrors) {
 
 TEST_F(GraphicsDescriptionTest, FontsDrawTheirTextByName) {
     // Cell 0 is blank; A and B are red and green, and a to z take the capitals' cells.
-    LoadGraphics("letters", 24, 8, R"({"gfx": {"fonts": [
+    LoadGraphics("letters", 216, 8, R"({"gfx": {"fonts": [
         {"name.id": "mono", "char.size": {"width": 8, "height": 8},
          "letters.offset": {"x": 8, "y": 0}}]}})",
                  {{8, 0, 8, 8, 0xFFFF0000}, {16, 0, 8, 8, 0xFF00FF00}});

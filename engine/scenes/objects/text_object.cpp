@@ -1,0 +1,46 @@
+#include "engine/scenes/objects/text_object.hpp"
+
+#include "engine/core/collision/geometry_utils.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
+
+namespace Movra::Scenes {
+
+TextObject::TextObject(Resources::Id id, const Position& position, const std::string& text,
+                       const ModifierList& modifiers)
+    : Object(ObjectType::Text, id, position, std::nullopt, modifiers),
+      text_(text),
+      font_(&Resources::ResourceManager::Instance().GetResource(id).font()) {}
+
+void TextObject::Draw(const SDL2::RendererScope& renderer, const Rectangle& view,
+                      const std::optional<Position>& offset) {
+    const std::optional<Position> screen = PrepareDraw(view, offset);
+    if (!screen.has_value()) {
+        return;
+    }
+    const Rectangle box(WorldPosition(offset), font_->TextSize(text_));
+    if (GeometryUtils::Intersects(box, view)) {
+        font_->DrawText(renderer, *screen, GetFlip(), text_, TextAlign::Default);
+    }
+}
+
+void TextObject::DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
+                               const std::optional<Position>& offset) const {
+    if (IsCollidable()) {
+        font_->DrawTextCollider(renderer, ToScreen(WorldPosition(offset), view), GetFlip(), text_,
+                                TextAlign::Default);
+    }
+}
+
+void TextObject::AppendColliders(ColliderList& found, const Rectangle& query,
+                                 const std::optional<Position>& from,
+                                 const std::optional<Position>& offset) const {
+    if (!IsCollidable()) {
+        return;
+    }
+    if (auto placed = font_->GetTextPlacedCollider(WorldPosition(offset), query, GetFlip(), text_,
+                                                   TextAlign::Default, from)) {
+        found.push_back(std::move(*placed));
+    }
+}
+
+}  // namespace Movra::Scenes

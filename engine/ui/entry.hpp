@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/object.hpp"
+
+namespace Movra::UI {
+
+class ImageObject;
+class AnimationObject;
+
+/// A reference to an object that the UI manager's factory owns; copying it shares the object.
+class Entry {
+  public:
+    explicit Entry(Object& object) : object_(&object) {}
+
+    Object& object() const { return *object_; }
+
+    /// The object as an image; one of another type throws std::runtime_error.
+    ImageObject& imageObject() const;
+    /// The object as an animation; one of another type throws std::runtime_error.
+    AnimationObject& animationObject() const;
+
+  private:
+    Object* object_;
+};
+
+}  // namespace Movra::UI

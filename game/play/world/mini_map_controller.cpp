@@ -1,0 +1,201 @@
+#include "game/play/world/mini_map_controller.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/color/color.hpp"
+#include "engine/platform/render/draw_color_scope.hpp"
+#include "engine/scenes/objects/tiles_matrix_object.hpp"
+#include "game/play/world/lift_ride.hpp"
+
+namespace {
+
+constexpr const char* kConstructor =
+    "MiniMapController::MiniMapController(const SDL2::RendererScope&, const Movra::Position&, "
+    "const Movra::Size&, const Movra::Scenes::Scene&)";
+
+/// The side of one tile-grid cell in playfield pixels.
+constexpr int kCellSize = 20;
+constexpr Uint8 kMapAlpha = 208;
+
+using Pixel = std::uint32_t;
+
+/// An opaque colour as an RGBA8888 pixel.
+constexpr Pixel ToPixel(const Movra::Color& colour) {
+    return (Pixel{colour.r} << 24) | (Pixel{colour.g} << 16) | (Pixel{colour.b} << 8) | 0xFFu;
+}
+
+/// The colour of a tile index, or none for an index that leaves its cell as it is.
+std::optional<Pixel> TileColour(int index) {
+    static const std::vector<std::pair<std::set<int>, Pixel>> sets = {
+        {{11, 12, 13, 16, 17, 22, 23, 24, 26, 27, 28, 47, 48}, ToPixel(Movra::Colors::Black)},
+        {{14, 15}, ToPixel(Movra::Colors::Brown)},
+        {{19, 25, 30}, ToPixel(Movra::Colors::LightGrey)},
+        {{41, 42, 43, 52, 53, 54}, ToPixel(Movra::Colors::Cyan)},
+    };
+    for (const auto& [indices, colour] : sets) {
+        if (indices.contains(index)) {
+            return colour;
+        }
+    }
+    return std::nullopt;
+}
+
+const Movra::Scenes::Layer& NamedLayer(const Movra::Scenes::Scene& scene, const std::string& name) {
+    return scene.layers.at(scene.layerIndexes.at(name));
+}
+
+/// The tiles matrix that begins layer.
+const Movra::Scenes::TilesMatrixObject& FirstTilesMatrix(const Movra::Scenes::Layer& layer) {
+    if (layer.objects.empty()) {
+        throw std::runtime_error(std::string(kConstructor) + " empty layer: " + layer.name);
+    }
+    const Movra::Scenes::Object& first = layer.objects.front().object();
+    if (first.GetType() != Movra::Scenes::ObjectType::TilesMatrix) {
+        throw std::runtime_error(std::string(kConstructor) + " Object is not a tail matrix");
+    }
+    return static_cast<const Movra::Scenes::TilesMatrixObject&>(first);
+}
+
+/// The pixels of a map of columns by rows cells, row by row.
+class MapPixels {
+  public:
+    MapPixels(int columns, int rows)
+        : columns_(columns),
+          rows_(rows),
+          pixels_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
+                  ToPixel(Movra::Colors::White)) {}
+
+    /// Sets the cell at (column, row); a cell outside the map is left out.
+    void Set(int column, int row, Pixel value) {
+        if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
+            pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(column)] = value;
+        }
+    }
+    /// Colours the cells whose tiles have a colour.
+    void Paint(const Movra::Scenes::TilesMatrixObject& matrix) {
+        const auto& tiles = matrix.GetTiles();
+        for (std::size_t row = 0; row < tiles.size(); ++row) {
+            for (std::size_t column = 0; column < tiles[row].size(); ++column) {
+                if (const std::optional<Pixel> colour = TileColour(tiles[row][column])) {
+                    Set(static_cast<int>(column), static_cast<int>(row), *colour);
+                }
+            }
+        }
+    }
+
+    const Pixel* Data() const { return pixels_.data(); }
+
+  private:
+    int columns_;
+    int rows_;
+    std::vector<Pixel> pixels_;
+};
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+void CheckSdl(int result, const char* call) {
+    if (result != 0) {
+        throw std::runtime_error(std::string(kConstructor) + " " + call +
+                                 " failed: " + SDL_GetError());
+    }
+}
+
+/// Keeps a run of length cells from start inside a map of total cells, first at its low edge,
+/// then at its high one; the mark moves with the map, so it stays on its cell.
+void ClampWindow(int& start, int& mark, int length, int total) {
+    if (start < 0) {
+        mark += start;
+        start = 0;
+    }
+    if (start + length > total) {
+        mark += start - (total - length);
+        start = total - length;
+    }
+}
+
+}  // namespace
+
+MiniMapController::MiniMapController(const SDL2::RendererScope& rendererScope,
+                                     const Movra::Position& windowPosition,
+                                     const Movra::Size& windowSize,
+                                     const Movra::Scenes::Scene& scene)
+    : renderer(rendererScope),
+      position(windowPosition),
+      size(windowSize),
+      centreCell(windowPosition) {
+    const Movra::Scenes::Layer& base = NamedLayer(scene, "background:black.and.others");
+    const Movra::Scenes::Layer& solids = NamedLayer(scene, "background:ground.stones.platforms");
+    const Movra::Scenes::Layer& lifts = NamedLayer(scene, kLiftLayerName);
+    const Movra::Scenes::TilesMatrixObject& first = FirstTilesMatrix(base);
+    const Movra::Scenes::TilesMatrixObject& second = FirstTilesMatrix(solids);
+
+    columns = static_cast<int>(first.GetColumns());
+    rows = static_cast<int>(first.GetRows());
+    std::unique_ptr<SDL_Texture, TextureDeleter> created(SDL_CreateTexture(
+        renderer.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING, columns, rows));
+    if (created == nullptr) {
+        throw std::runtime_error(std::string(kConstructor) +
+                                 " SDL_CreateTexture failed: " + SDL_GetError());
+    }
+
+    MapPixels pixels(columns, rows);
+    pixels.Paint(first);
+    pixels.Paint(second);
+    for (const Movra::Scenes::Entry& lift : lifts.objects) {
+        const Movra::Position& at = lift.object().position;
+        pixels.Set(at.x / kCellSize, at.y / kCellSize, ToPixel(Movra::Colors::BlueViolet));
+    }
+
+    CheckSdl(SDL_UpdateTexture(created.get(), nullptr, pixels.Data(),
+                               columns * static_cast<int>(sizeof(Pixel))),
+             "SDL_UpdateTexture");
+    CheckSdl(SDL_SetTextureAlphaMod(created.get(), kMapAlpha), "SDL_SetTextureAlphaMod");
+    CheckSdl(SDL_SetTextureBlendMode(created.get(), SDL_BLENDMODE_BLEND),
+             "SDL_SetTextureBlendMode");
+    texture = created.release();
+}
+
+MiniMapController::~MiniMapController() {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void MiniMapController::Draw() const {
+    const int x = position.x;
+    const int y = position.y;
+    const int w = size.width;
+    const int h = size.height;
+    {
+        const SDL2::DrawColorScope grey(renderer, Movra::ColorRGBA(Movra::Colors::Grey, 255));
+        renderer.DrawFrame(
+            Movra::Rectangle(Movra::Position(x - 1, y - 1), Movra::Size(w + 2, h + 2)), 1);
+    }
+
+    // A map smaller than the window is shown whole at the window's corner.
+    const int copyWidth = std::min(w, columns);
+    const int copyHeight = std::min(h, rows);
+    int sx = centreCell.x - w / 2;
+    int sy = centreCell.y - h / 2;
+    int mx = w / 2;
+    int my = h / 2;
+    ClampWindow(sx, mx, copyWidth, columns);
+    ClampWindow(sy, my, copyHeight, rows);
+    const SDL_Rect source{sx, sy, copyWidth, copyHeight};
+    const SDL_Rect destination{x, y, copyWidth, copyHeight};
+    SDL_RenderCopy(renderer.renderer, texture, &source, &destination);
+
+    const SDL2::DrawColorScope red(renderer, Movra::ColorRGBA(Movra::Colors::Red, 255));
+    renderer.DrawLine(Movra::Position(x + mx, y + my), Movra::Position(x + mx, y + my + 1));
+}

@@ -1,0 +1,139 @@
+// A broken description stops loading with a line that names the file and says what is wrong in
+// it, before the loader's own " failed!" line; the exception itself passes on unchanged.
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "engine/resources/animators/animator_manager.hpp"
+#include "support/load_failure_lines.hpp"
+#include "support/stream_capture.hpp"
+#include "support/wav_file.hpp"
+#include "support/with_mixer.hpp"
+#include "tests/support/catalogue_fixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Movra::Resources::AssetPaths;
+
+constexpr const char* kGraphicsReader =
+    "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
+    "const string&, const string&, std::set<std::__cxx11::basic_string<char> >)";
+
+class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
+
+TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
+    struct Case {
+        const char* name;
+        /// The broken file below the asset tree; a description in gfx/ gets a 16 by 16 picture.
+        const char* file;
+        std::string content;
+        /// The exception's own text.
+        std::string what;
+        /// What the line says after the path, when it says more than the exception.
+        std::string detail;
+    };
+    const std::string graphics = kGraphicsReader;
+    const Case cases[] = {
+        {"syntax error", "gfx/case.json", R"({"gfx": {"images": [}})",
+         "[json.exception.parse_error.101] parse error at line 1, column 21: syntax error while "
+         "parsing value - unexpected '}'; expected '[', '{', or a literal",
+         ""},
+        {"wrong type", "gfx/case.json", R"({"gfx": {"images": [{"name.id": 5}]}})",
+         "[json.exception.type_error.302] type must be string, but is number", ""},
+        {"image cut from outside the picture", "gfx/case.json",
+         R"({"gfx": {"images": [{"name.id": "i", "offset.x": 8, "width": 16}]}})",
+         "void Movra::Resources::GraphicsMediaBase::ValidateRectInTexture(const SDL2::Rect&, "
+         "std::optional<int>) const invalid rect.x & rect.width (8 -> 16), required rect.x + "
+         "rect.width <= texture.width",
+         ""},
+        {"image of width 0", "gfx/case.json",
+         R"({"gfx": {"images": [{"name.id": "i", "offset.x": 16}]}})",
+         graphics + " image 'i' of size 0x16, required width and height >= 1", ""},
+        {"image of height 0", "gfx/case.json",
+         R"({"gfx": {"images": [{"name.id": "i", "height": 0}]}})",
+         graphics + " image 'i' of size 16x0, required width and height >= 1", ""},
+        {"tile size 0", "gfx/case.json", R"({"gfx": {"tilesets": [{"name.id": "t",
+            "offset": {"x": 0, "y": 0}, "tile.size": {"width": 0, "height": 8},
+            "columns": 2, "rows": 1}]}})",
+         graphics + " tile set 't' of size 0x8, required width and height >= 1", ""},
+        {"tiles beyond the picture", "gfx/case.json", R"({"gfx": {"tilesets": [{"name.id": "t",
+            "offset": {"x": 0, "y": 8}, "tile.size": {"width": 8, "height": 8},
+            "columns": 3, "rows": 1}]}})",
+         graphics + " tile set 't' cells from (0, 8) to (24, 16) outside the picture of 16x16", ""},
+        {"tiles before the picture", "gfx/case.json", R"({"gfx": {"tilesets": [{"name.id": "t",
+            "offset": {"x": -8, "y": 0}, "tile.size": {"width": 8, "height": 8},
+            "columns": 2, "rows": 2}]}})",
+         graphics + " tile set 't' cells from (-8, 0) to (8, 16) outside the picture of 16x16", ""},
+        {"glyph size 0", "gfx/case.json", R"({"gfx": {"fonts": [{"name.id": "f",
+            "char.size": {"width": 8, "height": 0}}]}})",
+         graphics + " font 'f' of size 8x0, required width and height >= 1", ""},
+        {"glyphs beyond the picture", "gfx/case.json", R"({"gfx": {"fonts": [{"name.id": "f",
+            "char.size": {"width": 8, "height": 8}, "letters.offset": {"x": 0, "y": 8}}]}})",
+         graphics + " font 'f' cells from (16, 8) to (24, 16) outside the picture of 16x16", ""},
+        {"images matrix naming itself", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["still", "m"]}]}})",
+         "map::at", "images matrix 'm' refers to itself"},
+        {"images matrix naming a sound", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["beep"]}]}})",
+         "std::bad_cast", "'beep' is a sound, not an image"},
+        {"images matrix naming an animation", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["walk"]}]}})",
+         "std::bad_cast", "'walk' is an animation, not an image"},
+        {"images matrix naming a skipped tile set", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["skipped"]}]}})",
+         "map::at", "'skipped' was registered but made no resource"},
+        {"animator naming an image", "animators/case.json",
+         R"({"animator": {"name.id": "a", "controllers": [
+            {"name.id": "moving", "resource.ref.id": "walk"},
+            {"name.id": "standing", "resource.ref.id": "still"}]}})",
+         "std::bad_cast", "'still' is an image, not an animation"},
+    };
+    auto& animators = Movra::Animators::AnimatorManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        catalogue.Release();
+        animators.Release();
+        const TestSupport::TempDir tree;
+        fs::create_directories(tree.Path() / "sfx");
+        fs::create_directories(tree.Path() / "compounds");
+        TestSupport::WriteToneWav(tree.Path() / "sfx/beep.wav", 20);
+        tree.Write("sfx/beep.json", R"({"sfx": {"sounds": [{"name.id": "beep", "loop": 0}]}})");
+        TestSupport::WritePng(tree.Path() / "gfx/base.png", 32, 16);
+        tree.Write("gfx/base.json", R"({"gfx": {"images": [{"name.id": "still"}],
+            "animations": [{"name.id": "walk", "fps": 5, "width": 16}],
+            "tilesets": [{"name.id": "skipped", "offset": {"x": 0, "y": 0},
+                          "tile.size": {"width": 8, "height": 8}, "columns": 0, "rows": 1}]}})");
+        const fs::path broken = tree.Write(c.file, c.content);
+        if (broken.parent_path().filename() == "gfx") {
+            TestSupport::WritePng(tree.Path() / "gfx/case.png", 16, 16);
+        }
+        AssetPaths paths;
+        paths.sampleFolders = {(tree.Path() / "sfx").string()};
+        paths.graphicsFolders = {(tree.Path() / "gfx").string()};
+        paths.compoundFolders = {(tree.Path() / "compounds").string()};
+        const bool animator = broken.parent_path().filename() == "animators";
+
+        std::string what = "no exception";
+        TestSupport::StreamCapture errors(std::cerr);
+        try {
+            catalogue.LoadAssets(*renderer, paths, {}, nullptr, false);
+            animators.LoadAssets({(tree.Path() / "animators").string()});
+        } catch (const std::exception& error) {
+            what = error.what();
+        }
+        EXPECT_EQ(what, c.what);
+        EXPECT_EQ(
+            errors.Text(),
+            broken.string() + ": " + (c.detail.empty() ? c.what : c.detail) + "\n" +
+                (animator ? TestSupport::kAnimatorsLoadFailed : TestSupport::kLoadAssetsFailed));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+"""Pictures of the story: the plans on the intelligence officer's desk, the entrance of the bunker
+in the forest, and the closing picture on the old monitor.
+
+Each object is drawn as its own layer, shaded (light from the upper left, or from the lamp) and
+then outlined, so the shapes read at 1x the way the title screen's do.
+"""
+import math
+import random
+
+from PIL import Image
+
+from . import device_pictures, hero, pixel
+from .pixel import canvas, col, outline, paste
+from .sprites import dot, rect
+
+
+def _poly(img, points, letter):
+    pixel.draw(img).polygon(points, fill=col(letter))
+
+
+def _line(img, points, letter, width=1):
+    pixel.draw(img).line(points, fill=col(letter), width=width)
+
+
+def _dither_poly(img, points, letter, level):
+    """Ordered-dither a polygon's area with a letter, for soft light and shade."""
+    mask = Image.new("L", img.size, 0)
+    pixel.draw(mask).polygon(points, fill=255)
+    mp = mask.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            if mp[x, y] and pixel.BAYER4[y & 3][x & 3] < level:
+                dot(img, x, y, letter)
+
+
+def _layer(size):
+    return canvas(*size)
+
+
+# ---- the plans on the desk (210x95) ------------------------------------------------------------------
+
+def plans_desk():
+    w, h = 210, 95
+    img = canvas(w, h)
+    # the office wall: dark panelling with a lit patch where the lamp throws its light
+    pixel.vgradient(img, (0, 0, w, 56), ["k", "1", "1"])
+    for x in range(0, w, 18):
+        rect(img, (x, 0, x, 55), "k")
+        rect(img, (x + 1, 0, x + 1, 55), "2")
+    _dither_poly(img, [(120, 0), (200, 0), (206, 56), (104, 56)], "2", 6)
+    # a framed map on the wall
+    frame = _layer((w, h))
+    rect(frame, (14, 8, 62, 40), "b")
+    rect(frame, (16, 10, 60, 38), "h")
+    _dither_poly(frame, [(16, 10), (60, 10), (60, 38), (16, 38)], "o", 4)
+    _line(frame, [(18, 30), (26, 24), (34, 27), (44, 18), (58, 22)], "T")
+    for x, y in ((26, 24), (44, 18), (50, 31)):
+        rect(frame, (x, y, x + 1, y + 1), "e")
+    paste(img, outline(frame), 0, 0)
+    # the desk top in perspective: the back edge at y 56, the front edge at y 88, wider
+    desk = _layer((w, h))
+    _poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "n")
+    _dither_poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "r", 3)
+    for k in range(1, 6):  # the planks' seams, converging to the back
+        x_back, x_front = 8 + k * 194 // 6, k * 209 // 6
+        _line(desk, [(x_back, 57), (x_front, 87)], "b")
+    rect(desk, (0, 89, 209, 94), "b")
+    rect(desk, (0, 89, 209, 89), "r")
+    paste(img, outline(desk), 0, 0)
+    # the lamp's pool of light on the desk
+    _dither_poly(img, [(132, 58), (200, 58), (209, 84), (112, 86)], "t", 5)
+    # the blueprint, lying at an angle, with the weapon's side view in light lines
+    sheet = _layer((w, h))
+    corners = [(44, 60), (126, 58), (134, 84), (38, 86)]
+    _poly(sheet, corners, "u")
+    _dither_poly(sheet, corners, "v", 3)
+    _line(sheet, [(50, 73), (58, 69), (104, 68), (118, 71), (104, 75), (58, 76), (50, 73)], "C")
+    _line(sheet, [(72, 76), (78, 81), (86, 81), (84, 76)], "C")
+    _line(sheet, [(96, 66), (122, 65)], "c")
+    _line(sheet, [(110, 68), (116, 63), (120, 63)], "C")
+    paste(img, outline(sheet), 0, 0)
+    # the typed report with its red stamp and a paper clip
+    report = _layer((w, h))
+    page = [(112, 54), (150, 52), (156, 80), (116, 83)]
+    _poly(report, page, "w")
+    _dither_poly(report, [(146, 52), (150, 52), (156, 80), (152, 80)], "5", 8)
+    for k in range(7):
+        y0 = 58 + k * 3
+        _line(report, [(117, y0 + 1), (146 - (k * 5) % 11, y0)], "4")
+    _line(report, [(123, 72), (151, 71), (152, 79), (124, 80), (123, 72)], "e")
+    device_pictures.tiny_text(report, 126, 74, "GEHEIM", "e")
+    rect(report, (114, 51, 115, 57), "4")
+    paste(img, outline(report), 0, 0)
+    # the desk lamp: a green shade on a jointed arm, the bulb glowing under it
+    lamp = _layer((w, h))
+    rect(lamp, (178, 78, 200, 82), "1")
+    rect(lamp, (178, 78, 200, 78), "3")
+    _line(lamp, [(190, 78), (196, 48), (174, 26)], "2", 2)
+    _poly(lamp, [(160, 24), (180, 14), (190, 30), (170, 40)], "g")
+    _poly(lamp, [(162, 26), (178, 18), (182, 22), (166, 30)], "G")
+    paste(img, outline(lamp), 0, 0)
+    _poly(img, [(170, 40), (180, 35), (182, 37), (172, 42)], "Y")
+    # the coffee mug, steaming
+    mug = _layer((w, h))
+    rect(mug, (16, 64, 30, 80), "w")
+    rect(mug, (16, 64, 30, 66), "b")
+    rect(mug, (24, 64, 30, 80), "5")
+    rect(mug, (31, 68, 34, 76), "5")
+    rect(mug, (32, 70, 32, 74), "k")
+    paste(img, outline(mug), 0, 0)
+    for x, y in ((20, 60), (21, 58), (21, 56), (20, 54), (25, 59), (26, 57), (26, 55), (25, 53)):
+        dot(img, x, y, "4" if y > 56 else "5")
+    # a fountain pen across the corner of the blueprint
+    pen = _layer((w, h))
+    _line(pen, [(30, 90), (56, 82)], "k", 2)
+    _line(pen, [(56, 82), (60, 81)], "y")
+    paste(img, pen, 0, 0)
+    return img
+
+
+# ---- the bunker entrance in the forest (150x95) -----------------------------------------------------
+
+def _pine(img, x, base, height, body, light):
+    layer = _layer(img.size)
+    for i in range(height):
+        half = 1 + i * 9 // height
+        if i % 6 in (4, 5):
+            half -= 2  # the tiers of the branches
+        rect(layer, (x - half, base - height + i, x + half, base - height + i), body)
+        if half > 1:
+            dot(layer, x - half + 1, base - height + i, light)
+    rect(layer, (x - 1, base, x + 1, base + 3), "b")
+    paste(img, outline(layer), 0, 0)
+
+
+def bunker_entry():
+    w, h = 150, 95
+    img = canvas(w, h)
+    pixel.vgradient(img, (0, 0, w, 70), ["k", "v", "v", "V"])
+    r = random.Random(21)
+    for _ in range(14):
+        dot(img, r.randrange(w), r.randrange(40), r.choice("45"))
+    # the moon
+    for y in range(6, 20):
+        for x in range(112, 126):
+            d = (x - 119) ** 2 + (y - 13) ** 2
+            if d <= 42:
+                dot(img, x, y, "Y" if (x - 117) ** 2 + (y - 11) ** 2 > 8 else "w")
+    # far tree line, then the ground
+    for x in range(w):
+        top = 52 + int(4 * math.sin(x / 7.0) + 3 * math.sin(x / 3.1))
+        rect(img, (x, top, x, 70), "v")
+    rect(img, (0, 70, w - 1, h - 1), "g")
+    _dither_poly(img, [(0, 70), (w, 70), (w, h), (0, h)], "o", 4)
+    # pines behind the bunker
+    for x, height in ((8, 44), (24, 52), (126, 50), (142, 40)):
+        _pine(img, x, 74, height, "g", "G")
+    # the bunker: a front face, a side face receding to the right, a thick roof slab
+    bunker = _layer((w, h))
+    # The eye is at about y 62: edges receding to the right run towards that height.
+    front = [(38, 44), (96, 44), (96, 84), (38, 84)]
+    side = [(96, 44), (118, 50), (118, 76), (96, 84)]
+    roof = [(32, 38), (98, 38), (122, 45), (122, 50), (98, 44), (32, 44)]
+    _poly(bunker, front, "4")
+    _dither_poly(bunker, front, "3", 5)
+    _poly(bunker, side, "2")
+    _dither_poly(bunker, side, "1", 4)
+    _poly(bunker, roof, "5")
+    _poly(bunker, [(32, 42), (98, 42), (122, 48), (122, 50), (98, 44), (32, 44)], "3")
+    rect(bunker, (38, 45, 96, 46), "2")  # the roof's shadow on the front
+    for x in range(42, 94, 9):  # board marks of the shuttering
+        rect(bunker, (x, 48, x, 82), "3")
+    _poly(bunker, [(101, 56), (112, 59), (112, 61), (101, 58)], "k")  # a firing slit in the side
+    # earth heaped against the side
+    _poly(bunker, [(104, 84), (120, 70), (130, 84)], "o")
+    _dither_poly(bunker, [(104, 84), (120, 70), (130, 84)], "g", 6)
+    paste(img, outline(bunker), 0, 0)
+    # the steel door, lit by the lamp over it
+    door = _layer((w, h))
+    rect(door, (56, 56, 78, 84), "1")
+    rect(door, (58, 58, 76, 84), "2")
+    rect(door, (58, 58, 76, 58), "3")
+    for y in (62, 70, 78):
+        for x in (60, 74):
+            dot(door, x, y, "4")
+    rect(door, (72, 69, 74, 71), "y")
+    paste(img, outline(door), 0, 0)
+    rect(img, (65, 50, 69, 52), "Y")
+    _dither_poly(img, [(62, 53), (72, 53), (80, 62), (54, 62)], "t", 2)
+    # a warning sign on a post beside the door
+    sign = _layer((w, h))
+    rect(sign, (86, 62, 86, 84), "b")
+    rect(sign, (81, 56, 92, 64), "y")
+    rect(sign, (86, 57, 87, 61), "k")
+    rect(sign, (86, 63, 87, 63), "k")
+    paste(img, outline(sign), 0, 0)
+    # the gravel path to the door, widening towards the viewer
+    _poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "h")
+    _dither_poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "4", 5)
+    _dither_poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "b", 2)
+    # a barbed-wire fence across the foreground
+    for x in (4, 26, 124, 146):
+        rect(img, (x, 72, x + 1, 94), "b")
+        dot(img, x, 72, "n")
+    for y in (76, 82):
+        for x in range(0, w):
+            if not 30 <= x <= 120 and (x + y) % 3:
+                dot(img, x, y + (x // 4) % 2, "4")
+    return img
+
+
+# ---- the closing picture on the monitor (192x128) ----------------------------------------------------
+
+def retro_screen():
+    """The agent walking out into the dawn, drawn at half size and doubled, so the figure and
+    the landscape share one pixel size; then the monitor's scanlines over it."""
+    w, h = 96, 64
+    img = canvas(w, h)
+    pixel.vgradient(img, (0, 0, w, 45), ["v", "V", "O", "Y"])
+    for y in range(30, 45):
+        for x in range(35, 61):
+            if (x - 48) ** 2 + (y - 45) ** 2 <= 13 ** 2:
+                dot(img, x, y, "Y" if pixel.BAYER4[y & 3][x & 3] < 12 else "y")
+    for x in range(w):  # far hills, then the meadow
+        top = 42 + int(2 * math.sin(x / 9.0) + math.sin(x / 4.0))
+        rect(img, (x, top, x, 45), "o")
+    rect(img, (0, 45, w - 1, h - 1), "o")
+    for y in range(45, h):
+        for x in range(w):
+            if pixel.BAYER4[y & 3][x & 3] < (y - 45) // 2:
+                dot(img, x, y, "g")
+    paste(img, hero.walk_frames()[2], 58, 24)
+    img = img.resize((w * 2, h * 2), Image.Resampling.NEAREST)
+    for y in range(0, h * 2, 2):
+        for x in range(w * 2):
+            if img.getpixel((x, y))[3] and pixel.BAYER4[y & 3][x & 3] < 5:
+                dot(img, x, y, "k")
+    return img

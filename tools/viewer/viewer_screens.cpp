@@ -1,0 +1,141 @@
+#include "viewer_screens.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/color/named_colors.hpp"
+#include "engine/core/text/language.hpp"
+#include "engine/platform/app/app_context.hpp"
+#include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/screens/input_test_view.hpp"
+#include "engine/screens/loading_assets.hpp"
+#include "engine/screens/select_language.hpp"
+#include "engine/screens/slide_show.hpp"
+#include "game/play/rules/game_status.hpp"
+#include "game/screens/disclaimer.hpp"
+#include "game/screens/game_finished.hpp"
+#include "game/screens/game_over.hpp"
+#include "game/screens/plan_preview.hpp"
+#include "viewer_languages.hpp"
+
+namespace Viewer {
+
+namespace {
+
+using Movra::Color;
+using Movra::Position;
+using Movra::TextAlign;
+
+/// The loading bar at done of total, redrawn until the window is closed.
+void ShowProgress(unsigned int done, unsigned int total) {
+    Movra::Screens::LoadingAssets screen;
+    while (!screen.inputState.quit) {
+        screen.RenderProgress(done, total);
+    }
+}
+
+/// Two pages of the kind the about and controls screens show: a picture with a caption, then
+/// a picture over a paragraph.
+class DemoSlides final : public Movra::Screens::SlideShow {
+  public:
+    DemoSlides() : SlideShow(510, 510) {}
+
+    std::optional<std::vector<ScreenEntity>> GetSlide(int number) override {
+        auto& catalogue = Movra::Resources::ResourceManager::Instance();
+        const auto image = [&](const char* name) -> const Movra::Resources::Image& {
+            return catalogue.resources.at(catalogue.CheckNameId(name)).image();
+        };
+        if (number == 0) {
+            return std::vector<ScreenEntity>{
+                ScreenEntity(Position(160, 70), image("game.logo")),
+                ScreenEntity(Position(160, 110), caption_, terminalFont, Movra::Colors::Gold,
+                             TextAlign::Center),
+                ScreenEntity(Position(160, 130), hint_, terminalFont, Movra::Colors::Silver,
+                             TextAlign::Center)};
+        }
+        if (number == 1) {
+            const Movra::Rectangle box(Position(6, 112), Movra::Size(308, 80));
+            return std::vector<ScreenEntity>{
+                ScreenEntity(Position(25, 8), image("introduction.london")),
+                ScreenEntity(Position(0, 0), terminalFont.LayoutText(box, paragraph_, 2),
+                             terminalFont, Movra::Colors::White)};
+        }
+        return std::nullopt;
+    }
+
+  private:
+    const std::string caption_ = "A SLIDE SHOW OF TWO PAGES";
+    const std::string hint_ = "Confirm, a button or Space moves on";
+    const std::string paragraph_ =
+        "The second page lays a paragraph out in the terminal font: the lines wrap at the width "
+        "of the box, words stay whole, and every page fades in from black and out to black.";
+};
+
+void ShowSlides() {
+    DemoSlides slides;
+    slides.Run();
+}
+
+void ShowLanguageSelection() {
+    auto screen = Movra::Screens::MakeSelectLanguage(OfferedLanguages());
+    screen.Run();
+}
+
+void ShowInputTest() {
+    InputTestView view;
+    view.Run();
+}
+
+template <class Screen>
+void Show() {
+    Screen screen;
+    screen.Run();
+}
+
+/// The dossier with the given plan and text parts collected.
+void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textParts) {
+    GameStatus status(1000, 1000);
+    for (int part : planParts) {
+        status.planParts[part] = true;
+    }
+    for (int part : textParts) {
+        status.textParts[part] = true;
+    }
+    status.planPartsCount = static_cast<int>(planParts.size());
+    status.textPartsCount = static_cast<int>(textParts.size());
+    PlanPreview preview(AppContext::Instance().renderer, status);
+    preview.Run();
+}
+
+}  // namespace
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"loading.start", "", false, [] { ShowProgress(0, 90); }},
+        {"loading.third", "", false, [] { ShowProgress(30, 90); }},
+        {"loading.full", "", false, [] { ShowProgress(90, 90); }},
+        {"slides.page1", "", false, ShowSlides},
+        {"slides.page2", "key Return; sleep 1.5", false, ShowSlides},
+        {"language", "", false, ShowLanguageSelection},
+        // The pointer over the eighth flag (Hungarian), in window pixels at scale 3.
+        {"language.mouse", "mousemove 477 453; sleep 0.3", false, ShowLanguageSelection},
+        {"input.test",
+         "keydown Return keydown Shift_L keydown Shift_R keydown w keydown Left; "
+         "sleep 0.3",
+         false, ShowInputTest},
+        {"disclaimer", "", true, Show<Screens::Disclaimer>},
+        {"game.over", "", true, Show<Screens::GameOver>},
+        // After the three seconds of fade in, with the text well inside the picture.
+        {"game.finished", "sleep 10", true, Show<Screens::GameFinished>},
+        {"plan.empty", "", true, [] { ShowPlan({}, {}); }},
+        {"plan.partly", "", false,
+         [] {
+             ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
+         }},
+    };
+    return screens;
+}
+
+}  // namespace Viewer
