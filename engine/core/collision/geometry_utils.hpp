@@ -39,7 +39,7 @@ class GeometryUtils {
 
     /// Exact on an axis; otherwise the Euclidean distance rounded half away from zero, its
     /// squares summed without overflow.
-    static std::int64_t Distance(const Position& a, const Position& b);
+    static std::int64_t Distance(const Position& p, const Position& q);
 
     /// Half-open: the left and top edges belong to the rectangle, the right and bottom not.
     static bool IsInside(const Position& point, const Rectangle& rect);

@@ -38,6 +38,15 @@ int PlayingChannels() {
 
 class AudioManagerTest : public AudioTests::AudioFixture {
   protected:
+    explicit AudioManagerTest(bool fast = false) : AudioFixture(fast) {}
+
+    void TearDown() override {
+        AudioFixture::TearDown();
+        // The next test of the process finds the volumes as a fresh process has them.
+        manager.SetSfxVolume(100);
+        manager.SetMusicVolume(100);
+    }
+
     AudioManagerCore& manager = AudioManager::Instance();
 };
 
@@ -346,10 +355,9 @@ TEST(AudioShutdownTest, TheApplicationsEndStopsEverythingInOrder) {
 }
 
 /// Sounds that end within a fraction of a millisecond.
-class FastAudioTest : public AudioTests::AudioFixture {
+class FastAudioTest : public AudioManagerTest {
   protected:
-    FastAudioTest() : AudioFixture(true) {}
-    AudioManagerCore& manager = AudioManager::Instance();
+    FastAudioTest() : AudioManagerTest(true) {}
 };
 
 TEST_F(FastAudioTest, ASoundThatEndsByItselfLeavesAndItsChannelIsReset) {
