@@ -20,7 +20,7 @@ class AnimationTest : public CatalogueTest {
     void SetUp() override {
         CatalogueTest::SetUp();
         SDL2::TimeSource::Install(&Time());
-        // The clock keeps the source it was created with: the process time, made by test_main.
+        ClockSource::Instance().Follow(Time());
         SDL2::GameClockCore& clock = SDL2::GameClockCore::Instance();
         const std::uint64_t before = clock.GetTicks();
         Time().Advance(5);

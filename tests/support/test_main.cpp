@@ -34,10 +34,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     TestSupport::TempDir workDir;
     std::filesystem::current_path(workDir.Path());
-    // The single game clock keeps the time source it was created with: the process's manual time.
-    SDL2::TimeSource::Install(&TestSupport::ProcessTime());
-    SDL2::GameClockCore::Instance();
-    SDL2::TimeSource::Install(nullptr);
+    {
+        // The single game clock keeps the time source it was made with.
+        TestSupport::TimeSourceScope clockSource(TestSupport::ClockSource::Instance());
+        SDL2::GameClockCore::Instance();
+    }
     testing::UnitTest::GetInstance()->listeners().Append(new LanguageReset);
     int result = RUN_ALL_TESTS();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
