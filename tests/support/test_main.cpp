@@ -9,20 +9,27 @@
 
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/time/game_clock.hpp"
+#include "engine/resources/audio/audio_manager.hpp"
 #include "support/manual_time.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-// Reading a settings file sets the text table's language; the next test starts from the
-// language a fresh process has.
-class LanguageReset : public testing::EmptyTestEventListener {
+// What tests change of the engine's process-wide state without meaning to keep it: reading a
+// settings file sets the text table's language, and the settings screens set the audio volumes
+// (an effects volume of 0 even keeps the mixer from fading a channel out). The next test starts
+// from what a fresh process has.
+class ProcessStateReset : public testing::EmptyTestEventListener {
   public:
     void OnTestEnd(const testing::TestInfo&) override {
         Movra::Locales::LocalesManager::Instance().current = initial_;
+        auto& audio = Movra::Audio::AudioManager::Instance();
+        audio.SetSfxVolume(kFreshVolume);
+        audio.SetMusicVolume(kFreshVolume);
     }
 
   private:
+    static constexpr int kFreshVolume = 100;
     Movra::Locales::Language initial_ = Movra::Locales::LocalesManager::Instance().current;
 };
 
@@ -39,7 +46,7 @@ int main(int argc, char** argv) {
         TestSupport::TimeSourceScope clockSource(TestSupport::ClockSource::Instance());
         SDL2::GameClockCore::Instance();
     }
-    testing::UnitTest::GetInstance()->listeners().Append(new LanguageReset);
+    testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     int result = RUN_ALL_TESTS();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     return result;

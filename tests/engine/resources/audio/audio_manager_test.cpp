@@ -40,13 +40,6 @@ class AudioManagerTest : public AudioTests::AudioFixture {
   protected:
     explicit AudioManagerTest(bool fast = false) : AudioFixture(fast) {}
 
-    void TearDown() override {
-        AudioFixture::TearDown();
-        // The next test of the process finds the volumes as a fresh process has them.
-        manager.SetSfxVolume(100);
-        manager.SetMusicVolume(100);
-    }
-
     AudioManagerCore& manager = AudioManager::Instance();
 };
 
