@@ -6,7 +6,7 @@
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 
 namespace Screens {
 
@@ -16,17 +16,12 @@ using Movra::Position;
 
 constexpr unsigned int kFadeMs = 510;
 
-const Movra::Resources::Image& ImageNamed(const std::string& nameId) {
-    auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId)).image();
-}
-
 }  // namespace
 
 Controls::Controls()
     : SlideShow(kFadeMs, kFadeMs),
-      keyboardImage_(&ImageNamed("controls.keyboard")),
-      gamepadImage_(&ImageNamed("controls.gamepad.joystick")) {
+      keyboardImage_(&CatalogueEntry("controls.keyboard").image()),
+      gamepadImage_(&CatalogueEntry("controls.gamepad.joystick").image()) {
     const auto& texts = Movra::Locales::LocalesManager::Instance();
     const int centre = Movra::Settings::SettingsManager::Instance().logicalWidth / 2;
     // The picture under a header and one line every 10 pixels from y 30.

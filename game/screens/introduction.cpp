@@ -6,7 +6,7 @@
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "game/play/rules/catalogue_entry.hpp"
 
 namespace Screens {
 
@@ -26,27 +26,23 @@ constexpr unsigned int kFadeInMs = 300;
 constexpr unsigned int kFadeOutMs = 50;
 constexpr int kLineSpacing = 2;
 
-const Movra::Resources::Entry& Named(const std::string& nameId) {
-    auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId));
-}
-
 }  // namespace
 
 Introduction::Introduction()
-    : londonImage_(&Named("introduction.london").image()),
-      plansImage_(&Named("introduction.plans").image()),
-      bunkerImage_(&Named("introduction.bunker.entry").image()),
-      alarmSound_(&Named("civil.alarm").sound()),
-      typewriterSound_(&Named("typewriting.sound").sound()),
-      footstepsSound_(&Named("footsteps.on.gravel").sound()) {
+    : londonImage_(&CatalogueEntry("introduction.london").image()),
+      plansImage_(&CatalogueEntry("introduction.plans").image()),
+      bunkerImage_(&CatalogueEntry("introduction.bunker.entry").image()),
+      alarmSound_(&CatalogueEntry("civil.alarm").sound()),
+      typewriterSound_(&CatalogueEntry("typewriting.sound").sound()),
+      footstepsSound_(&CatalogueEntry("footsteps.on.gravel").sound()) {
     const auto& texts = Movra::Locales::LocalesManager::Instance();
     londonText_ = texts.GetText("INTRODUCTION_LONDON");
     plansText_ = texts.GetText("INTRODUCTION_PLANS");
     objectivesText_ = texts.GetText("INTRODUCTION_OBJECTIVES");
     const auto& settings = Movra::Settings::SettingsManager::Instance();
-    const Movra::Rectangle box(Position(16, settings.halfLogicalHeight),
-                               Movra::Size(settings.logicalWidth - 32, settings.halfLogicalHeight));
+    const int halfHeight = settings.logicalHeight / 2;
+    const Movra::Rectangle box(Position(16, halfHeight),
+                               Movra::Size(settings.logicalWidth - 32, halfHeight));
     londonLines_ = terminalFont.LayoutText(box, londonText_, kLineSpacing);
     plansLines_ = terminalFont.LayoutText(box, plansText_, kLineSpacing);
     objectivesLines_ = terminalFont.LayoutText(box, objectivesText_, kLineSpacing);

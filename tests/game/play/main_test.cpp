@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 const std::string kBanner =
     "Tiber Varnek v0.25.1 (27.03.2026)\n"
-    "Made by the Tiber Varnek team\n";
+    "Made by Quillmark\n";
 
 const std::string kUsage = "\nUsage:\n  tiber-varnek" + TestSupport::kUsageOptions;
 
