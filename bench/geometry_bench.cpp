@@ -6,6 +6,7 @@
 
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/collision/geometry_utils.hpp"
+#include "engine/core/collision/rectangle_translation.hpp"
 
 namespace {
 
@@ -15,28 +16,51 @@ Rectangle Rect(int x, int y, int w, int h) {
     return Rectangle(Position(x, y), Size(w, h));
 }
 
-void MaxTranslation(benchmark::State& state, Rectangle a, Rectangle b, DirectionType direction,
-                    Translation tr) {
+template <typename Calculate>
+void MeasureMaxTranslation(benchmark::State& state, Calculate calculate, Rectangle a, Rectangle b,
+                           DirectionType direction, Translation tr) {
     BenchSupport::NoAllocationCheck check(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
         benchmark::DoNotOptimize(tr);
-        auto result = GeometryUtils::CalculateMaxTranslation(a, b, direction, tr);
+        auto result = calculate(a, b, direction, tr);
         benchmark::DoNotOptimize(result);
     }
 }
 
-BENCHMARK_CAPTURE(MaxTranslation, Straight, Rect(0, 0, 10, 10), Rect(15, 0, 5, 5),
-                  DirectionType::Right, Translation(10, 0));
-BENCHMARK_CAPTURE(MaxTranslation, DiagonalCornerPath, Rect(0, 0, 10, 10), Rect(12, 5, 5, 20),
-                  DirectionType::DownRight, Translation(10, 10));
-BENCHMARK_CAPTURE(MaxTranslation, DiagonalMirrored, Rect(0, 0, 20, 20), Rect(25, 10, 2, 2),
-                  DirectionType::DownRight, Translation(10, 10));
-BENCHMARK_CAPTURE(MaxTranslation, DiagonalClear, Rect(0, 0, 10, 10), Rect(40, 0, 5, 5),
-                  DirectionType::DownRight, Translation(10, 10));
-BENCHMARK_CAPTURE(MaxTranslation, DiagonalStoppedAtFirstTouch, Rect(-12000, -6000, 10000, 4000),
-                  Rect(9000, 4000, 8000, 3000), DirectionType::DownRight, Translation(17000, 9000));
+// The public call, which takes the 64-bit path for every case below.
+void MaxTranslation(benchmark::State& state, Rectangle a, Rectangle b, DirectionType direction,
+                    Translation tr) {
+    MeasureMaxTranslation(
+        state,
+        [](const Rectangle& ra, const Rectangle& rb, DirectionType d, const Translation& t) {
+            return GeometryUtils::CalculateMaxTranslation(ra, rb, d, t);
+        },
+        a, b, direction, tr);
+}
+
+// The 128-bit path that coordinates too large for 64-bit products take, on the same cases.
+void MaxTranslationInt128(benchmark::State& state, Rectangle a, Rectangle b,
+                          DirectionType direction, Translation tr) {
+    MeasureMaxTranslation(state, RectangleTranslation::WithInt128, a, b, direction, tr);
+}
+
+#define TV_MAX_TRANSLATION_CASES(function)                                                     \
+    BENCHMARK_CAPTURE(function, Straight, Rect(0, 0, 10, 10), Rect(15, 0, 5, 5),               \
+                      DirectionType::Right, Translation(10, 0));                               \
+    BENCHMARK_CAPTURE(function, DiagonalCornerPath, Rect(0, 0, 10, 10), Rect(12, 5, 5, 20),    \
+                      DirectionType::DownRight, Translation(10, 10));                          \
+    BENCHMARK_CAPTURE(function, DiagonalMirrored, Rect(0, 0, 20, 20), Rect(25, 10, 2, 2),      \
+                      DirectionType::DownRight, Translation(10, 10));                          \
+    BENCHMARK_CAPTURE(function, DiagonalClear, Rect(0, 0, 10, 10), Rect(40, 0, 5, 5),          \
+                      DirectionType::DownRight, Translation(10, 10));                          \
+    BENCHMARK_CAPTURE(function, DiagonalStoppedAtFirstTouch, Rect(-12000, -6000, 10000, 4000), \
+                      Rect(9000, 4000, 8000, 3000), DirectionType::DownRight,                  \
+                      Translation(17000, 9000))
+
+TV_MAX_TRANSLATION_CASES(MaxTranslation);
+TV_MAX_TRANSLATION_CASES(MaxTranslationInt128);
 
 template <typename Shape>
 void IntersectsRectangleWith(benchmark::State& state, Rectangle rect, Shape shape) {

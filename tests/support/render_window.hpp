@@ -7,24 +7,28 @@
 #include <memory>
 
 #include "engine/platform/app/release_order.hpp"
+#include "engine/platform/render/frame_scope.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/window_scope.hpp"
 #include "support/pixel_at.hpp"
 
 namespace TestSupport {
 
-/// SDL video with a 320 by 200 window and renderer on the dummy driver. The release sequence
-/// runs before the renderer goes, as the application's end runs it, so that catalogue textures
-/// are freed while their renderer lives.
+/// SDL video with a 320 by 200 window and renderer on the dummy driver, drawing into the
+/// logical-size frame as the application's context does. The release sequence runs before the
+/// renderer goes, as the application's end runs it, so that catalogue textures are freed while
+/// their renderer lives.
 class RenderWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = std::make_unique<SDL2::WindowScope>("test", Movra::Size(320, 200), false);
         renderer = std::make_unique<SDL2::RendererScope>(*window, Movra::Size(320, 200));
+        frame = std::make_unique<SDL2::FrameScope>(*window, *renderer);
     }
     void TearDown() override {
         Movra::Platform::ReleaseOrder::RunAll();
+        frame.reset();
         renderer.reset();
         window.reset();
         SDL_Quit();
@@ -41,6 +45,7 @@ class RenderWindowTest : public ::testing::Test {
 
     std::unique_ptr<SDL2::WindowScope> window;
     std::unique_ptr<SDL2::RendererScope> renderer;
+    std::unique_ptr<SDL2::FrameScope> frame;
 };
 
 }  // namespace TestSupport

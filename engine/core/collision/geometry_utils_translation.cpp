@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/collision/geometry_utils.hpp"
+#include "engine/core/collision/rectangle_translation.hpp"
 #include "engine/core/collision/wide_int.hpp"
 
 namespace Movra {
@@ -67,13 +69,18 @@ DirectionType Opposite(DirectionType direction) {
     }
 }
 
+// The rectangle rules are written once over the integer type that holds their products: 128
+// bits always suffice, and 64 bits suffice when FitsInt64 says so, at a fraction of the cost
+// (a 128-bit division is a library call).
+
 // q lies in the closed box between k and k + tr and exactly on the line through them.
+template <typename Product>
 bool OnPath(const Point64& k, const Translation& tr, const Point64& q) {
     const std::int64_t endX = k.x + tr.dx;
     const std::int64_t endY = k.y + tr.dy;
     const bool inBox = q.x >= std::min(k.x, endX) && q.x <= std::max(k.x, endX) &&
                        q.y >= std::min(k.y, endY) && q.y <= std::max(k.y, endY);
-    return inBox && Wide(tr.dx) * (q.y - k.y) == Wide(tr.dy) * (q.x - k.x);
+    return inBox && Product{tr.dx} * (q.y - k.y) == Product{tr.dy} * (q.x - k.x);
 }
 
 // The crossing of two lines given by their end points, with the truncating divisions of the
@@ -94,12 +101,42 @@ std::optional<Point64> CrossLines(const Point64& a1, const Point64& a2, const Po
                    static_cast<std::int64_t>((lineA1 * lineC2 - lineA2 * lineC1) / det)};
 }
 
+// Where the path from corner to pathEnd (by tr) crosses the side line of the obstacle from
+// sideStart to sideEnd, a column when columnSide, else a row; none when they are parallel or
+// the side is a single point. The 128-bit form is the general crossing. In the general form
+// the numerator and the denominator share the side's length as a factor; the 64-bit form
+// cancels it, which leaves the same quotient, hence the same truncated value, from products of
+// one movement and one coordinate only.
+template <typename Product>
+std::optional<Point64> CrossSide(const Point64& corner, const Point64& pathEnd,
+                                 const Translation& tr, bool columnSide, const Point64& sideStart,
+                                 const Point64& sideEnd) {
+    if constexpr (std::is_same_v<Product, WideInt>) {
+        return CrossLines(corner, pathEnd, sideStart, sideEnd);
+    } else {
+        if (columnSide) {
+            if (sideStart.y == sideEnd.y || tr.dx == 0) {
+                return std::nullopt;
+            }
+            const std::int64_t x = sideStart.x;
+            return Point64{x,
+                           (Product{tr.dy} * (x - corner.x) + Product{tr.dx} * corner.y) / tr.dx};
+        }
+        if (sideStart.x == sideEnd.x || tr.dy == 0) {
+            return std::nullopt;
+        }
+        const std::int64_t y = sideStart.y;
+        return Point64{(Product{tr.dy} * corner.x + Product{tr.dx} * (y - corner.y)) / tr.dy, y};
+    }
+}
+
 bool Within(std::int64_t value, std::int64_t end1, std::int64_t end2) {
     return value >= std::min(end1, end2) && value <= std::max(end1, end2);
 }
 
 // The corner-path solver of a diagonal direction: the mover's corners against the
 // obstacle's facing column and row.
+template <typename Product>
 std::optional<TranslationResult> SolveCornerPaths(const Edges& mover, const Edges& obstacle,
                                                   DirectionType direction, const Translation& tr) {
     const bool left = IsLeftward(direction);
@@ -111,50 +148,55 @@ std::optional<TranslationResult> SolveCornerPaths(const Edges& mover, const Edge
     const std::int64_t leadY = up ? mover.top : mover.bottom;
     const std::int64_t farY = up ? mover.bottom : mover.top;
 
-    struct Candidate {
-        Point64 corner;
-        bool columnSide;
-        int number;
-    };
-    const Candidate candidates[] = {
-        {{leadX, farY}, true, 1},
-        {{leadX, leadY}, true, 2},
-        {{leadX, leadY}, false, 3},
-        {{farX, leadY}, false, 4},
-    };
+    // Corners 1 and 2 lead along the column, 3 and 4 along the row. A crossing with the column
+    // lies exactly on it, at a row between the corner's and its path end's (the truncated
+    // quotient cannot leave whole bounds), and likewise with the row; so a side that the leading
+    // corner's path does not reach gives nothing and is dropped before any division, and of a
+    // crossing only the obstacle's extent remains to be checked.
+    const bool columnReached = Within(column, leadX, leadX + tr.dx);
+    const bool rowReached = Within(row, leadY, leadY + tr.dy);
+    if (!columnReached && !rowReached) {
+        return std::nullopt;
+    }
 
     std::optional<TranslationResult> answer;
-    for (const Candidate& c : candidates) {
-        const Point64 pathEnd{c.corner.x + tr.dx, c.corner.y + tr.dy};
+    const auto consider = [&](const Point64& corner, bool columnSide, int number) {
+        const Point64 pathEnd{corner.x + tr.dx, corner.y + tr.dy};
         const Point64 sideStart =
-            c.columnSide ? Point64{column, obstacle.top} : Point64{obstacle.left, row};
+            columnSide ? Point64{column, obstacle.top} : Point64{obstacle.left, row};
         const Point64 sideEnd =
-            c.columnSide ? Point64{column, obstacle.bottom} : Point64{obstacle.right, row};
-        const std::optional<Point64> cross = CrossLines(c.corner, pathEnd, sideStart, sideEnd);
-        if (!cross || !Within(cross->x, c.corner.x, pathEnd.x) ||
-            !Within(cross->y, c.corner.y, pathEnd.y)) {
-            continue;
-        }
+            columnSide ? Point64{column, obstacle.bottom} : Point64{obstacle.right, row};
+        const std::optional<Point64> cross =
+            CrossSide<Product>(corner, pathEnd, tr, columnSide, sideStart, sideEnd);
         const bool onSide =
-            c.columnSide ? cross->x == column && Within(cross->y, obstacle.top, obstacle.bottom)
-                         : Within(cross->x, obstacle.left, obstacle.right) && cross->y == row;
+            cross && (columnSide ? obstacle.top <= cross->y && cross->y <= obstacle.bottom
+                                 : obstacle.left <= cross->x && cross->x <= obstacle.right);
         if (!onSide) {
-            continue;
+            return;
         }
         std::int64_t slide = 0;
-        if (c.columnSide) {
-            const std::int64_t extra = c.number == 1 ? 1 : mover.height;
+        if (columnSide) {
+            const std::int64_t extra = number == 1 ? 1 : mover.height;
             slide = up ? cross->y - obstacle.top + extra : obstacle.bottom - cross->y + extra;
         } else {
-            const std::int64_t extra = c.number == 3 ? mover.width : 1;
+            const std::int64_t extra = number == 3 ? mover.width : 1;
             slide = left ? cross->x - obstacle.left + extra : obstacle.right - cross->x + extra;
         }
-        const TranslationResult found = Result(cross->x - c.corner.x, cross->y - c.corner.y,
-                                               !c.columnSide, c.columnSide, slide);
+        const TranslationResult found =
+            Result(cross->x - corner.x, cross->y - corner.y, !columnSide, columnSide, slide);
+        // A later corner wins a tie.
         if (!answer || (Magnitude(found.dx) <= Magnitude(answer->dx) &&
                         Magnitude(found.dy) <= Magnitude(answer->dy))) {
             answer = found;
         }
+    };
+    if (columnReached) {
+        consider({leadX, farY}, true, 1);
+        consider({leadX, leadY}, true, 2);
+    }
+    if (rowReached) {
+        consider({leadX, leadY}, false, 3);
+        consider({farX, leadY}, false, 4);
     }
     return answer;
 }
@@ -198,6 +240,7 @@ TranslationResult StraightRule(const Edges& a, const Edges& b, DirectionType dir
     return result;
 }
 
+template <typename Product>
 TranslationResult DiagonalRule(const Rectangle& rectA, const Rectangle& rectB,
                                DirectionType direction, const Translation& tr) {
     const Edges a = EdgesOf(rectA);
@@ -206,15 +249,15 @@ TranslationResult DiagonalRule(const Rectangle& rectA, const Rectangle& rectB,
     const bool up = IsUpward(direction);
     const Point64 corner{left ? a.left : a.right, up ? a.top : a.bottom};
     const Point64 facing{left ? b.right : b.left, up ? b.bottom : b.top};
-    if (OnPath(corner, tr, facing)) {
+    if (OnPath<Product>(corner, tr, facing)) {
         return Result(facing.x - corner.x + (left ? 1 : -1), facing.y - corner.y + (up ? 1 : -1),
                       true, true);
     }
-    if (auto answer = SolveCornerPaths(a, b, direction, tr)) {
+    if (auto answer = SolveCornerPaths<Product>(a, b, direction, tr)) {
         return *answer;
     }
     const Translation reversed(-tr.dx, -tr.dy);
-    if (auto answer = SolveCornerPaths(b, a, Opposite(direction), reversed)) {
+    if (auto answer = SolveCornerPaths<Product>(b, a, Opposite(direction), reversed)) {
         answer->dx = -answer->dx;
         answer->dy = -answer->dy;
         return *answer;
@@ -250,8 +293,9 @@ AxisWindow WindowOf(std::int64_t startA, std::int64_t lengthA, std::int64_t star
 }
 
 // p / q < r / s for positive q and s, exactly.
+template <typename Product>
 bool Earlier(std::int64_t p, std::int64_t q, std::int64_t r, std::int64_t s) {
-    return Wide(p) * s < Wide(r) * q;
+    return Product{p} * s < Product{r} * q;
 }
 
 // The movement rules can let a corner slip diagonally past the obstacle's corner pixel, so
@@ -260,6 +304,7 @@ bool Earlier(std::int64_t p, std::int64_t q, std::int64_t r, std::int64_t s) {
 // first touches it instead: the blocking axis moves exactly up to the obstacle, the other by
 // the same fraction of its movement, truncated toward the start; the contact flags name the
 // side touched (both at a corner). Every other answer is left as it is.
+template <typename Product>
 TranslationResult KeepOutside(const Rectangle& a, const Rectangle& b,
                               const TranslationResult& move) {
     const AxisWindow x = WindowOf(a.x, a.width, b.x, b.width, move.dx);
@@ -274,13 +319,13 @@ TranslationResult KeepOutside(const Rectangle& a, const Rectangle& b,
     bool blockX = !x.still;
     bool blockY = !y.still;
     if (blockX && blockY) {
-        blockX = !Earlier(x.enter, x.span, y.enter, y.span);
-        blockY = !Earlier(y.enter, y.span, x.enter, x.span);
+        blockX = !Earlier<Product>(x.enter, x.span, y.enter, y.span);
+        blockY = !Earlier<Product>(y.enter, y.span, x.enter, x.span);
     }
     const AxisWindow& entry = blockX ? x : y;
     const AxisWindow& exit =
-        x.still ? y : (y.still ? x : (Earlier(x.leave, x.span, y.leave, y.span) ? x : y));
-    const bool crosses = Earlier(entry.enter, entry.span, exit.leave, exit.span) &&
+        x.still ? y : (y.still ? x : (Earlier<Product>(x.leave, x.span, y.leave, y.span) ? x : y));
+    const bool crosses = Earlier<Product>(entry.enter, entry.span, exit.leave, exit.span) &&
                          entry.enter < entry.span && exit.leave > 0;
     if (!crosses) {
         return move;
@@ -294,10 +339,10 @@ TranslationResult KeepOutside(const Rectangle& a, const Rectangle& b,
         dy = signY * y.enter;
     } else if (blockX) {
         dx = signX * x.enter;
-        dy = static_cast<std::int64_t>(Wide(move.dy) * x.enter / x.span);
+        dy = static_cast<std::int64_t>(Product{move.dy} * x.enter / x.span);
     } else {
         dy = signY * y.enter;
-        dx = static_cast<std::int64_t>(Wide(move.dx) * y.enter / y.span);
+        dx = static_cast<std::int64_t>(Product{move.dx} * y.enter / y.span);
     }
     std::int64_t slide = 0;
     if (blockX && !blockY) {
@@ -334,17 +379,17 @@ std::optional<TranslationResult> DiagonalAgainstRow(const Edges& a, std::int64_t
                                  Position(static_cast<int>(a.right), static_cast<int>(a.bottom)));
     switch (direction) {
         case DirectionType::UpLeft:
-            if (OnPath({a.left, a.top}, tr, {x2, y})) {
+            if (OnPath<WideInt>({a.left, a.top}, tr, {x2, y})) {
                 return Result(x2 - a.left + 1, y - a.top + 1);
             }
             return std::nullopt;
         case DirectionType::UpRight:
-            if (OnPath({a.right, a.top}, tr, {x1, y})) {
+            if (OnPath<WideInt>({a.right, a.top}, tr, {x1, y})) {
                 return Result(x1 - a.right - 1, y - a.top + 1);
             }
             return std::nullopt;
         case DirectionType::DownLeft: {
-            if (OnPath({a.left, a.bottom}, tr, {x2, y})) {
+            if (OnPath<WideInt>({a.left, a.bottom}, tr, {x2, y})) {
                 return Result(x2 - a.left + 1, y - a.bottom - 1);
             }
             if (auto p = GeometryUtils::GetIntersectionPoint(path(a.left, a.bottom), line)) {
@@ -362,7 +407,7 @@ std::optional<TranslationResult> DiagonalAgainstRow(const Edges& a, std::int64_t
             return Unchanged(tr);
         }
         default: {  // DownRight
-            if (OnPath({a.right, a.bottom}, tr, {x1, y})) {
+            if (OnPath<WideInt>({a.right, a.bottom}, tr, {x1, y})) {
                 return Result(x1 - a.right - 1, y - a.bottom - 1);
             }
             if (auto p = GeometryUtils::GetIntersectionPoint(path(a.right, a.bottom), line)) {
@@ -388,7 +433,36 @@ bool IsValidDirection(DirectionType direction) {
     return value >= 0 && value <= static_cast<int>(DirectionType::None);
 }
 
+template <typename Product>
+TranslationResult RectangleRules(const Rectangle& a, const Rectangle& b, DirectionType direction,
+                                 const Translation& tr) {
+    switch (direction) {
+        case DirectionType::Up:
+        case DirectionType::Down:
+        case DirectionType::Left:
+        case DirectionType::Right:
+            return KeepOutside<Product>(a, b, StraightRule(EdgesOf(a), EdgesOf(b), direction, tr));
+        default:
+            return KeepOutside<Product>(a, b, DiagonalRule<Product>(a, b, direction, tr));
+    }
+}
+
 }  // namespace
+
+namespace RectangleTranslation {
+
+// Inlining the whole path into one function drops most of its cost besides the arithmetic.
+[[gnu::flatten]] TranslationResult WithInt64(const Rectangle& a, const Rectangle& b,
+                                             DirectionType direction, const Translation& tr) {
+    return RectangleRules<std::int64_t>(a, b, direction, tr);
+}
+
+TranslationResult WithInt128(const Rectangle& a, const Rectangle& b, DirectionType direction,
+                             const Translation& tr) {
+    return RectangleRules<WideInt>(a, b, direction, tr);
+}
+
+}  // namespace RectangleTranslation
 
 std::optional<TranslationResult> GeometryUtils::CalculateMaxTranslation(const Rectangle& a,
                                                                         const Rectangle& b,
@@ -400,17 +474,12 @@ std::optional<TranslationResult> GeometryUtils::CalculateMaxTranslation(const Re
     if (!IsValidDirection(direction)) {
         return Unchanged(tr);
     }
-    switch (direction) {
-        case DirectionType::None:
-            throw std::runtime_error("DirectionType::None");
-        case DirectionType::Up:
-        case DirectionType::Down:
-        case DirectionType::Left:
-        case DirectionType::Right:
-            return KeepOutside(a, b, StraightRule(EdgesOf(a), EdgesOf(b), direction, tr));
-        default:
-            return KeepOutside(a, b, DiagonalRule(a, b, direction, tr));
+    if (direction == DirectionType::None) {
+        throw std::runtime_error("DirectionType::None");
     }
+    return RectangleTranslation::FitsInt64(a, b, tr)
+               ? RectangleTranslation::WithInt64(a, b, direction, tr)
+               : RectangleTranslation::WithInt128(a, b, direction, tr);
 }
 
 std::optional<TranslationResult> GeometryUtils::CalculateMaxTranslation(const Rectangle& rect,

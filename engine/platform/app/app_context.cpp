@@ -56,6 +56,7 @@ void AppContext::Release() {
 AppContext::AppContext()
     : window(Settings().appName, WindowSize(), Settings().fullscreen),
       renderer(window, LogicalSize()),
+      frame(window, renderer),
       mixer() {}
 
 void AppContext::ApplyWindowSize() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry/geometry.hpp"
 #include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/platform/render/frame_scope.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/window_scope.hpp"
 
@@ -11,11 +12,12 @@ class AppContext {
   public:
     /// The single context, created on first use (by SDL2App's constructor).
     static AppContext& Instance();
-    /// Releases the context, mixer first, then renderer, then window; SDL2App's end does this
+    /// Releases the context, mixer first, then frame, renderer and window; SDL2App's end does this
     /// before SDL shuts down. A later Instance makes a new context.
     static void Release();
 
-    /// Opens the window at the settings' pixel scale and mode, its renderer and the mixer.
+    /// Opens the window at the settings' pixel scale and mode, its renderer drawing into the
+    /// frame, and the mixer.
     AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
@@ -34,6 +36,9 @@ class AppContext {
 
     SDL2::WindowScope window;
     SDL2::RendererScope renderer;
+    /// The logical-size frame that every screen draws into through renderer; the renderer's
+    /// Present scales it into the window.
+    SDL2::FrameScope frame;
     SDL2::MixerScope mixer;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/render/drawing_primitives.hpp"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,11 +47,37 @@ void RendererScope::Clear() const {
 }
 
 void RendererScope::Present() const {
+    if (frame_ == nullptr) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_Texture* const drawingInto = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, nullptr);
+    // The window keeps the logical size, so SDL places the copy exactly where it used to place
+    // each draw, letterboxed when the window's shape differs; only then are there bars to
+    // clear (every time, since a GPU renderer's back buffer is undefined after a present).
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (std::int64_t{width} * logicalSize.height != std::int64_t{height} * logicalSize.width) {
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    }
+    SDL_RenderCopy(renderer, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, drawingInto != nullptr ? drawingInto : frame_);
 }
 
 void RendererScope::ResetRenderTarget() const {
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, frame_);
+}
+
+void RendererScope::SetFrameTarget(SDL_Texture* frame) {
+    frame_ = frame;
+    SDL_SetRenderTarget(renderer, frame_);
 }
 
 void RendererScope::DrawLine(const Movra::Position& a, const Movra::Position& b) const {

@@ -11,7 +11,9 @@ class Polygon;
 
 namespace SDL2 {
 
-/// Owns the window's renderer, which draws in logical pixels that SDL scales into the window.
+/// Owns the window's renderer, which draws in logical pixels. With a frame target attached
+/// (the application's FrameScope) every draw lands in that logical-size texture, and Present
+/// scales it into the window in one copy; without one SDL scales each draw into the window.
 class RendererScope {
   public:
     /// Creates the renderer for window with the logical size; a refusal throws.
@@ -22,10 +24,18 @@ class RendererScope {
 
     /// Fills the current target with the current draw colour.
     void Clear() const;
-    /// Shows what was drawn.
+    /// Shows what was drawn: the frame target, when there is one, scaled into the window (black
+    /// bars where the window's shape differs from the logical size); drawing then goes on into
+    /// the target that was current.
     void Present() const;
-    /// Draws to the window again after drawing into a texture.
+    /// Draws to the frame target (the window when there is none) again after drawing into a
+    /// texture.
     void ResetRenderTarget() const;
+    /// Makes frame the logical-size target texture that drawing goes to and Present shows, and
+    /// makes it the current target; null goes back to drawing straight into the window.
+    void SetFrameTarget(SDL_Texture* frame);
+    /// The frame target, null when drawing goes straight into the window.
+    SDL_Texture* GetFrameTarget() const { return frame_; }
 
     // Geometry in logical pixels, in the current draw colour and blend mode.
     void DrawLine(const Movra::Position& a, const Movra::Position& b) const;
@@ -40,6 +50,9 @@ class RendererScope {
 
     SDL_Renderer* renderer;
     Movra::Size logicalSize;
+
+  private:
+    SDL_Texture* frame_ = nullptr;
 };
 
 }  // namespace SDL2

@@ -3,29 +3,24 @@
 namespace SDL2 {
 
 TextureAlphaModScope::TextureAlphaModScope(const TextureScope& texture,
-                                           std::optional<std::uint8_t> alpha) {
+                                           std::optional<std::uint8_t> alpha)
+    : texture_(texture.texture), saved_(255) {
     // SDL refuses only for an invalid texture; restoring the opaque default is then harmless.
-    std::uint8_t current = 255;
-    if (SDL_GetTextureAlphaMod(texture.texture, &current) != 0) {
+    if (SDL_GetTextureAlphaMod(texture_, &saved_) != 0) {
         SDL_Log("SDL_GetTextureAlphaMod failed: %s\n", SDL_GetError());
-        current = 255;
+        saved_ = 255;
     }
-    saved_.push_back({texture.texture, current});
     if (alpha) {
-        SDL_SetTextureAlphaMod(texture.texture, *alpha);
+        SDL_SetTextureAlphaMod(texture_, *alpha);
     }
 }
 
 TextureAlphaModScope::~TextureAlphaModScope() {
-    for (const Saved& entry : saved_) {
-        SDL_SetTextureAlphaMod(entry.texture, entry.alpha);
-    }
+    SDL_SetTextureAlphaMod(texture_, saved_);
 }
 
 void TextureAlphaModScope::SetAlphaMod(std::uint8_t alpha) {
-    for (const Saved& entry : saved_) {
-        SDL_SetTextureAlphaMod(entry.texture, alpha);
-    }
+    SDL_SetTextureAlphaMod(texture_, alpha);
 }
 
 }  // namespace SDL2

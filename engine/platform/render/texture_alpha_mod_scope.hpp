@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/platform/render/texture_scope.hpp"
 
@@ -24,11 +23,10 @@ class TextureAlphaModScope {
     void SetAlphaMod(std::uint8_t alpha);
 
   private:
-    struct Saved {
-        SDL_Texture* texture;
-        std::uint8_t alpha;
-    };
-    std::vector<Saved> saved_;
+    // One texture, kept in the scope itself: images draw through this scope, so it must not
+    // touch the heap.
+    SDL_Texture* texture_;
+    std::uint8_t saved_;
 };
 
 }  // namespace SDL2

@@ -11,22 +11,21 @@ TextureColorModScope::TextureColorModScope(const TextureScope& texture,
 
 TextureColorModScope::TextureColorModScope(const std::vector<const TextureScope*>& textures,
                                            std::optional<Movra::Color> color) {
-    saved_.reserve(textures.size());
     for (const TextureScope* texture : textures) {
         Record(*texture, color);
     }
 }
 
 TextureColorModScope::~TextureColorModScope() {
-    for (const Saved& entry : saved_) {
+    ForEach([](const Saved& entry) {
         SDL_SetTextureColorMod(entry.texture, entry.color.r, entry.color.g, entry.color.b);
-    }
+    });
 }
 
 void TextureColorModScope::SetColorMod(const Movra::Color& color) {
-    for (const Saved& entry : saved_) {
+    ForEach([&color](const Saved& entry) {
         SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
-    }
+    });
 }
 
 void TextureColorModScope::Record(const TextureScope& texture,
@@ -36,7 +35,12 @@ void TextureColorModScope::Record(const TextureScope& texture,
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
-    saved_.push_back({texture.texture, Movra::Color{r, g, b}});
+    const Saved entry{texture.texture, Movra::Color{r, g, b}};
+    if (count_ < kInline) {
+        inline_[count_++] = entry;
+    } else {
+        spilled_.push_back(entry);
+    }
     if (color) {
         SDL_SetTextureColorMod(texture.texture, color->r, color->g, color->b);
     }

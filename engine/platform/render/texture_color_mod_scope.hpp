@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -27,13 +29,30 @@ class TextureColorModScope {
     void SetColorMod(const Movra::Color& color);
 
   private:
-    void Record(const TextureScope& texture, const std::optional<Movra::Color>& color);
-
     struct Saved {
-        SDL_Texture* texture;
+        SDL_Texture* texture = nullptr;
         Movra::Color color;
     };
-    std::vector<Saved> saved_;
+
+    void Record(const TextureScope& texture, const std::optional<Movra::Color>& color);
+
+    /// Calls visit with every recorded entry, in recording order.
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            visit(inline_[i]);
+        }
+        for (const Saved& entry : spilled_) {
+            visit(entry);
+        }
+    }
+
+    // Images draw through the one-texture form, so it must not touch the heap: the first
+    // kInline entries stay inside the scope, and only a longer list puts the rest on the heap.
+    static constexpr std::size_t kInline = 8;
+    std::array<Saved, kInline> inline_;
+    std::size_t count_ = 0;
+    std::vector<Saved> spilled_;
 };
 
 }  // namespace SDL2

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/collision/geometry_utils.hpp"
+#include "engine/core/collision/rectangle_translation.hpp"
 #include "support/shapes.hpp"
 
 namespace {
@@ -231,6 +234,93 @@ TEST(MaxTranslationRectangle, PropertyNeverExceedsNorEnters) {
                           << Text(result);
         }
     }
+}
+
+// Both ways of computing the rectangle answer must agree wherever the 64-bit one is taken:
+// clusters of nearby rectangles at every scale from single pixels to millions of thousandths,
+// anywhere in the accepted range, and rectangles and movements spread over the whole range.
+TEST(MaxTranslationRectangle, SixtyFourBitPathAnswersAsTheWidePath) {
+    std::mt19937 random(20261215);
+    auto number = [&random](std::int64_t low, std::int64_t high) {
+        return static_cast<int>(std::uniform_int_distribution<std::int64_t>(low, high)(random));
+    };
+    const DirectionType diagonals[] = {DirectionType::UpLeft, DirectionType::UpRight,
+                                       DirectionType::DownLeft, DirectionType::DownRight};
+    const DirectionType straights[] = {DirectionType::Up, DirectionType::Down, DirectionType::Left,
+                                       DirectionType::Right};
+    constexpr std::int64_t kLow = -(std::int64_t{1} << 29);
+    constexpr std::int64_t kHigh = (std::int64_t{1} << 29) - 1;
+    int differences = 0;
+    int stopped = 0;
+    for (int round = 0; round < 400000 && differences < 5; ++round) {
+        Rectangle a = Rect(0, 0, 0, 0);
+        Rectangle b = Rect(0, 0, 0, 0);
+        Translation tr(0, 0);
+        if (round % 4 != 3) {
+            const int unit = 1 << number(0, 22);
+            const int x = number(-(1 << 27), 1 << 27);
+            const int y = number(-(1 << 27), 1 << 27);
+            auto near = [&](int low, int high) {
+                return number(low, high) * unit + number(0, unit);
+            };
+            a = Rect(x + near(-12, 12), y + near(-12, 12), near(0, 10), near(0, 10));
+            b = Rect(x + near(-12, 12), y + near(-12, 12), near(0, 10), near(0, 10));
+            tr = Translation(near(-20, 20), near(-20, 20));
+        } else {
+            a = Rect(number(kLow, kHigh), number(kLow, kHigh), number(0, kHigh), number(0, kHigh));
+            b = Rect(number(kLow, kHigh), number(kLow, kHigh), number(0, kHigh), number(0, kHigh));
+            tr = Translation(number(kLow, kHigh), number(kLow, kHigh));
+        }
+        if (tr.dx == 0 && tr.dy == 0) {
+            continue;
+        }
+        const bool diagonal = tr.dx != 0 && tr.dy != 0;
+        const int sx = tr.dx < 0 ? 0 : 1;
+        const int sy = tr.dy < 0 ? 0 : 1;
+        const DirectionType direction =
+            diagonal ? diagonals[sy * 2 + sx] : straights[tr.dx == 0 ? sy : 2 + sx];
+        ASSERT_TRUE(RectangleTranslation::FitsInt64(a, b, tr));
+        const TranslationResult narrow = RectangleTranslation::WithInt64(a, b, direction, tr);
+        const TranslationResult wide = RectangleTranslation::WithInt128(a, b, direction, tr);
+        stopped += narrow.dx != tr.dx || narrow.dy != tr.dy;
+        if (!(narrow == wide)) {
+            ++differences;
+            ADD_FAILURE() << a << " against " << b << " " << direction << " " << tr << ": "
+                          << Text(narrow) << " instead of " << Text(wide);
+        }
+    }
+    // The clusters must reach the rules that stop a movement, not only miss each other.
+    EXPECT_GT(stopped, 40000);
+}
+
+TEST(MaxTranslationRectangle, SixtyFourBitPathOnlyWithinItsBound) {
+    constexpr int kBound = 1 << 29;
+    const Rectangle small = Rect(0, 0, 10, 10);
+    struct Case {
+        Rectangle a;
+        Rectangle b;
+        Translation tr;
+        bool fits;
+    };
+    const Case cases[] = {
+        {Rect(-kBound, kBound - 1, kBound - 1, 0), small, {kBound - 1, -kBound}, true},
+        {Rect(kBound, 0, 10, 10), small, {1, 1}, false},
+        {Rect(-kBound - 1, 0, 10, 10), small, {1, 1}, false},
+        {small, Rect(0, 0, kBound, 10), {1, 1}, false},
+        {small, Rect(0, 0, 10, 10), {1, -kBound - 1}, false},
+        {small, Rect(0, 0, 10, 10), {INT32_MIN, 1}, false},
+        {small, Rect(INT32_MAX, 0, 0, 10), {1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.ToString() + " " + c.b.ToString() + " " + c.tr.ToString());
+        EXPECT_EQ(RectangleTranslation::FitsInt64(c.a, c.b, c.tr), c.fits);
+    }
+    // Beyond the bound the public answer is the wide path's.
+    const Rectangle far = Rect(2000000000, 2000000000, 100000000, 100000000);
+    const Rectangle wall = Rect(-2000000000, -2000000000, 5, 5);
+    const Translation back(-2100000000, -2100000000);
+    EXPECT_EQ(Text(GeometryUtils::CalculateMaxTranslation(far, wall, DirectionType::UpLeft, back)),
+              Text(RectangleTranslation::WithInt128(far, wall, DirectionType::UpLeft, back)));
 }
 
 struct LineCase {

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/platform/app/release_order.hpp"
 #include "engine/platform/app/sdl2_app.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/platform/render/texture_scope.hpp"
 #include "support/window_settings.hpp"
 
 namespace {
@@ -169,6 +172,80 @@ TEST(AppContextTest, RendererDrawsInLogicalPixelsAndTheMixerIsOpen) {
     EXPECT_EQ(h, 200);
     EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(context.mixer.AllocateChannels(32), 32);
+}
+
+/// The window's pixel at x, y after a present as ARGB, read from the software renderer's
+/// window surface (a read through the renderer sees only the logical screen's area).
+std::uint32_t WindowPixelAt(const AppContext& context, int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(context.window.window);
+    EXPECT_NE(surface, nullptr) << SDL_GetError();
+    if (surface == nullptr || x >= surface->w || y >= surface->h) {
+        return 1;
+    }
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return std::uint32_t{a} << 24 | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+}
+
+TEST(AppContextTest, ScreensDrawIntoTheLogicalFrameWhateverTheWindowDoes) {
+    UseSettings(3, false);
+    SDL2App app(true);
+    AppContext& context = AppContext::Instance();
+    const SDL2::RendererScope& renderer = context.renderer;
+    const auto drawAndPresent = [&] {
+        SDL_SetRenderDrawColor(renderer.renderer, 0, 0, 255, 255);
+        renderer.Clear();
+        SDL_SetRenderDrawColor(renderer.renderer, 255, 0, 0, 255);
+        renderer.FillRect(Movra::Rectangle(Movra::Position(0, 0), Movra::Size(1, 1)));
+        renderer.Present();
+    };
+    const auto expectTheFrame = [&] {
+        EXPECT_EQ(SDL_GetRenderTarget(renderer.renderer), context.frame.texture.texture);
+        int w = 0;
+        int h = 0;
+        SDL_RenderGetLogicalSize(renderer.renderer, &w, &h);
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 200);
+        SDL2::TextureScope screenshot(renderer);
+        EXPECT_EQ(screenshot.width, 320);
+        EXPECT_EQ(screenshot.height, 200);
+    };
+
+    expectTheFrame();
+    drawAndPresent();
+    // One logical pixel covers 3 by 3 window pixels.
+    EXPECT_EQ(WindowPixelAt(context, 2, 2), 0xFFFF0000u);
+    EXPECT_EQ(WindowPixelAt(context, 3, 3), 0xFF0000FFu);
+    EXPECT_EQ(WindowPixelAt(context, 959, 599), 0xFF0000FFu);
+
+    // The 1024 by 768 desktop is wider than the logical screen's shape: 3.2 times 320 by 200,
+    // with black bars of 64 rows above and below, as the logical size has always placed it.
+    context.ToggleFullscreen();
+    ASSERT_EQ(SizeOf(context.window), (WindowSize{1024, 768}));
+    expectTheFrame();
+    // Whatever the window held before, the bars come out black.
+    SDL_SetRenderTarget(renderer.renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer.renderer);
+    renderer.ResetRenderTarget();
+    drawAndPresent();
+    EXPECT_EQ(WindowPixelAt(context, 500, 63), 0xFF000000u);
+    EXPECT_EQ(WindowPixelAt(context, 0, 64), 0xFFFF0000u);
+    EXPECT_EQ(WindowPixelAt(context, 1023, 703), 0xFF0000FFu);
+    EXPECT_EQ(WindowPixelAt(context, 500, 704), 0xFF000000u);
+
+    context.ToggleFullscreen();
+    EXPECT_EQ(SizeOf(context.window), (WindowSize{960, 600}));
+    context.SetPixelScale(2);
+    EXPECT_EQ(SizeOf(context.window), (WindowSize{640, 400}));
+    expectTheFrame();
+    drawAndPresent();
+    EXPECT_EQ(WindowPixelAt(context, 1, 1), 0xFFFF0000u);
+    EXPECT_EQ(WindowPixelAt(context, 2, 0), 0xFF0000FFu);
+    EXPECT_EQ(WindowPixelAt(context, 639, 399), 0xFF0000FFu);
 }
 
 TEST(SDL2AppTest, ReleaseStepsRunWhileTheContextLivesAndSdlEndsAfterThem) {

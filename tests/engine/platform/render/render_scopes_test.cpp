@@ -99,7 +99,7 @@ TEST_F(RenderScopesTest, ComposedTextureLaysPiecesOutInRowsAndLeavesTheRestTrans
     SDL2::TextureScope composed(*renderer, source, 2, pieces);
     EXPECT_EQ(composed.width, 30);
     EXPECT_EQ(composed.height, 40);
-    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), nullptr);
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), frame->texture.texture);
 
     struct Probe {
         int x, y;
@@ -120,7 +120,7 @@ TEST_F(RenderScopesTest, ComposedTextureLaysPiecesOutInRowsAndLeavesTheRestTrans
     EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
 }
 
-TEST_F(RenderScopesTest, ComposingRestoresATextureTarget) {
+TEST_F(RenderScopesTest, ComposingRestoresATextureTargetAndResetGoesBackToTheFrame) {
     SDL2::TextureScope source(*renderer, WriteSourcePng());
     SDL2::TextureScope target(*renderer, 16, 16, SDL_PIXELFORMAT_ARGB8888,
                               SDL_TEXTUREACCESS_TARGET);
@@ -128,7 +128,7 @@ TEST_F(RenderScopesTest, ComposingRestoresATextureTarget) {
     SDL2::TextureScope composed(*renderer, source, 1, {SDL2::Rect(0, 0, 4, 4)});
     EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), target.texture);
     renderer->ResetRenderTarget();
-    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), nullptr);
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), frame->texture.texture);
 }
 
 TEST_F(RenderScopesTest, ComposingRejectsNoColumnsAndFailsOnNoPieces) {
@@ -213,17 +213,33 @@ TEST_F(RenderScopesTest, DrawColourScopeFillsInItsColour) {
     EXPECT_EQ(PixelAt(100, 100), kBlue);
 }
 
-TEST_F(RenderScopesTest, RenderTargetScopePutsTheTargetBack) {
+TEST_F(RenderScopesTest, RenderTargetScopesPutTheFrameBackNotTheWindow) {
     SDL2::TextureScope first(*renderer, 8, 8, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     SDL2::TextureScope second(*renderer, 8, 8, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET);
     {
-        SDL2::RenderTargetScope window(*renderer);
+        SDL2::RenderTargetScope outer(*renderer);
         first.SetAsRenderTarget(*renderer);
         {
-            SDL2::RenderTargetScope texture(*renderer);
+            SDL2::RenderTargetScope inner(*renderer);
             second.SetAsRenderTarget(*renderer);
         }
         EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), first.texture);
+    }
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), frame->texture.texture);
+    // Presenting in between a texture's drawing goes on into that texture afterwards.
+    first.SetAsRenderTarget(*renderer);
+    renderer->Present();
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), first.texture);
+    renderer->ResetRenderTarget();
+    renderer->Present();
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), frame->texture.texture);
+    // Without a frame everything goes straight to the window, as before.
+    frame.reset();
+    EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), nullptr);
+    EXPECT_EQ(renderer->GetFrameTarget(), nullptr);
+    {
+        SDL2::RenderTargetScope outer(*renderer);
+        first.SetAsRenderTarget(*renderer);
     }
     EXPECT_EQ(SDL_GetRenderTarget(renderer->renderer), nullptr);
 }
