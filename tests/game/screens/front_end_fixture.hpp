@@ -7,8 +7,6 @@
 
 #include "engine/core/text/language.hpp"
 #include "engine/core/text/locales_manager.hpp"
-#include "engine/platform/time/game_clock.hpp"
-#include "engine/platform/time/time_source.hpp"
 #include "support/screen_fixture.hpp"
 #include "support/wav_file.hpp"
 
@@ -23,11 +21,7 @@ using TextTable = std::map<std::string, std::map<Movra::Locales::Language, std::
 class FrontEndTest : public ScreenTest {
   protected:
     void SetUp() override {
-        // The game clock keeps the source it was made with, and this test's manual one dies
-        // with the test: made here on SDL's own, it outlives every test of the process.
-        SDL2::TimeSource* manual = SDL2::TimeSource::Install(nullptr);
-        SDL2::GameClockCore::Instance();
-        SDL2::TimeSource::Install(manual);
+        MakeGameClockOnSystemTime();
         ScreenTest::SetUp();
         savedTexts_ = Locales().texts;
     }
