@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/geometry/geometry.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/audio/mixer_scope.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/window_scope.hpp"
@@ -70,6 +71,21 @@ inline void PrepareProcess() {
 inline void WriteInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+/// Writes text as a file of the private folder and returns its path.
+inline std::string WriteText(const char* name, const char* text) {
+    std::string path = InPrivateFolder(name);
+    WriteInput(path, reinterpret_cast<const std::uint8_t*>(text),
+               std::char_traits<char>::length(text));
+    return path;
+}
+
+/// The game's 320 by 200 logical screen in the settings, which layouts and cameras read.
+inline void UseLogicalScreen() {
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    settings.logicalWidth = 320;
+    settings.logicalHeight = 200;
 }
 
 /// A dummy-driver window and renderer for the whole process.

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/ui/manager.hpp"
 #include "fuzz/fuzz_support.hpp"
@@ -22,27 +21,18 @@ constexpr const char* kCompounds = R"({"gfx": {"images.matrices": [
     {"name.id": "pair", "columns": 2, "resource.ref.ids": ["red", "green"]}]}})";
 constexpr const char* kSounds = R"({"sfx": {"sounds": [{"name.id": "beep", "loop": 0}]}})";
 
-/// Writes text as a file of the private folder and returns its path.
-std::string Write(const char* name, const char* text) {
-    std::string path = FuzzSupport::InPrivateFolder(name);
-    FuzzSupport::WriteInput(path, reinterpret_cast<const std::uint8_t*>(text),
-                            std::char_traits<char>::length(text));
-    return path;
-}
-
 /// Fills the single catalogue once; layout objects look their resources up there. The renderer
 /// and the mixer are made first, so that they outlive it at exit.
 void PrepareCatalogue(const SDL2::RendererScope& renderer) {
     static const bool done = [&renderer] {
         FuzzSupport::OpenMixer();
-        auto& settings = Movra::Settings::SettingsManager::Instance();
-        settings.logicalWidth = 320;
-        settings.logicalHeight = 200;
+        FuzzSupport::UseLogicalScreen();
         auto& catalogue = Movra::Resources::ResourceManager::Instance();
         catalogue.parseGraphicsJson(renderer, FuzzSupport::FixedPng(),
-                                    Write("graphics.json", kGraphics), {});
-        catalogue.parseCompoundsJson(Write("compounds.json", kCompounds), {});
-        catalogue.parseSampleJson(FuzzSupport::FixedWav(), Write("sounds.json", kSounds), {});
+                                    FuzzSupport::WriteText("graphics.json", kGraphics), {});
+        catalogue.parseCompoundsJson(FuzzSupport::WriteText("compounds.json", kCompounds), {});
+        catalogue.parseSampleJson(FuzzSupport::FixedWav(),
+                                  FuzzSupport::WriteText("sounds.json", kSounds), {});
         return true;
     }();
     (void)done;

@@ -1,7 +1,5 @@
 #include "engine/resources/animators/animator_manager.hpp"
 
-#include <iostream>
-#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -25,22 +23,8 @@ AnimatorManagerCore::AnimatorManagerCore()
     : release_(Platform::ReleaseStage::Animators, [this] { Release(); }) {}
 
 void AnimatorManagerCore::LoadAssets(const std::initializer_list<std::string>& folders) {
-    // The folder while it is listed, then each file while it is read: named when loading fails.
-    std::string current;
-    try {
-        const std::regex pattern(R"(.+\.json)");
-        for (const std::string& folder : folders) {
-            current = folder;
-            for (const std::string& path : ScanFolder(folder, pattern)) {
-                current = path;
-                parseJson(path);
-            }
-        }
-    } catch (...) {
-        Resources::ReportFileFailure(std::cerr, current);
-        std::cerr << kLoadAssets << " failed!" << std::endl;
-        throw;
-    }
+    Resources::ReadEachJsonFile(
+        *this, folders, [this](const std::string& path) { parseJson(path); }, kLoadAssets);
 }
 
 void AnimatorManagerCore::parseJson(const std::string& path) {

@@ -1,6 +1,8 @@
 #include "engine/resources/catalogue/load_failure.hpp"
 
 #include <exception>
+#include <iostream>
+#include <regex>
 
 namespace Movra::Resources {
 
@@ -41,6 +43,25 @@ void ReportFileFailure(std::ostream& stream, const std::string& path) {
         what = "unknown failure";
     }
     stream << path << ": " << what << std::endl;
+}
+
+void ReadEachJsonFile(const JsonBase& scanner, const std::initializer_list<std::string>& folders,
+                      const std::function<void(const std::string&)>& read, const char* signature) {
+    std::string current;
+    try {
+        const std::regex pattern(R"(.+\.json)");
+        for (const std::string& folder : folders) {
+            current = folder;
+            for (const std::string& path : scanner.ScanFolder(folder, pattern)) {
+                current = path;
+                read(path);
+            }
+        }
+    } catch (...) {
+        ReportFileFailure(std::cerr, current);
+        std::cerr << signature << " failed!" << std::endl;
+        throw;
+    }
 }
 
 }  // namespace Movra::Resources

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/json/json_base.hpp"
 #include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
@@ -40,5 +43,11 @@ std::string WrongKindText(const std::string& name, Type found, Type wanted);
 /// Writes one line "<path>: <what is wrong>" for the exception being handled, so that a failed
 /// load says which file to mend; call it only inside a catch block.
 void ReportFileFailure(std::ostream& stream, const std::string& path);
+
+/// Calls read with the path of every ".json" file of the folders, in order, as scanner lists
+/// them. A failure is reported on standard error as one line naming the file (or the folder while
+/// it is listed), then as signature followed by " failed!", and passed on unchanged.
+void ReadEachJsonFile(const JsonBase& scanner, const std::initializer_list<std::string>& folders,
+                      const std::function<void(const std::string&)>& read, const char* signature);
 
 }  // namespace Movra::Resources

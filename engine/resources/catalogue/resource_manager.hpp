@@ -43,6 +43,8 @@ class ResourceManagerCore : public JsonBase {
 
     /// The Id registered for a name id; an unknown name throws std::invalid_argument.
     Id CheckNameId(const std::string& name) const;
+    /// Whether a name id is registered, for readers that try other meanings of a name.
+    bool HasNameId(const std::string& name) const { return nameIds.contains(name); }
     /// The entry of an Id; an Id without a resource throws std::out_of_range.
     const Entry& GetResource(Id id) const;
     /// The name id registered for an Id; an Id never handed out throws std::invalid_argument.

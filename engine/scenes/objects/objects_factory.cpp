@@ -76,4 +76,15 @@ Object& ObjectsFactory::newObject(const Position& position, const Prefab& prefab
     return Append(prefabObjects_, position, prefab.objects, attributes, modifiers);
 }
 
+void ObjectsFactory::Release() {
+    prefabObjects_.clear();
+    textObjects_.clear();
+    imagesMatrixObjects_.clear();
+    tilesMatrixObjects_.clear();
+    musicObjects_.clear();
+    soundObjects_.clear();
+    animationObjects_.clear();
+    imageObjects_.clear();
+}
+
 }  // namespace Movra::Scenes

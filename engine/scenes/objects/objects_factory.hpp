@@ -40,6 +40,10 @@ class ObjectsFactory {
                       const std::optional<ObjectAttributes>& attributes,
                       const ModifierList& modifiers);
 
+    /// Drops every object, which halts what they play; for the end of the program, once no
+    /// layer refers to them any more. Harmless when run again.
+    void Release();
+
     const List<ImageObject>& GetImageObjects() const { return imageObjects_; }
     const List<AnimationObject>& GetAnimationObjects() const { return animationObjects_; }
     const List<SoundObject>& GetSoundObjects() const { return soundObjects_; }

@@ -1,0 +1,33 @@
+#include "engine/scenes/loading/description_copies.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Movra::Scenes {
+
+namespace {
+
+bool FitsInt(std::int64_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+Position CopyPosition(const char* signature, const Position& origin, const LoopDefinition& loop,
+                      int i, int j, LineOffset lineOffset) {
+    // Each product stays below 2^62 in size and the sum below 2^63, so nothing wraps.
+    std::int64_t x = origin.x + static_cast<std::int64_t>(i) * loop.stepX;
+    if (lineOffset == LineOffset::Applied) {
+        x += static_cast<std::int64_t>(j) * loop.perLineOffsetX;
+    }
+    const std::int64_t y = origin.y + static_cast<std::int64_t>(j) * loop.stepY;
+    if (!FitsInt(x) || !FitsInt(y)) {
+        throw std::runtime_error(std::string(signature) + " object position (" + std::to_string(x) +
+                                 "," + std::to_string(y) + ") out of int range");
+    }
+    return Position(static_cast<int>(x), static_cast<int>(y));
+}
+
+}  // namespace Movra::Scenes

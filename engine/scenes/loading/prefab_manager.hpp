@@ -1,0 +1,35 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scenes/loading/json_base.hpp"
+#include "engine/scenes/loading/object_budget.hpp"
+#include "engine/scenes/objects/prefab.hpp"
+
+namespace Movra::Scenes {
+
+/// The prefabs of the prefab files by name: groups of scene objects described once and placed
+/// by the layers of any scene. A prefab never changes once read; a later definition of a name
+/// replaces an earlier one.
+class PrefabManager : public JsonBase {
+  public:
+    /// Reads every ".json" file of the folders, in order. A failure names the file and is
+    /// reported on standard error, then passed on; the prefabs read before it stay.
+    void LoadAssets(const std::initializer_list<std::string>& folders);
+    /// Reads one prefab file and stores its prefabs; a root without "prefabs" defines nothing.
+    void parseJson(const std::string& path);
+    /// Builds one prefab from its definition, making its members directly: they live only in
+    /// the prefab and every placement copies them. Empty when the definition has no "objects".
+    /// Members count toward the file that parseJson reads.
+    std::shared_ptr<Prefab> ParsePrefab(const json& definition);
+
+    std::map<std::string, std::shared_ptr<Prefab>> prefabs;
+
+  private:
+    ObjectBudget budget_;
+};
+
+}  // namespace Movra::Scenes

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scenes/loading/scene_manager.hpp"
+
+/// The game's scenes; the scene manager's name map gives each its "name.id".
+enum class SceneId : int {
+    /// "secret.bunker", the game's only level.
+    SecretBunker = 0,
+};
+
+/// The game's single scene manager: SceneManager::Instance().
+using SceneManager = Movra::Scenes::SceneManager<SceneId>;
