@@ -22,7 +22,7 @@ work=$(mktemp -d)
 xvfb=
 viewer_pid=
 cleanup() {
-  if [[ -n $viewer_pid ]]; then kill "$viewer_pid" 2>/dev/null; wait "$viewer_pid" 2>/dev/null; fi
+  if [[ -n $viewer_pid ]]; then kill -KILL "$viewer_pid" 2>/dev/null; wait "$viewer_pid" 2>/dev/null; fi
   if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -76,8 +76,16 @@ shoot() {
   for step in "${steps[@]}"; do
     [[ $step == *keydown* ]] && xdotool ${step//keydown/keyup} 2>/dev/null || true
   done
-  # SDL turns the signal into a quit event, which ends every screen's loop.
+  # SDL turns the signal into a quit event, which ends every screen's loop but those that end
+  # only on a key (the game-finished screen, the plan preview): they get Space.
   kill -TERM "$viewer_pid"
+  for _ in $(seq 20); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.1; done
+  # Screens read keys as held, so the key stays down for a few of their passes.
+  if kill -0 "$viewer_pid" 2>/dev/null; then
+    xdotool keydown space
+    sleep 0.3
+    xdotool keyup space
+  fi
   wait "$viewer_pid" || echo "$file: the viewer ended with $?" >&2
   viewer_pid=
   echo "$out/$file.png"

@@ -39,10 +39,11 @@ class ScreenTest : public ::testing::Test {
         UseWindowSettings("Screen Test", 1, false);
         app = std::make_unique<SDL2App>(true);
         renderer = &AppContext::Instance().renderer;
-        LoadGraphics("terminal", 6, 8,
+        LoadGraphics("terminal", glyphWidth, 8,
                      R"({"gfx": {"fonts": [{"name.id": "terminal.font",
-                         "char.size": {"width": 6, "height": 8}}]}})",
-                     {{0, 0, 6, 8, 0xFFFFFFFF}});
+                         "char.size": {"width": )" +
+                         std::to_string(glyphWidth) + R"(, "height": 8}}]}})",
+                     {{0, 0, glyphWidth, 8, 0xFFFFFFFF}});
         if (withClick) {
             const auto wav = dir.Path() / "click.wav";
             WriteToneWav(wav, 2000);
@@ -124,6 +125,8 @@ class ScreenTest : public ::testing::Test {
     const SDL2::RendererScope* renderer = nullptr;
     /// Cleared by a fixture that must run without the click sound.
     bool withClick = true;
+    /// The terminal font's glyph width, for a fixture that needs texts of other widths.
+    int glyphWidth = 6;
     bool ranOut = false;
 };
 

@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio
+from . import audio, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -811,6 +811,7 @@ def validate(root, require_fixed=True, repo=None):
             report.error(root, "%s stopped on a malformed description (%s)" % (stage.__name__, err))
     if repo:
         check_source_texts(report, cat, repo)
+        text_fit.check_game_texts(report, cat, repo)
     return report.errors
 
 

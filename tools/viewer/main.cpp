@@ -12,6 +12,7 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
 #include "engine/screens/loading_assets.hpp"
+#include "game/screens/game_texts.hpp"
 #include "support/game_catalogue.hpp"
 #include "support/window_settings.hpp"
 #include "viewer_languages.hpp"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         TestSupport::UseWindowSettings(kTitle, kPixelScale, false);
         SDL2App app(true);
         LoadCatalogue();
+        RegisterGameTexts();
         Movra::Settings::SettingsManager::Instance().setLanguage(*language);
         // The screenshot script waits for this line before it acts and shoots.
         std::cout << "ready" << std::endl;

@@ -6,12 +6,18 @@
 
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/language.hpp"
+#include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
+#include "game/play/rules/game_status.hpp"
+#include "game/screens/disclaimer.hpp"
+#include "game/screens/game_finished.hpp"
+#include "game/screens/game_over.hpp"
+#include "game/screens/plan_preview.hpp"
 #include "viewer_languages.hpp"
 
 namespace Viewer {
@@ -82,6 +88,27 @@ void ShowInputTest() {
     view.Run();
 }
 
+template <class Screen>
+void Show() {
+    Screen screen;
+    screen.Run();
+}
+
+/// The dossier with the given plan and text parts collected.
+void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textParts) {
+    GameStatus status(1000, 1000);
+    for (int part : planParts) {
+        status.planParts[part] = true;
+    }
+    for (int part : textParts) {
+        status.textParts[part] = true;
+    }
+    status.planPartsCount = static_cast<int>(planParts.size());
+    status.textPartsCount = static_cast<int>(textParts.size());
+    PlanPreview preview(AppContext::Instance().renderer, status);
+    preview.Run();
+}
+
 }  // namespace
 
 const std::vector<Screen>& Screens() {
@@ -98,6 +125,15 @@ const std::vector<Screen>& Screens() {
          "keydown Return keydown Shift_L keydown Shift_R keydown w keydown Left; "
          "sleep 0.3",
          false, ShowInputTest},
+        {"disclaimer", "", true, Show<Screens::Disclaimer>},
+        {"game.over", "", true, Show<Screens::GameOver>},
+        // After the three seconds of fade in, with the text well inside the picture.
+        {"game.finished", "sleep 10", true, Show<Screens::GameFinished>},
+        {"plan.empty", "", true, [] { ShowPlan({}, {}); }},
+        {"plan.partly", "", false,
+         [] {
+             ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
+         }},
     };
     return screens;
 }
