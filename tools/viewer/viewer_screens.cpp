@@ -13,12 +13,12 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
+#include "game/play/app_core.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
-#include "viewer_languages.hpp"
 
 namespace Viewer {
 
@@ -79,7 +79,7 @@ void ShowSlides() {
 }
 
 void ShowLanguageSelection() {
-    auto screen = Movra::Screens::MakeSelectLanguage(OfferedLanguages());
+    auto screen = Movra::Screens::MakeSelectLanguage(::OfferedLanguages());
     screen.Run();
 }
 
