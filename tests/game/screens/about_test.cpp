@@ -10,6 +10,8 @@
 #include "engine/core/text/text_utils.hpp"
 #include "engine/screens/screen_base.hpp"
 #include "front_end_fixture.hpp"
+#include "game/play/app_core.hpp"
+#include "game/screens/game_texts.hpp"
 
 namespace {
 
@@ -163,6 +165,22 @@ TEST_F(AboutTest, TheFirstSlideShowsItsTextInGoldInTheBox) {
     EXPECT_EQ(Rgb(107, 37), kGold);
     EXPECT_EQ(Rgb(108, 30), kBlack);
     EXPECT_EQ(Rgb(5, 30), kBlack);
+}
+
+TEST_F(AboutTest, EveryOfferedLanguageGivesCreditLinesOfFiftyCharacters) {
+    RegisterGameTexts();
+    for (const Language language : OfferedLanguages()) {
+        SCOPED_TRACE(Movra::Locales::enumToString(language));
+        Locales().current = language;
+        Screens::About about;
+        const auto slide = about.GetSlide(2);
+        ASSERT_TRUE(slide.has_value());
+        for (std::size_t i = 3; i < 6; ++i) {
+            const std::string credit = LineOf((*slide)[i]);
+            EXPECT_EQ(Utf8Length(credit), 50u) << credit;
+            EXPECT_NE(credit.find("..."), std::string::npos) << credit;
+        }
+    }
 }
 
 }  // namespace
