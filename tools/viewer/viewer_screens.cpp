@@ -15,7 +15,6 @@
 #include "engine/screens/slide_show.hpp"
 #include "game/play/app_core.hpp"
 #include "game/play/rules/game_status.hpp"
-#include "game/screens/disclaimer.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
@@ -119,13 +118,12 @@ const std::vector<Screen>& Screens() {
         {"slides.page1", "", false, ShowSlides},
         {"slides.page2", "key Return; sleep 1.5", false, ShowSlides},
         {"language", "", false, ShowLanguageSelection},
-        // The pointer over the eighth flag (Hungarian), in window pixels at scale 3.
+        // The pointer over the eighth flag (French), in window pixels at scale 3.
         {"language.mouse", "mousemove 477 453; sleep 0.3", false, ShowLanguageSelection},
         {"input.test",
          "keydown Return keydown Shift_L keydown Shift_R keydown w keydown Left; "
          "sleep 0.3",
          false, ShowInputTest},
-        {"disclaimer", "", true, Show<Screens::Disclaimer>},
         {"game.over", "", true, Show<Screens::GameOver>},
         // After the three seconds of fade in, with the text well inside the picture.
         {"game.finished", "sleep 10", true, Show<Screens::GameFinished>},
