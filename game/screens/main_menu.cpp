@@ -1,5 +1,6 @@
 #include "game/screens/main_menu.hpp"
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/color/named_colors.hpp"
@@ -9,7 +10,7 @@
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
-#include "engine/resources/audio/audio_manager.hpp"
+#include "engine/screens/settings.hpp"
 #include "game/play/rules/catalogue_entry.hpp"
 #include "game/play/version.hpp"
 #include "game/screens/about.hpp"
@@ -27,17 +28,11 @@ constexpr int kFirstItemY = 100;
 constexpr int kItemSpacing = 12;
 constexpr int kBoxLeft = 25;
 
-const Movra::Settings::SettingsManagerCore& Settings() {
+const Movra::Settings::SettingsManagerCore& PlayerSettings() {
     return Movra::Settings::SettingsManager::Instance();
 }
 
 }  // namespace
-
-void ApplyVolumeSettings() {
-    auto& audio = Movra::Audio::AudioManager::Instance();
-    audio.SetMusicVolume(Settings().musicVolume);
-    audio.SetSfxVolume(Settings().soundFxVolume);
-}
 
 MainMenu::MainMenu()
     : logo(CatalogueEntry("game.logo").image()),
@@ -66,8 +61,8 @@ void MainMenu::Draw() {
 }
 
 void MainMenu::DrawTitle() {
-    const int width = Settings().logicalWidth;
-    const int height = Settings().logicalHeight;
+    const int width = PlayerSettings().logicalWidth;
+    const int height = PlayerSettings().logicalHeight;
     const int logoHalf = logo.GetWidth() / 2;
     SDL2::TextureColorModScope red(terminalFont.GetTexture(), Movra::Colors::Red);
     background.Draw(*renderer, Position(width - logoHalf, height / 2 + 15), Movra::Flip{},
@@ -80,8 +75,8 @@ void MainMenu::DrawTitle() {
 }
 
 void MainMenu::DrawFooter() {
-    const int quarter = Settings().logicalWidth / 4;
-    const int height = Settings().logicalHeight;
+    const int quarter = PlayerSettings().logicalWidth / 4;
+    const int height = PlayerSettings().logicalHeight;
     SDL2::TextureColorModScope goldenrod(terminalFont.GetTexture(), Movra::Colors::DarkGoldenrod);
     terminalFont.DrawText(*renderer, Position(quarter, height - 20), Movra::Flip{},
                           Version::VersionLine(), TextAlign::Center);
@@ -90,7 +85,7 @@ void MainMenu::DrawFooter() {
 }
 
 void MainMenu::DrawItems() {
-    const int width = Settings().logicalWidth;
+    const int width = PlayerSettings().logicalWidth;
     const int glyphHeight = terminalFont.GetHeight();
     {
         SDL2::DrawColorScope dimGrey(*renderer, Movra::ColorRGBA(Movra::Colors::DimGray, 255));
@@ -114,7 +109,7 @@ void MainMenu::NextFrame() {
 
 void MainMenu::Run() {
     NotifyRunStart();
-    ApplyVolumeSettings();
+    Movra::Screens::ApplyVolumeSettings();
     // Without a restart: music that plays already, as after a game, simply goes on.
     music.Play(false);
     animator.Restart("smoke", 0, Movra::Resources::AnimationPlaybackMode::Default);
@@ -178,8 +173,14 @@ void MainMenu::RunNewGame() {
 }
 
 void MainMenu::RunSettings() {
-    // The settings screen runs here once it exists.
+    {
+        // A volume changed there is heard at once.
+        Movra::Screens::Settings settings(
+            std::function<void()>(&Movra::Screens::ApplyVolumeSettings));
+        settings.Run();
+    }
     inputState.Reset();
+    // The language may have changed there.
     BuildItems();
 }
 

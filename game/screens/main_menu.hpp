@@ -70,7 +70,4 @@ class MainMenu : public Movra::Screens::AppScreenBase {
     void RunControls();
 };
 
-/// Sets the audio manager's music and effects volumes from the settings.
-void ApplyVolumeSettings();
-
 }  // namespace Screens

@@ -27,16 +27,18 @@
 
 namespace TestSupport {
 
-/// The application as a screen sees it, headless: SDL with a 320 by 200 window at scale 1 (so
-/// frames read back one to one), the mixer, and a catalogue holding a terminal font whose every
-/// glyph is a solid white cell of 6 by 8 and a click sound, all on a manual clock. Screens'
-/// loops are driven by feeding one batch of events per wait of the event pump.
+/// The application as a screen sees it, headless: SDL with a 320 by 200 window (or the logical
+/// size a fixture asks for) at scale 1 (so frames read back one to one), the mixer, and a
+/// catalogue holding a terminal font whose every glyph is a solid white cell of 6 by 8 and a
+/// click sound, all on a manual clock. Screens' loops are driven by feeding one batch of events
+/// per wait of the event pump.
 class ScreenTest : public ::testing::Test {
   protected:
     static constexpr std::uint32_t kRgb = 0xFFFFFF;
 
     void SetUp() override {
         UseWindowSettings("Screen Test", 1, false);
+        UseLogicalSize(logicalWidth, logicalHeight);
         app = std::make_unique<SDL2App>(true);
         renderer = &AppContext::Instance().renderer;
         LoadGraphics("terminal", glyphWidth, 8,
@@ -118,6 +120,9 @@ class ScreenTest : public ::testing::Test {
         };
     }
 
+    /// The logical screen, which a fixture for another screen size sets before SetUp.
+    int logicalWidth = 320;
+    int logicalHeight = 200;
     ManualTime time{1000};
     TimeSourceScope timeScope{time};
     TempDir dir;

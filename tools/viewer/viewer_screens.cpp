@@ -18,6 +18,7 @@
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
+#include "viewer_menus.hpp"
 
 namespace Viewer {
 
@@ -132,6 +133,18 @@ const std::vector<Screen>& Screens() {
          [] {
              ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
          }},
+        {"pause", "", false, ShowPause},
+        {"pause.exit", Press("Up"), false, ShowPause},
+        // The music row raised by a step.
+        {"settings", Press("Down", 2) + Press("Right"), false, [] { ShowSettings({}, false); }},
+        // The scale row selected, which full screen locks.
+        {"settings.fullscreen", Press("Down"), false, [] { ShowSettings({}, true); }},
+        {"settings.hungarian", "", false,
+         [] { ShowSettings(Movra::Locales::Language::Hungarian, false); }},
+        // From Polish one step right on the language row: every text turns German.
+        {"settings.language", Press("Up", 2) + Press("Right"), false,
+         [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
+        {"main.hud", "", false, ShowHud},
     };
     return screens;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/text/language.hpp"
 #include "engine/core/text/locales_manager.hpp"
+#include "engine/platform/app/settings_manager.hpp"
 #include "support/screen_fixture.hpp"
 #include "support/wav_file.hpp"
 
@@ -29,6 +30,7 @@ class FrontEndTest : public ScreenTest {
     void TearDown() override {
         Locales().texts = savedTexts_;
         Locales().current = Movra::Locales::Language::English;
+        Movra::Settings::SettingsManager::Instance().language = Movra::Locales::Language::English;
         ScreenTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
+#include "engine/screens/settings.hpp"
 #include "front_end_fixture.hpp"
 #include "game/screens/about.hpp"
 #include "game/screens/controls.hpp"
@@ -102,6 +104,8 @@ class MainMenuTest : public TestSupport::FrontEndTest {
                 ++aboutRuns;
             } else if (dynamic_cast<const Screens::Controls*>(&screen) != nullptr) {
                 ++controlsRuns;
+            } else if (dynamic_cast<const Movra::Screens::Settings*>(&screen) != nullptr) {
+                ++settingsRuns;
             } else {
                 return;
             }
@@ -113,6 +117,7 @@ class MainMenuTest : public TestSupport::FrontEndTest {
 
     int aboutRuns = 0;
     int controlsRuns = 0;
+    int settingsRuns = 0;
 };
 
 TEST_F(MainMenuTest, UpAndDownWrapAroundAndClickOnEveryMove) {
@@ -153,13 +158,14 @@ TEST_F(MainMenuTest, ConfirmWinsOverAMoveInTheSamePassAndEscapeOverConfirm) {
 TEST_F(MainMenuTest, EachItemRunsItsScreenAndTheHighlightSurvivesIt) {
     for (std::int32_t item = 0; item < 4; ++item) {
         SCOPED_TRACE(item);
-        aboutRuns = controlsRuns = 0;
+        aboutRuns = controlsRuns = settingsRuns = 0;
         MainMenu menu;
         menu.selected = item;
         RunMenu(menu, {{kReturn}, {}, {}, {kEscape}});
         EXPECT_EQ(menu.selected, item);
         EXPECT_EQ(aboutRuns, item == 2 ? 1 : 0);
         EXPECT_EQ(controlsRuns, item == 3 ? 1 : 0);
+        EXPECT_EQ(settingsRuns, item == 1 ? 1 : 0);
         EXPECT_FALSE(ranOut);
     }
 }
@@ -186,7 +192,7 @@ TEST_F(MainMenuTest, TheMouseAndARepeatedEscapeDoNothing) {
     // Only the quit that the fixture sends once the batches are used up ends it.
     EXPECT_TRUE(ranOut);
     EXPECT_EQ(menu.selected, 1);
-    EXPECT_EQ(aboutRuns + controlsRuns, 0);
+    EXPECT_EQ(aboutRuns + controlsRuns + settingsRuns, 0);
     EXPECT_FALSE(Clicked());
 }
 
@@ -284,6 +290,67 @@ TEST_F(MainMenuTest, ItemsFollowTheLanguageWhenRebuiltAndTheSubTitleInEveryFrame
     // "PODTYTUŁ", 8 glyphs, ends at x 209.
     EXPECT_EQ(Rgb(162, 36), kRed);
     EXPECT_EQ(Rgb(161, 36), kBlack);
+}
+
+TEST_F(MainMenuTest, ALanguageChosenInTheSettingsChangesItemsAndSubTitleButNotTheFooter) {
+    Locales().languages = {Language::English, Language::Polish};
+    Movra::Screens::Settings::selectedRow = Movra::Screens::Settings::LanguageRow;
+    MainMenu menu;
+    menu.selected = 1;
+    std::vector<std::uint32_t> footerBefore;
+    std::vector<std::uint32_t> footerAfter;
+    const auto footer = [this] {
+        std::vector<std::uint32_t> row;
+        for (int x = 0; x < 160; ++x) {
+            row.push_back(Rgb(x, 180));
+            row.push_back(Rgb(x, 190));
+        }
+        return row;
+    };
+    std::vector<std::string> itemsAfter;
+    FeedBatches({{kReturn}, {KeyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, {kEscape}, {kEscape}},
+                [&](std::size_t pass) {
+                    if (pass == 0) {
+                        footerBefore = footer();
+                        EXPECT_EQ(Rgb(162, 36), kBlack);
+                    } else if (pass == 3) {
+                        footerAfter = footer();
+                        // "PODTYTUŁ", 8 glyphs, ends at x 209.
+                        EXPECT_EQ(Rgb(162, 36), kRed);
+                        for (const auto& item : menu.items) {
+                            itemsAfter.push_back(item.text);
+                        }
+                    }
+                });
+    menu.Run();
+    EXPECT_FALSE(ranOut);
+    EXPECT_EQ(Locales().current, Language::Polish);
+    EXPECT_EQ(itemsAfter, (std::vector<std::string>{"NOWA GRA", "Ustawienia", "O GRZE",
+                                                    "STEROWANIE", "WYJDŹ"}));
+    EXPECT_EQ(footerAfter, footerBefore);
+    EXPECT_NE(std::find(footerBefore.begin(), footerBefore.end(), kGoldenrod), footerBefore.end());
+    EXPECT_EQ(menu.selected, 1);
+}
+
+TEST_F(MainMenuTest, AVolumeChangedInTheSettingsIsHeardAtOnce) {
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    settings.musicVolume = 50;
+    settings.soundFxVolume = 50;
+    Movra::Screens::Settings::selectedRow = Movra::Screens::Settings::MusicRow;
+    MainMenu menu;
+    menu.selected = 1;
+    int musicInSettings = -1;
+    FeedBatches({{kReturn}, {KeyEvent(SDL_KEYDOWN, SDLK_LEFT)}, {}, {kEscape}, {kEscape}},
+                [&](std::size_t pass) {
+                    if (pass == 2) {
+                        musicInSettings = Movra::Audio::AudioManager::Instance().GetMusicVolume();
+                    }
+                });
+    menu.Run();
+    EXPECT_FALSE(ranOut);
+    EXPECT_EQ(settings.musicVolume, 40);
+    EXPECT_EQ(musicInSettings, 40);
+    settings.musicVolume = settings.soundFxVolume = 100;
 }
 
 }  // namespace
