@@ -181,8 +181,14 @@ SETTINGS
   snap title.screen
   at 6.2
   snap menu
+  press Down
+  press Return
+  sleep 0.6
+  snap settings
+  press Escape
+  sleep 0.4
   # About: three slides, each 510 ms in and 510 out.
-  press Down 2
+  press Down
   press Return
   sleep 1
   snap about.1
