@@ -1,6 +1,7 @@
 #include "game/play/app_core.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <set>
 #include <string>

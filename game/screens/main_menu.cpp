@@ -173,30 +173,23 @@ void MainMenu::RunNewGame() {
 }
 
 void MainMenu::RunSettings() {
-    {
-        // A volume changed there is heard at once.
-        Movra::Screens::Settings settings(
-            std::function<void()>(&Movra::Screens::ApplyVolumeSettings));
-        settings.Run();
-    }
+    // A volume changed there is heard at once.
+    Movra::Screens::Settings settings(std::function<void()>(&Movra::Screens::ApplyVolumeSettings));
+    settings.Run();
+    // The key that closed it is not held here; the language may have changed there.
     inputState.Reset();
-    // The language may have changed there.
     BuildItems();
 }
 
 void MainMenu::RunAbout() {
-    {
-        Screens::About about;
-        about.Run();
-    }
+    Screens::About about;
+    about.Run();
     inputState.Reset();
 }
 
 void MainMenu::RunControls() {
-    {
-        Screens::Controls controls;
-        controls.Run();
-    }
+    Screens::Controls controls;
+    controls.Run();
     inputState.Reset();
 }
 
