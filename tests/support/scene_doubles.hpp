@@ -90,4 +90,35 @@ class RecordingObject : public Movra::Scenes::Object {
     std::string name_;
 };
 
+/// An object without a resource that reports one collider of any shape, placed at its world
+/// position, when the shape meets the query. It counts the queries it was asked, and apart
+/// those that came with a reference position (the sweeps of a move).
+class ShapeObject : public Movra::Scenes::Object {
+  public:
+    ShapeObject(Movra::Colliders::Collider shape, const Movra::Position& position)
+        : Object(Movra::Scenes::ObjectType::Prefab, position, std::nullopt, {}),
+          collider(std::move(shape)) {}
+
+    void Draw(const SDL2::RendererScope& /*renderer*/, const Movra::Rectangle& /*view*/,
+              const std::optional<Movra::Position>& /*offset*/) override {}
+    void DrawColliders(const SDL2::RendererScope& /*renderer*/, const Movra::Rectangle& /*view*/,
+                       const std::optional<Movra::Position>& /*offset*/) const override {}
+    void AppendColliders(Movra::Scenes::ColliderList& found, const Movra::Rectangle& query,
+                         const std::optional<Movra::Position>& from,
+                         const std::optional<Movra::Position>& offset) const override {
+        ++queries;
+        if (from.has_value()) {
+            ++sweeps;
+        }
+        const Movra::Position world = WorldPosition(offset);
+        if (IsCollidable() && collider.Intersects(world, query)) {
+            found.push_back({world, collider});
+        }
+    }
+
+    Movra::Colliders::Collider collider;
+    mutable int queries = 0;
+    mutable int sweeps = 0;
+};
+
 }  // namespace TestSupport

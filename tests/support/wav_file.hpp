@@ -8,8 +8,10 @@
 
 namespace TestSupport {
 
-/// Writes a mono 16-bit PCM WAV file of a 440 Hz tone lasting ms milliseconds.
-inline void WriteToneWav(const std::filesystem::path& path, int ms, int rate = 22050) {
+/// Writes a mono 16-bit PCM WAV file of a 440 Hz tone lasting ms milliseconds; an amplitude of 0
+/// makes it silent.
+inline void WriteToneWav(const std::filesystem::path& path, int ms, int rate = 22050,
+                         double amplitude = 8000.0) {
     const std::uint32_t frames = static_cast<std::uint32_t>(rate) * ms / 1000;
     const std::uint32_t dataBytes = frames * 2;
     std::ofstream out(path, std::ios::binary);
@@ -36,7 +38,7 @@ inline void WriteToneWav(const std::filesystem::path& path, int ms, int rate = 2
     u32(dataBytes);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const double phase = 2.0 * 3.141592653589793 * 440.0 * i / rate;
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000.0 * std::sin(phase))));
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(amplitude * std::sin(phase))));
     }
 }
 

@@ -1,5 +1,5 @@
 """Runs every drawer in a fixed order and returns the complete in-memory tree."""
-from . import flags, fonts, hero, layouts, music, screens, sfx, sprites, tiles
+from . import flags, fonts, hero, layouts, level, music, screens, sfx, sprites, tiles
 from .output import Tree
 
 # Scanned folders that must exist even while empty; a .keep file matches none of the loader's patterns.
@@ -8,7 +8,7 @@ FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/c
 
 def generate():
     tree = Tree()
-    for module in (fonts, hero, sprites, tiles, flags, screens, layouts, sfx, music):
+    for module in (fonts, hero, sprites, tiles, flags, screens, layouts, level, sfx, music):
         module.build(tree)
     present = {rel.rsplit("/", 1)[0] for rel in tree.files}
     for folder in FOLDERS:

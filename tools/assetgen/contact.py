@@ -36,7 +36,23 @@ def sheet(tree, width=652, scale=4, only=None):
     for label, img, x, y in placed:
         d.text((x, y), label, font=font, fill=LABEL)
         out.alpha_composite(img.crop((0, 0, min(img.width, width), img.height)), (x, y + 10))
-    return out.resize((out.width * scale, out.height * scale), Image.Resampling.NEAREST)
+    out = out.resize((out.width * scale, out.height * scale), Image.Resampling.NEAREST)
+    if only is None:
+        out = _with_level(tree, out)
+    return out
+
+
+def _with_level(tree, top):
+    """The level's map goes under the scaled sheet at its own size: it is too large to scale up."""
+    from . import levelmap
+
+    if levelmap.SCENE not in tree.files:
+        return top
+    level = levelmap.panel(tree, top.width, BACKDROP, LABEL)
+    out = Image.new("RGBA", (top.width, top.height + level.height), BACKDROP)
+    out.paste(top, (0, 0))
+    out.paste(level, (0, top.height))
+    return out
 
 
 def _picture(tree, rel):

@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, text_fit
+from . import audio, scene_checks, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -797,8 +797,9 @@ def check_menu_layout(report, cat):
             report.error("background.pistol", "drawn at (%d, 115) it covers %s" % (320 - logo_w // 2, what))
 
 
-def validate(root, require_fixed=True, repo=None):
-    """Returns the list of problems found in the asset tree at root."""
+def validate(root, require_fixed=True, repo=None, summary=None):
+    """Returns the list of problems found in the asset tree at root; summary, when given, receives
+    the scene's object counts and the outcome of its reachability proof."""
     report = Report()
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, check_sound_levels, check_loop_seams, check_one_shot_loudness]
@@ -812,6 +813,7 @@ def validate(root, require_fixed=True, repo=None):
     if repo:
         check_source_texts(report, cat, repo)
         text_fit.check_game_texts(report, cat, repo)
+    scene_checks.check(report, cat, root, require_fixed, summary)
     return report.errors
 
 
@@ -820,7 +822,10 @@ def main(argv=None):
     if not argv:
         print("usage: python3 -m assetgen.validate <asset folder> [repository root]", file=sys.stderr)
         return 2
-    errors = validate(argv[0], repo=argv[1] if len(argv) > 1 else None)
+    summary = []
+    errors = validate(argv[0], repo=argv[1] if len(argv) > 1 else None, summary=summary)
+    for line in summary:
+        print(line)
     for e in errors:
         print("asset error: " + e, file=sys.stderr)
     if errors:

@@ -8,16 +8,21 @@
 #include "engine/core/text/language.hpp"
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
+#include "engine/ui/manager.hpp"
 #include "game/play/app_core.hpp"
+#include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
+#include "game/play/world/scene_id.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
+#include "support/game_catalogue.hpp"
 #include "viewer_menus.hpp"
 
 namespace Viewer {
@@ -109,6 +114,20 @@ void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textPar
     preview.Run();
 }
 
+/// A game of the bunker, with its scene, the animators and the layouts loaded as the program
+/// loads them after the catalogue.
+void ShowPlay() {
+    auto& scenes = SceneManager::Instance();
+    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    scenes.LoadAssets({TestSupport::AssetFolder("scenes/prefabs")},
+                      {TestSupport::AssetFolder("scenes")});
+    Movra::Animators::AnimatorManager::Instance().LoadAssets(
+        {TestSupport::AssetFolder("animators")});
+    Movra::UI::Manager::Instance().LoadAssets({TestSupport::AssetFolder("ui")});
+    Game game(AppContext::Instance().renderer);
+    game.Run();
+}
+
 }  // namespace
 
 const std::vector<Screen>& Screens() {
@@ -133,6 +152,11 @@ const std::vector<Screen>& Screens() {
          [] {
              ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
          }},
+        // Everything the level holds collected: the dossier as a winning player sees it.
+        {"plan.full", "", false,
+         [] {
+             ShowPlan({0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+         }},
         {"pause", "", false, ShowPause},
         {"pause.exit", Press("Up"), false, ShowPause},
         // The music row raised by a step.
@@ -145,6 +169,10 @@ const std::vector<Screen>& Screens() {
         {"settings.language", Press("Up", 2) + Press("Right"), false,
          [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
         {"main.hud", "", false, ShowHud},
+        // The hero has fallen to the floor at his start.
+        {"play", "sleep 1.5", false, ShowPlay},
+        {"play.walk", "keydown Right; sleep 2", false, ShowPlay},
+        {"play.jump", "keydown Up; sleep 0.6", false, ShowPlay},
     };
     return screens;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "engine/core/unexpected_index.hpp"
 #include "engine/scenes/modifiers/variable_check.hpp"
 #include "engine/scenes/objects/object.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
@@ -18,13 +19,6 @@ constexpr const char* kUpdateSignature =
 
 /// The alternative index of bool in a variable's value.
 constexpr std::size_t kBoolIndex = 3;
-
-/// A variable that holds something other than a bool, with a text of its own rather than the
-/// standard library's.
-class UnexpectedIndex : public std::bad_variant_access {
-  public:
-    const char* what() const noexcept override { return "Unexpected index"; }
-};
 
 }  // namespace
 

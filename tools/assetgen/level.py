@@ -1,0 +1,390 @@
+"""The level "secret.bunker", written from the map in bunker.map.
+
+The map is a grid of 20-pixel cells, one character each; its legend heads the map file. From it
+come the two tiles matrices (auto-tiled: edge pieces where a surface meets open space, variants
+picked by a fixed hash), every object with its modifiers, the scene file and the decoration
+prefabs. The room table below names the parts of the map and what each asks of the player.
+"""
+import json
+import os
+
+from . import hero
+
+MAP_FILE = os.path.join(os.path.dirname(__file__), "bunker.map")
+T = 20
+GRID = {"width": T, "height": T}
+HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle"]["size"]["height"]
+
+# The one place that knows the tile set's indices. The mini-map colours a cell by its index, so
+# every surface class draws only from its own indices: mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
+# floor 14 15, stone 19 25 30, platforms 41-43 and 52-54; everything else is open back wall.
+# Each role lists its variants; a repeated index is picked more often. The concrete mass is a
+# nine-piece block: a cell open to space above, below or at a side takes that edge ("top",
+# "bottom.left", ...), a cell near space the plain "inner" piece or its variants, and a cell deep
+# in the mass the rock the bunker is cast into. Floors and stones are whole blocks with no edge
+# pieces. Platforms take "left", "right" or "inner" by their neighbours.
+TILES = {
+    "mass": {"top.left": [11], "top": [12], "top.right": [13],
+             "left": [22], "inner": [23, 23, 23, 23, 23, 16, 17], "right": [24],
+             "bottom.left": [26], "bottom": [27], "bottom.right": [28],
+             "deep": [47, 48]},
+    "floor": {"inner": [14, 14, 14, 15]},
+    "stone": {"inner": [19, 19, 25, 30]},
+    "girder": {"left": [41], "inner": [42], "right": [43]},
+    "planks": {"left": [52], "inner": [53], "right": [54]},
+}
+WALLS = {
+    "concrete": {"plain": [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2], "fittings": [8, 9, 21]},
+    "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
+    "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
+}
+SKIRTING, PIPE, PIPE_END, PIPE_TEE = 18, 5, 51, 50
+SHAFT = [39, 40]
+TILESET = "bunker.tiles"
+
+TERRAIN = {"#": "mass", "=": "floor", "%": "stone", "-": "girder", "_": "planks", ".": "wall", ",": "open"}
+SOLID_CLASSES = {"mass", "floor", "stone"}
+ITEMS = {"P": "item.plan", "T": "item.text", "k": "item.key", "m": "item.meat", "c": "item.coffee", "J": "goal.joystick"}
+LIFTS = {"U": "lift.up", "D": "lift.down", "B": "lift.both"}
+SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt"}
+FURNITURE = {"x": ("decor.crate", 0, 0), "b": ("decor.barrel", 3, 0), "f": ("decor.radio", 0, 6)}
+SOUNDS = {"h": "ambient.hum", "q": "ambient.drip"}
+ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
+OBJECT_CHARS = set(ITEMS) | set(LIFTS) | set(SIGNS) | set(FURNITURE) | set(SOUNDS) | set("@dw<>Rr*itM")
+
+
+class Room:
+    """A named part of the map: its cells, its back wall, and what it asks of the player."""
+
+    def __init__(self, name, rects, wall, asks, hazards, pipes=False, features=()):
+        self.name, self.rects, self.wall, self.asks, self.hazards = name, rects, wall, asks, hazards
+        self.pipes, self.features = pipes, features
+
+    def holds(self, c, r):
+        return any(c0 <= c <= c1 and r0 <= r <= r1 for c0, r0, c1, r1 in self.rects)
+
+
+# Rooms in the order of the route; a cell belongs to the first room that holds it.
+ROOMS = [
+    Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
+    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves",
+         "a pit (with a way out)", features=(35, 46, 46)),
+    Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it", "none", pipes=True,
+         features=(45, 36, 34)),
+    Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "ride lifts down and up, station to station", "none"),
+    Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "pass patrolling robots, or climb over them; eat and drink",
+         "three robots", pipes=True),
+    Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down, drop the stair (climb it on the way back)",
+         "none"),
+    Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "throw a switch, cross a light barrier inside its 20 s; twice",
+         "two barriers", features=(33, 33)),
+    Room("Kraftwerk", [(63, 29, 98, 57)], "open", "lifts, a gap and robots together; a long scaffold climb",
+         "two robots, falls"),
+    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, a lift to the vault whose key pays for itself",
+         "a barrier, a robot", pipes=True, features=(35, 35, 34)),
+    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "a 12-s dash from the archive's switch past the robot and "
+         "through the barrier; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
+]
+
+
+def room_at(c, r):
+    for room in ROOMS:
+        if room.holds(c, r):
+            return room
+    return None
+
+
+def read_map(path=MAP_FILE):
+    """The map rows between 'begin map' and 'end map'; the lines before are its legend."""
+    with open(path, encoding="ascii") as f:
+        lines = f.read().split("\n")
+    start, end = lines.index("begin map"), lines.index("end map")
+    rows = lines[start + 1:end]
+    widths = {len(r) for r in rows}
+    if len(widths) != 1:
+        raise ValueError("%s: map rows differ in length: %s" % (path, sorted(widths)))
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch not in TERRAIN and ch not in OBJECT_CHARS:
+                raise ValueError("%s: unknown map character %r at column %d, row %d" % (path, ch, x, y))
+    return rows
+
+
+def _hash(*vals):
+    h = 2166136261
+    for v in vals:
+        for b in str(v).encode("ascii"):
+            h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+        h = ((h ^ 0x2C) * 16777619) & 0xFFFFFFFF
+    return h
+
+
+def _pick(options, *key):
+    return options[_hash(*key) % len(options)]
+
+
+class Map:
+    """The parsed map: the class of every cell, and the object characters by position."""
+
+    def __init__(self, rows):
+        self.rows = rows
+        self.H, self.W = len(rows), len(rows[0])
+        self.cls = [[TERRAIN.get(ch, "wall") for ch in row] for row in rows]
+
+    def at(self, c, r):
+        if 0 <= c < self.W and 0 <= r < self.H:
+            return self.cls[r][c]
+        return "mass"
+
+    def solid(self, c, r):
+        return self.at(c, r) in SOLID_CLASSES
+
+    def chars(self, wanted):
+        for r, row in enumerate(self.rows):
+            for c, ch in enumerate(row):
+                if ch in wanted:
+                    yield ch, c, r
+
+
+# ---- auto-tiling -------------------------------------------------------------------------------
+
+def _solid_role(m, c, r, cls):
+    """Which piece of a solid surface a cell is: its edges toward open space ("top", "bottom.left",
+    ...), or how deep inside the mass it lies. A class without edge pieces uses "inner" throughout."""
+    vertical = [e for e, dr in (("top", -1), ("bottom", 1)) if not m.solid(c, r + dr)]
+    horizontal = [e for e, dc in (("left", -1), ("right", 1)) if not m.solid(c + dc, r)]
+    roles = TILES[cls]
+    if vertical or horizontal:
+        key = ".".join(vertical + horizontal)
+        if key in roles:
+            return key
+        if "top" in roles:
+            # No piece has edges on opposite sides: the wall or ceiling must be two cells thick.
+            raise ValueError("%s at column %d, row %d is open on both sides (%s); make it two cells thick"
+                             % (cls, c, r, key))
+        return "inner"
+    near = any(not m.solid(c + dc, r + dr) for dc in (-2, -1, 0, 1, 2) for dr in (-2, -1, 0, 1, 2))
+    return "inner" if near or "deep" not in roles else "deep"
+
+
+def _platform_role(m, c, r, cls):
+    left = m.at(c - 1, r) == cls
+    right = m.at(c + 1, r) == cls
+    if left and right or not (left or right):
+        return "inner"
+    return "right" if left else "left"
+
+
+def _lift_columns(m):
+    """Cells of lift shafts: between the stations of one column, which get the shaft's girders."""
+    stations = {}
+    for ch, c, r in m.chars(LIFTS):
+        stations.setdefault(c, []).append(r)
+    cells = set()
+    for c, rows in stations.items():
+        rows.sort()
+        for a, b in zip(rows, rows[1:]):
+            if b - a == 4:
+                cells.update((c, r) for r in range(a - 2, b))
+    return cells
+
+
+def _feature_spot(m, c, r):
+    """Posters, shelves and bunks hang at eye level, one in about nine places, never side by side."""
+    def spot(x):
+        return (m.solid(x, r + 2) and not m.solid(x, r + 1) and m.at(x, r) == "wall" and m.rows[r][x] == "."
+                and _hash("feature", x, r) % 9 == 0)
+
+    return spot(c) and not spot(c - 1)
+
+
+def _back_tile(m, c, r, shafts):
+    room = room_at(c, r)
+    style = room.wall if room else "concrete"
+    ch = m.rows[r][c]
+    if (c, r) in shafts:
+        return SHAFT[r % 2]
+    if ch == "," or (style == "open" and ch != "."):
+        return -1
+    if style == "open":
+        style = "concrete"
+    walls = WALLS[style]
+    if m.solid(c, r + 1) and m.at(c, r + 1) == "floor" and style == "concrete":
+        return SKIRTING
+    if room is not None and room.pipes and m.at(c, r - 1) == "mass":
+        return PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _hash("tee", c, r) % 9 == 0 else PIPE)
+    if room is not None and room.features and _feature_spot(m, c, r):
+        return _pick(room.features, "feature", c, r)
+    if walls["fittings"] and _hash("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
+        return _pick(walls["fittings"], "fitting", c, r)
+    return _pick(walls["plain"], "wall", c, r)
+
+
+def tile_matrices(m):
+    """The two tiles matrices: mass and back walls first, floors, stones and platforms second."""
+    shafts = _lift_columns(m)
+    back = [[-1] * m.W for _ in range(m.H)]
+    front = [[-1] * m.W for _ in range(m.H)]
+    for r in range(m.H):
+        for c in range(m.W):
+            cls = m.cls[r][c]
+            if cls == "mass":
+                back[r][c] = _pick(TILES["mass"][_solid_role(m, c, r, "mass")], "mass", c, r)
+                continue
+            if cls in ("floor", "stone"):
+                front[r][c] = _pick(TILES[cls][_solid_role(m, c, r, cls)], cls, c, r)
+            elif cls in ("girder", "planks"):
+                front[r][c] = _pick(TILES[cls][_platform_role(m, c, r, cls)], cls, c, r)
+            if cls not in ("floor", "stone"):
+                back[r][c] = _back_tile(m, c, r, shafts)
+    return back, front
+
+
+# ---- objects -----------------------------------------------------------------------------------
+
+def _at(name, x, y, **extra):
+    d = {"resource.ref.id": name, "x": x, "y": y}
+    d.update(extra)
+    return d
+
+
+def _rifle(values):
+    return {"type": "resource", "variable": "rifle.status",
+            "values.map": [{"value": v, "resource.ref.id": n} for v, n in values]}
+
+
+def _robots(m):
+    """Pairs of patrol ends on each row, left to right."""
+    out = []
+    for r, row in enumerate(m.rows):
+        ends = [(c, ch) for c, ch in enumerate(row) if ch in ROBOT_SPEED]
+        if len(ends) % 2:
+            raise ValueError("row %d has an odd number of robot patrol ends" % r)
+        for (c0, ch), (c1, _ch) in zip(ends[0::2], ends[1::2]):
+            out.append((r, c0, c1, ROBOT_SPEED[ch]))
+    return out
+
+
+def objects(m):
+    """Every object of the level by layer name, in drawing order within each layer."""
+    layers = {"decor": [], "lifts": [], "items": [], "furniture": [], "robots": []}
+    start = None
+    for ch, c, r in m.chars(OBJECT_CHARS):
+        x, y = c * T, r * T
+        if ch == "@":
+            start = {"x": x + T // 2, "y": (r + 1) * T - HERO_FEET}
+        elif ch in ITEMS:
+            layers["items"].append(_at(ITEMS[ch], x, y))
+        elif ch == "d":
+            layers["items"].append(_at("door.steel", x, y - T))
+        elif ch == "w":
+            layers["items"].append(_at("switch.on", x, y, modifiers=[_rifle([(0, "switch.off"), (1, "switch.on"), (2, "switch.on")])]))
+        elif ch in "<>":
+            side = "left" if ch == "<" else "right"
+            states = [(0, "sensor.%s.off" % side), (1, "sensor.%s.armed" % side), (2, "sensor.%s.fired" % side)]
+            layers["items"].append(_at("sensor.%s.armed" % side, x, y - T, modifiers=[_rifle(states)]))
+        elif ch in LIFTS:
+            layers["lifts"].append(_at(LIFTS[ch], x, y))
+        elif ch == "*":
+            layers["decor"].append(_at("bunker.lamp", x, y))
+        elif ch == "i":
+            layers["decor"].append(_at("lamp.wall", x + 4, y + 4))
+        elif ch == "t":
+            layers["decor"].append(_at("turret.armed", x, y, modifiers=[_rifle([(0, "turret.off"), (1, "turret.armed"), (2, "turret.fire")])]))
+        elif ch == "M":
+            layers["decor"].append(_at("lift.winch", x, y))
+        elif ch in SIGNS:
+            layers["decor"].append(_at(SIGNS[ch], x + 2, y + 4))
+        elif ch in SOUNDS:
+            layers["decor"].append(_at(SOUNDS[ch], x + T // 2, y + T // 2, r=1))
+        elif ch in FURNITURE:
+            name, dx, dy = FURNITURE[ch]
+            layers["furniture"].append(_at(name, x + dx, y + dy))
+    for r, c0, c1, speed in _robots(m):
+        y = r * T
+        delay = _hash("robot", r, c0) % 1500
+        layers["robots"].append(_at("robot.walk", c0 * T, y, attributes={"flip.h": False}, modifiers=[{
+            "type": "position", "mode": "pingpong.loop", "time": 1000, "distance": speed, "delay": delay,
+            "target": {"x": c1 * T, "y": y}, "attributes": {"flip.h": True}}]))
+    if start is None:
+        raise ValueError("the map has no start '@'")
+    return layers, start
+
+
+PREFABS = {"prefabs": [
+    {"name.id": "bunker.lamp", "objects": [
+        {"resource.ref.id": "lamp.ceiling", "x": 0, "y": 0},
+        {"resource.ref.id": "lamp.glow", "x": -10, "y": 12}]},
+    {"name.id": "lift.winch", "objects": [
+        {"resource.ref.id": "lift.machine.idle", "x": 0, "y": 0, "modifiers": [
+            {"type": "resource", "variable": "riding.lift", "values.map": [
+                {"value": False, "resource.ref.id": "lift.machine.idle"},
+                {"value": True, "resource.ref.id": "lift.machine.run"}]}]},
+        {"resource.ref.id": "lift.lamp", "x": 5, "y": -10, "modifiers": [{"type": "show.hide", "variable": "riding.lift"}]}]},
+]}
+
+
+def _layer(name, objs, multiplier=10):
+    d = {"name.id": name, "direction.multiplier": {"x": multiplier, "y": multiplier}}
+    if objs is not None:
+        d["grid.definition"] = dict(GRID)
+        d["objects"] = objs
+    return d
+
+
+def scene(rows):
+    """The scene document for a map."""
+    m = Map(rows)
+    back, front = tile_matrices(m)
+    layers, start = objects(m)
+    W, H = m.W * T, m.H * T
+    far_w, far_h = 200, 120
+    far = [_at("backdrop.far", 0, 0, loop={"x": (W // 2 + 320) // far_w + 1, "y": (H // 2 + 200) // far_h + 1})]
+    # The hero starts on the inner zone's last row, so the first view shows his room above the
+    # floor rather than the ground under it, and following him does not move it.
+    inner = {"offset": {"x": 130, "y": 50}, "size": {"width": 60, "height": 70}}
+    low = inner["offset"]["y"] + inner["size"]["height"] - 1
+    view = {"x": min(max(start["x"] - 160, 0), W - 320), "y": min(max(start["y"] - low, 0), H - 200)}
+    size = {"width.g": m.W, "height.g": m.H}
+    return {"name": "Secret bunker", "scene": {
+        "name.id": "secret.bunker",
+        "move.zone": {"grid.definition": dict(GRID), "offset": {"x": 0, "y": 0}, "size": dict(size)},
+        "camera": {"grid.definition": dict(GRID), "zero.position": {"x": 0, "y": 0}, "position": view,
+                   "limit.zone": {"offset": {"x": 0, "y": 0}, "size": dict(size)},
+                   "inner.move.zone": inner},
+        "player.init.position": start,
+        "backgrounds": [
+            _layer("background:far", far, multiplier=5),
+            _layer("background:black.and.others", [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": back}]),
+            _layer("background:ground.stones.platforms", [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": front}]),
+            _layer("background:decor", layers["decor"]),
+            _layer("background:lifts", layers["lifts"]),
+            _layer("background:items", layers["items"]),
+        ],
+        "playfield": _layer("playfield", layers["furniture"]),
+        "foregrounds": [_layer("foreground:robots", layers["robots"])],
+    }}
+
+
+def scene_bytes(doc):
+    """The scene as JSON with each tiles-matrix row on one line, so the file reads as the map does."""
+    rows = {}
+    for layer in doc["scene"]["backgrounds"]:
+        for obj in layer.get("objects", []):
+            if "data" in obj:
+                marked = []
+                for row in obj["data"]:
+                    key = "@row%d@" % len(rows)
+                    rows[key] = json.dumps(row, separators=(",", ":"))
+                    marked.append(key)
+                obj["data"] = marked
+    text = json.dumps(doc, indent=1, ensure_ascii=False)
+    for key, row in rows.items():
+        text = text.replace('"%s"' % key, row)
+    return (text + "\n").encode("utf-8")
+
+
+def build(tree):
+    rows = read_map()
+    tree.put("scenes/secret.bunker.json", scene_bytes(scene(rows)))
+    tree.json("scenes/prefabs/decor.json", PREFABS)
