@@ -20,7 +20,7 @@
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_texts.hpp"
 #include "game/screens/introduction.hpp"
-#include "game/screens/main_menu.hpp"
+#include "game/play/main_menu.hpp"
 #include "game/screens/title_intro.hpp"
 
 namespace {

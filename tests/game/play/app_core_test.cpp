@@ -3,6 +3,7 @@
 #include "game/play/app_core.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,10 +17,12 @@
 
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/screens/pause.hpp"
 #include "engine/screens/select_language.hpp"
+#include "game/play/game/game.hpp"
+#include "game/play/main_menu.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/introduction.hpp"
-#include "game/screens/main_menu.hpp"
 #include "game/screens/title_intro.hpp"
 #include "support/manual_time.hpp"
 #include "support/screen_start_hook.hpp"
@@ -51,11 +54,18 @@ class AppCoreTest : public ::testing::Test {
         fs::current_path(dir.Path());
         TestSupport::UseWindowSettings("AppCore Test", 1, false);
         time.onWait = [this] {
+            musicPlaying.push_back(Mix_PlayingMusic() == 1);
             if (!pending.empty()) {
                 for (SDL_Event event : pending.front()) {
                     SDL_PushEvent(&event);
                 }
                 pending.pop_front();
+                idleWaits = 0;
+            } else if (++idleWaits == kIdleWaitsBeforeQuit) {
+                // A script that left a screen waiting ends the run instead of hanging the test.
+                ranOut = true;
+                SDL_Event quit = TestSupport::PlainEvent(SDL_QUIT);
+                SDL_PushEvent(&quit);
             }
         };
     }
@@ -100,6 +110,14 @@ class AppCoreTest : public ::testing::Test {
     std::vector<std::uint32_t> lastDelays;
     /// The texts of the last menu's items as it started.
     std::vector<std::string> menuItems;
+    /// Whether music played at each wait of an event pump.
+    std::vector<bool> musicPlaying;
+    /// Set when the script ran out and a window close ended the run.
+    bool ranOut = false;
+
+  private:
+    static constexpr int kIdleWaitsBeforeQuit = 2000;
+    int idleWaits = 0;
 };
 
 const std::type_index kSelection(typeid(Movra::Screens::SelectLanguage));
@@ -107,6 +125,8 @@ const std::type_index kDisclaimer(typeid(Screens::Disclaimer));
 const std::type_index kIntroduction(typeid(Screens::Introduction));
 const std::type_index kTitle(typeid(Screens::TitleIntro));
 const std::type_index kMenu(typeid(Screens::MainMenu));
+const std::type_index kGame(typeid(Game));
+const std::type_index kPause(typeid(Movra::Screens::Pause));
 
 TEST_F(AppCoreTest, WithoutTheIntroTheMenuIsTheFirstScreen) {
     Settings().introEnabled = false;
@@ -143,6 +163,33 @@ TEST_F(AppCoreTest, WithTheIntroTheChosenLanguageLeadsThroughEveryIntroScreenToT
     EXPECT_EQ(lastDelays[2], 500u);
     EXPECT_EQ(lastDelays[3], 500u);
     EXPECT_EQ(lastDelays[4], 500u);
+}
+
+TEST_F(AppCoreTest, TheMenusNewGamePlaysTheBunkerAndComesBackToTheMenu) {
+    Settings().introEnabled = false;
+    script[kMenu] = {{kReturn}};
+    // A few frames of play, then the pause menu's exit; the menu's Escape follows.
+    script[kGame] = {{}, {}, {}, {kEscape}};
+    script[kPause] = {{KeyEvent(SDL_KEYDOWN, SDLK_UP)}, {kReturn}, {kEscape}};
+    int frames = 0;
+    std::size_t sceneLayers = 0;
+    bool menuMusicInGame = false;
+    const auto previousProbe = Game::SetFrameProbe([&](Game& game) {
+        if (frames++ == 0) {
+            menuMusicInGame = Mix_PlayingMusic() == 1;
+        }
+        sceneLayers = game.scene.layers.size();
+        // Music started again after the game would be the menu's doing.
+        Mix_HaltMusic();
+    });
+    EXPECT_EQ(Run(), (std::vector<std::type_index>{kMenu, kGame, kPause}));
+    Game::SetFrameProbe(previousProbe);
+    EXPECT_FALSE(ranOut);
+    EXPECT_GE(frames, 3);
+    EXPECT_GT(sceneLayers, 0u);
+    EXPECT_TRUE(menuMusicInGame);
+    ASSERT_FALSE(musicPlaying.empty());
+    EXPECT_FALSE(musicPlaying.back());
 }
 
 TEST_F(AppCoreTest, ALanguageTheGameDoesNotOfferFallsBackToEnglishWithOneLine) {

@@ -9,9 +9,9 @@
 
 #include "engine/core/text/text_utils.hpp"
 #include "engine/screens/screen_base.hpp"
-#include "front_end_fixture.hpp"
 #include "game/play/app_core.hpp"
 #include "game/screens/game_texts.hpp"
+#include "support/front_end_fixture.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/screens/screen_base.hpp"
-#include "front_end_fixture.hpp"
+#include "support/front_end_fixture.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "front_end_fixture.hpp"
+#include "support/front_end_fixture.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {

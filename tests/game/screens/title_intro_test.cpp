@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "front_end_fixture.hpp"
+#include "support/front_end_fixture.hpp"
 #include "support/sdl_events.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/main_menu.hpp"
+#include "game/play/main_menu.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,9 +13,9 @@
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
 #include "engine/screens/settings.hpp"
-#include "front_end_fixture.hpp"
 #include "game/screens/about.hpp"
 #include "game/screens/controls.hpp"
+#include "support/front_end_fixture.hpp"
 #include "support/screen_start_hook.hpp"
 #include "support/sdl_events.hpp"
 
@@ -155,8 +155,9 @@ TEST_F(MainMenuTest, ConfirmWinsOverAMoveInTheSamePassAndEscapeOverConfirm) {
     EXPECT_FALSE(ranOut);
 }
 
+// The new game, which needs the whole level, is run from the menu in the application's test.
 TEST_F(MainMenuTest, EachItemRunsItsScreenAndTheHighlightSurvivesIt) {
-    for (std::int32_t item = 0; item < 4; ++item) {
+    for (std::int32_t item = 1; item < 4; ++item) {
         SCOPED_TRACE(item);
         aboutRuns = controlsRuns = settingsRuns = 0;
         MainMenu menu;

@@ -1,16 +1,18 @@
-#include "game/screens/main_menu.hpp"
+#include "game/play/main_menu.hpp"
 
 #include <functional>
 #include <optional>
 
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/locales_manager.hpp"
+#include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/render/draw_color_scope.hpp"
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/screens/settings.hpp"
+#include "game/play/game/game.hpp"
 #include "game/play/rules/catalogue_entry.hpp"
 #include "game/play/version.hpp"
 #include "game/screens/about.hpp"
@@ -167,7 +169,12 @@ bool MainMenu::Act(MenuItemId id) {
 }
 
 void MainMenu::RunNewGame() {
-    // The playing screen runs here once it exists.
+    {
+        // The same renderer as the menu's, which the screen base holds read-only.
+        Game game(AppContext::Instance().renderer);
+        game.Run();
+    }
+    // The language may have changed in the game's pause menu.
     inputState.Reset();
     BuildItems();
 }
