@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves a picture of every screen of the game, taken in a real window on a virtual X screen:
 #  - the real program, played with xdotool in each of its nine languages, from the language
-#    selection through the intro, the menu and its sub-screens, as <out>/program/<language>/;
+#    selection through the intro, the menu and its sub-screens, into a game and back, as
+#    <out>/program/<language>/;
 #  - every screen the viewer lists (tiber_viewer --list), for those the program reaches only by
 #    playing (or too briefly to shoot), as <out>/<name>.png (with the language's name added for
 #    screens shot in every language);
@@ -210,6 +211,24 @@ SETTINGS
   snap controls.2
   press Return
   sleep 0.8
+  # A game from the menu's first item: the hero falls to the floor at his start; the plan
+  # preview of a game without a part collected; the pause menu, whose last item ends the game.
+  press Up 3
+  press Return
+  sleep 2
+  snap play
+  press Shift_L
+  sleep 0.6
+  snap plan.empty
+  press space
+  sleep 0.5
+  press Escape
+  sleep 0.6
+  snap pause
+  press Up
+  press Return
+  sleep 0.8
+  snap menu.after.game
   press Escape
   for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program_pid" 2>/dev/null; then

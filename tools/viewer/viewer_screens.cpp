@@ -147,7 +147,7 @@ const std::vector<Screen>& Screens() {
         {"game.over", "", true, Show<Screens::GameOver>},
         // After the three seconds of fade in, with the text well inside the picture.
         {"game.finished", "sleep 10", true, Show<Screens::GameFinished>},
-        {"plan.empty", "", true, [] { ShowPlan({}, {}); }},
+        // The empty dossier is shot in the real program, in every language.
         {"plan.partly", "", false,
          [] {
              ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
@@ -165,7 +165,7 @@ const std::vector<Screen>& Screens() {
         {"settings.fullscreen", Press("Down"), false, [] { ShowSettings({}, true); }},
         {"settings.hungarian", "", false,
          [] { ShowSettings(Movra::Locales::Language::Hungarian, false); }},
-        // From Polish one step right on the language row: every text turns German.
+        // From Polish one step right on the language row: every text turns Czech.
         {"settings.language", Press("Up", 2) + Press("Right"), false,
          [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
         {"main.hud", "", false, ShowHud},
