@@ -16,11 +16,11 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/ui/manager.hpp"
+#include "game/play/main_menu.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_texts.hpp"
 #include "game/screens/introduction.hpp"
-#include "game/play/main_menu.hpp"
 #include "game/screens/title_intro.hpp"
 
 namespace {
