@@ -181,7 +181,7 @@ void MainMenu::RunNewGame() {
 
 void MainMenu::RunSettings() {
     // A volume changed there is heard at once.
-    Movra::Screens::Settings settings(std::function<void()>(&Movra::Screens::ApplyVolumeSettings));
+    Movra::Screens::Settings settings{std::function<void()>(&Movra::Screens::ApplyVolumeSettings)};
     settings.Run();
     // The key that closed it is not held here; the language may have changed there.
     inputState.Reset();
