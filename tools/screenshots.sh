@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Saves a picture of every screen of the game, taken in a real window on a virtual X screen:
-#  - the real program, played with xdotool in each of its nine languages, from the language
-#    selection through the intro, the menu and its sub-screens, into a game and back, as
-#    <out>/program/<language>/;
 #  - every screen the viewer lists (tiber_viewer --list), for those the program reaches only by
 #    playing (or too briefly to shoot), as <out>/<name>.png (with the language's name added for
 #    screens shot in every language);
+#  - the real program, played with xdotool in each of its nine languages, from the language
+#    selection through the intro, the menu and its sub-screens, into a game and back, as
+#    <out>/program/<language>/;
 #  - a montage per language of all its pictures, <out>/montage.<language>.png, and one of the
 #    pictures without text, <out>/montage.common.png.
 # Run by hand after a build, then look at every picture.
-# Usage: tools/screenshots.sh [build folder, default build/release] [out folder]
+# Usage: tools/screenshots.sh [build folder, default build/release] [out folder] [names]
+# names: an extended regular expression; only the viewer's screens whose whole name matches are
+# shot (for example 'play.*'), and the program is not played.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 out=${2:-$build/screenshots}
+names=${3:-.*}
 viewer=$build/viewer/tiber_viewer
 program=$build/tiber-varnek
 for built in "$viewer" "$program"; do
@@ -102,6 +105,7 @@ shoot() {
 
 "$viewer" --list >"$work/list"
 while IFS=$'\t' read -r name language file actions; do
+  [[ $name =~ ^($names)$ ]] || continue
   shoot "$name" "$language" "$file" "$actions"
 done <"$work/list"
 
@@ -242,6 +246,10 @@ SETTINGS
     cat "$work/program.log" >&2
   fi
 }
+
+if [[ -n ${3:-} ]]; then
+  exit 0
+fi
 
 languages=(english polish czech slovak hungarian italian german french spanish)
 for index in "${!languages[@]}"; do

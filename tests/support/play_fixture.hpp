@@ -21,6 +21,8 @@
 #include "engine/scenes/variables/global_variables.hpp"
 #include "engine/screens/screen_base.hpp"
 #include "game/play/game/game.hpp"
+#include "game/screens/game_texts.hpp"
+#include "support/game_catalogue.hpp"
 #include "support/manual_time.hpp"
 #include "support/pixel_at.hpp"
 #include "support/play_events.hpp"
@@ -107,13 +109,24 @@ class PlayTest : public ::testing::Test {
         std::filesystem::current_path(root);
         Movra::Settings::SettingsManager::Instance().Load();
         ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
-        UseWindowSettings("Play Test", 1, false);
-        app = std::make_unique<SDL2App>(true);
-        renderer = &AppContext::Instance().renderer;
+        StartApp();
         tree->Load(*renderer);
-        // Window creation queues events of its own; every test starts from an empty queue.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        FlushEvents();
+    }
+
+    /// The same over the source tree's own assets: the game's catalogue, the real level, its
+    /// animators and layouts, in a folder of its own for whatever the game writes.
+    void BuildGameTree() {
+        app.reset();
+        tree.reset();
+        const std::filesystem::path folder = dir.Path() / ("game" + std::to_string(++builds_));
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+        StartApp();
+        LoadGameCatalogue(*renderer);
+        LoadPlayAssets();
+        RegisterGameTexts();
+        FlushEvents();
     }
 
     /// A game ready for its first frame.
@@ -130,6 +143,18 @@ class PlayTest : public ::testing::Test {
             result = game.Frame();
         }
         return result;
+    }
+
+    /// Plays frames, at least one and at most 600, until the hero stands still: idle, with no
+    /// jump or ride under way.
+    static void Settle(Game& game) {
+        int frames = 0;
+        do {
+            ASSERT_EQ(game.Frame(), Game::FrameResult::Continue);
+        } while (++frames < 600 &&
+                 !(game.stateMachine.state == PlayerState::Idle && !game.jumpArc->active &&
+                   !game.liftRide.riding && game.resolvedMove == Movra::Position(0, 0)));
+        ASSERT_EQ(game.stateMachine.state, PlayerState::Idle);
     }
 
     /// Presses or releases key as if it had come during the last frame: the next frame acts
@@ -164,6 +189,18 @@ class PlayTest : public ::testing::Test {
     SDL2::RendererScope* renderer = nullptr;
 
   private:
+    void StartApp() {
+        UseWindowSettings("Play Test", 1, false);
+        app = std::make_unique<SDL2App>(true);
+        renderer = &AppContext::Instance().renderer;
+    }
+
+    /// Window creation queues events of its own; every test starts from an empty queue.
+    static void FlushEvents() {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
     std::filesystem::path previousFolder_;
     int builds_ = 0;
 };
