@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Opens every screen the viewer lists (tiber_viewer --list) in a real window on a virtual X
-# screen, runs the screen's xdotool actions and saves the screen as <out>/<name>.png (with the
-# language's name added for screens shot in every language). Run by hand after a build, then
-# look at every picture.
+# Saves a picture of every screen of the game, taken in a real window on a virtual X screen:
+#  - every screen the viewer lists (tiber_viewer --list), for those the program reaches only by
+#    playing (or too briefly to shoot), as <out>/<name>.png (with the language's name added for
+#    screens shot in every language);
+#  - the real program, played with xdotool in each of its nine languages, from the language
+#    selection through the intro, the menu and its sub-screens, into a game and back, as
+#    <out>/program/<language>/;
+#  - a montage per language of all its pictures, <out>/montage.<language>.png, and one of the
+#    pictures without text, <out>/montage.common.png.
+# Run by hand after a build, then look at every picture.
 # Usage: tools/screenshots.sh [build folder, default build/release] [out folder] [names]
-# names: an extended regular expression; only the screens whose whole name matches are shot
-# (for example 'play.*').
+# names: an extended regular expression; only the viewer's screens whose whole name matches are
+# shot (for example 'play.*'), and the program is not played.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 out=${2:-$build/screenshots}
 names=${3:-.*}
 viewer=$build/viewer/tiber_viewer
-if [[ ! -x $viewer ]]; then
-  echo "No $viewer: build it first (cmake --build $build --target tiber_viewer)" >&2
-  exit 1
-fi
-for tool in Xvfb xdotool import; do
+program=$build/tiber-varnek
+for built in "$viewer" "$program"; do
+  if [[ ! -x $built ]]; then
+    echo "No $built: build it first (cmake --build $build)" >&2
+    exit 1
+  fi
+done
+for tool in Xvfb xdotool import montage; do
   command -v "$tool" >/dev/null || { echo "Missing $tool: run tools/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$out"
@@ -99,3 +108,177 @@ while IFS=$'\t' read -r name language file actions; do
   [[ $name =~ ^($names)$ ]] || continue
   shoot "$name" "$language" "$file" "$actions"
 done <"$work/list"
+
+# ---- The real program -------------------------------------------------------------------------
+
+# A key held long enough for a screen's loop to see it held: the screens poll what is held, so a
+# press and release within one pass of a loop would go unseen.
+press() {
+  local key=$1 times=${2:-1}
+  for _ in $(seq "$times"); do
+    xdotool keydown "$key"
+    sleep 0.12
+    xdotool keyup "$key"
+    sleep 0.12
+  done
+}
+
+# Saves the screen as the next picture of the language being played.
+snap() {
+  import -window root "$shots/$(printf '%02d' "$shot").$1.png"
+  echo "$shots/$(printf '%02d' "$shot").$1.png"
+  shot=$((shot + 1))
+}
+
+# Sleeps until seconds after the moment mark was last called.
+mark() { marked=$(date +%s.%N); }
+at() {
+  local left
+  left=$(echo "$marked + $1 - $(date +%s.%N)" | bc)
+  if [[ $left != -* ]]; then sleep "$left"; fi
+}
+
+# Plays the program in the language at position index of its flag grid (the order it offers
+# them). It runs from a folder of its own, which holds its settings.json and links the asset tree.
+play_program() {
+  local index=$1 language=$2
+  shots=$out/program/$language
+  shot=1
+  rm -rf "$shots" "$work/program"
+  mkdir -p "$shots" "$work/program"
+  cp "$program" "$work/program/"
+  ln -s "$PWD/assets" "$work/program/assets"
+  cat >"$work/program/settings.json" <<'SETTINGS'
+{"fullscreen": false, "intro_enabled": true, "language": "English", "music_volume": 0,
+ "pixel_scale": 3, "sound_fx_volume": 0}
+SETTINGS
+  "$work/program/tiber-varnek" </dev/null >"$work/program.log" 2>&1 &
+  program_pid=$!
+  local window
+  window=$(xdotool search --sync --onlyvisible --name '^Tiber Varnek$' | head -n1)
+  xdotool windowfocus --sync "$window"
+  # Loading takes about a second; then the flags.
+  sleep 2.5
+  if [[ $index -eq 0 ]]; then snap language; fi
+  press Right "$index"
+  press Return
+  sleep 0.8
+  snap disclaimer
+  press Return
+  sleep 1.3
+  snap introduction.1
+  press Return
+  sleep 0.8
+  snap introduction.2
+  press Return
+  sleep 0.8
+  snap introduction.3
+  # The title intro runs on its own clock from the last page's end: 50 ms of fade and 500 of
+  # pause, then 500 of black, the logo (510 in, 500 held, 510 out), "presents" (200, 400, 200),
+  # the title (510, 800, 510), and another 500 before the menu. Each is shot while held.
+  press Return
+  mark
+  at 1.7
+  snap title.logo
+  at 2.85
+  snap title.presents
+  at 4.2
+  snap title.screen
+  at 6.2
+  snap menu
+  press Down
+  press Return
+  sleep 0.6
+  snap settings
+  press Escape
+  sleep 0.4
+  # About: three slides, each 510 ms in and 510 out.
+  press Down
+  press Return
+  sleep 1
+  snap about.1
+  press Return
+  sleep 1.3
+  snap about.2
+  press Return
+  sleep 1.3
+  snap about.3
+  press Return
+  sleep 0.8
+  # Controls: two slides.
+  press Down
+  press Return
+  sleep 1
+  snap controls.1
+  press Return
+  sleep 1.3
+  snap controls.2
+  press Return
+  sleep 0.8
+  # A game from the menu's first item: the hero falls to the floor at his start; the plan
+  # preview of a game without a part collected; the pause menu, whose last item ends the game.
+  press Up 3
+  press Return
+  sleep 2
+  snap play
+  press Shift_L
+  sleep 0.6
+  snap plan.empty
+  press space
+  sleep 0.5
+  press Escape
+  sleep 0.6
+  snap pause
+  press Up
+  press Return
+  sleep 0.8
+  snap menu.after.game
+  press Escape
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "$language: the program did not end on Escape in the menu" >&2
+    kill -KILL "$program_pid"
+  fi
+  wait "$program_pid" || echo "$language: the program ended with $?" >&2
+  program_pid=
+  if [[ -s $work/program.log ]]; then
+    echo "$language: the program wrote:" >&2
+    cat "$work/program.log" >&2
+  fi
+}
+
+if [[ -n ${3:-} ]]; then
+  exit 0
+fi
+
+languages=(english polish czech slovak hungarian italian german french spanish)
+for index in "${!languages[@]}"; do
+  play_program "$index" "${languages[$index]}"
+done
+
+# ---- Montages ---------------------------------------------------------------------------------
+
+# Every picture of a language, the program's first; the pictures without a language go into one
+# montage of their own.
+tile() {
+  montage -label '%t' -font DejaVu-Sans -pointsize 11 -tile 4x -geometry 480x300+4+4 \
+    -background '#404040' -fill white "$@"
+  echo "${*: -1}"
+}
+common=()
+declare -A viewed=()
+for file in "$out"/*.png; do
+  base=$(basename "$file" .png)
+  if [[ $base == montage.* ]]; then
+    continue
+  elif [[ " ${languages[*]} " == *" ${base##*.} "* ]]; then
+    viewed[${base##*.}]+="$file"$'\n'
+  else
+    common+=("$file")
+  fi
+done
+for language in "${languages[@]}"; do
+  mapfile -t own < <(printf '%s' "${viewed[$language]:-}")
+  tile "$out/program/$language"/*.png "${own[@]}" "$out/montage.$language.png"
+done
+tile "${common[@]}" "$out/montage.common.png"

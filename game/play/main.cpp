@@ -1,4 +1,3 @@
-#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -6,6 +5,8 @@
 #include "engine/platform/app/command_line.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
+#include "game/play/app_core.hpp"
+#include "game/play/run_guarded.hpp"
 #include "game/play/version.hpp"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         PrintVersion();
     }
-    try {
+    return RunGuarded([&] {
         const CommandLine commandLine(argc, argv, Version::kProgramName,
                                       std::optional(kDefaultSettings), kLogicalWidth,
                                       kLogicalHeight);
@@ -54,13 +55,10 @@ int main(int argc, char** argv) {
         if (commandLine.ShouldExit()) {
             return AfterOutput(0);
         }
-        // Without "--help" the application object runs here; until it exists the run ends.
+        // Made on first use and destroyed at exit, before the settings manager that the command
+        // line made.
+        static AppCore app;
+        app.Run();
         return AfterOutput(0);
-    } catch (const std::exception& error) {
-        std::cerr << "Exception: " << error.what() << std::endl;
-        return -1;
-    } catch (...) {
-        std::cerr << "Exception(...)" << std::endl;
-        return -1;
-    }
+    });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/platform/time/game_clock.hpp"
 #include "engine/platform/time/time_source.hpp"
 
 namespace TestSupport {
@@ -97,5 +98,14 @@ class TimeSourceScope {
   private:
     SDL2::TimeSource* previous_;
 };
+
+/// Makes the game clock, unless it exists, on SDL's own time. The clock keeps the source it was
+/// made with for the whole process, so it must not be made on a test's manual source, which ends
+/// with the test; screens that only draw animations need no control over it.
+inline void MakeGameClockOnSystemTime() {
+    SDL2::TimeSource* installed = SDL2::TimeSource::Install(nullptr);
+    SDL2::GameClockCore::Instance();
+    SDL2::TimeSource::Install(installed);
+}
 
 }  // namespace TestSupport

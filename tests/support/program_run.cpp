@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
@@ -27,6 +28,22 @@ ProgramResult RunProgram(const std::filesystem::path& program,
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = options.environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry(*variable);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const bool replaced = std::any_of(variables.begin(), variables.end(), [&](const auto& own) {
+            return own.compare(0, name.size(), name) == 0;
+        });
+        if (!replaced) {
+            variables.push_back(entry);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
 
     const pid_t child = fork();
     if (child < 0) {
@@ -47,7 +64,7 @@ ProgramResult RunProgram(const std::filesystem::path& program,
             chdir(dir.c_str()) != 0) {
             _exit(127);
         }
-        execv(programPath.c_str(), argv.data());
+        execve(programPath.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;

@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::filesystem::path standardOutput;
     /// The largest file the program may write, in bytes; a write beyond it fails.
     std::optional<rlim_t> fileSizeLimit;
+    /// Variables ("NAME=value") the program sees in place of, or besides, the test's own.
+    std::vector<std::string> environment;
 };
 
 /// Runs program with the argument vector arguments (its element 0 included) and workDir as the

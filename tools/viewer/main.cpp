@@ -12,10 +12,10 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
 #include "engine/screens/loading_assets.hpp"
+#include "game/play/app_core.hpp"
 #include "game/screens/game_texts.hpp"
 #include "support/game_catalogue.hpp"
 #include "support/window_settings.hpp"
-#include "viewer_languages.hpp"
 #include "viewer_screens.hpp"
 
 namespace {
@@ -33,7 +33,7 @@ void List() {
                       << "\n";
             continue;
         }
-        for (const auto language : Viewer::OfferedLanguages()) {
+        for (const auto language : OfferedLanguages()) {
             std::string file = screen.name + "." + Movra::Locales::enumToString(language);
             std::transform(file.begin(), file.end(), file.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

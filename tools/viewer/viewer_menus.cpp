@@ -12,8 +12,8 @@
 #include "engine/screens/screen_base.hpp"
 #include "engine/screens/settings.hpp"
 #include "engine/ui/manager.hpp"
+#include "game/play/app_core.hpp"
 #include "support/game_catalogue.hpp"
-#include "viewer_languages.hpp"
 
 namespace Viewer {
 
@@ -97,7 +97,7 @@ void ShowPause() {
 
 void ShowSettings(std::optional<Movra::Locales::Language> language, bool fullscreen) {
     auto& settings = Movra::Settings::SettingsManager::Instance();
-    Movra::Locales::LocalesManager::Instance().languages = OfferedLanguages();
+    Movra::Locales::LocalesManager::Instance().languages = ::OfferedLanguages();
     if (language) {
         settings.setLanguage(*language);
     }

@@ -13,15 +13,14 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
+#include "game/play/app_core.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/play/world/scene_id.hpp"
-#include "game/screens/disclaimer.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
 #include "support/game_catalogue.hpp"
-#include "viewer_languages.hpp"
 #include "viewer_menus.hpp"
 
 namespace Viewer {
@@ -83,7 +82,7 @@ void ShowSlides() {
 }
 
 void ShowLanguageSelection() {
-    auto screen = Movra::Screens::MakeSelectLanguage(OfferedLanguages());
+    auto screen = Movra::Screens::MakeSelectLanguage(::OfferedLanguages());
     screen.Run();
 }
 
@@ -134,17 +133,16 @@ const std::vector<Screen>& Screens() {
         {"slides.page1", "", false, ShowSlides},
         {"slides.page2", "key Return; sleep 1.5", false, ShowSlides},
         {"language", "", false, ShowLanguageSelection},
-        // The pointer over the eighth flag (Hungarian), in window pixels at scale 3.
+        // The pointer over the eighth flag (French), in window pixels at scale 3.
         {"language.mouse", "mousemove 477 453; sleep 0.3", false, ShowLanguageSelection},
         {"input.test",
          "keydown Return keydown Shift_L keydown Shift_R keydown w keydown Left; "
          "sleep 0.3",
          false, ShowInputTest},
-        {"disclaimer", "", true, Show<Screens::Disclaimer>},
         {"game.over", "", true, Show<Screens::GameOver>},
         // After the three seconds of fade in, with the text well inside the picture.
         {"game.finished", "sleep 10", true, Show<Screens::GameFinished>},
-        {"plan.empty", "", true, [] { ShowPlan({}, {}); }},
+        // The empty dossier is shot in the real program, in every language.
         {"plan.partly", "", false,
          [] {
              ShowPlan({0, 1, 3, 4, 8}, {0, 2, 5, 6, 9, 11});
@@ -162,7 +160,7 @@ const std::vector<Screen>& Screens() {
         {"settings.fullscreen", Press("Down"), false, [] { ShowSettings({}, true); }},
         {"settings.hungarian", "", false,
          [] { ShowSettings(Movra::Locales::Language::Hungarian, false); }},
-        // From Polish one step right on the language row: every text turns German.
+        // From Polish one step right on the language row: every text turns Czech.
         {"settings.language", Press("Up", 2) + Press("Right"), false,
          [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
         {"main.hud", "", false, ShowHud},

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "support/load_failure_lines.hpp"
 #include "support/program_run.hpp"
 #include "support/settings_fixture.hpp"
 #include "support/temp_dir.hpp"
+#include "support/wav_file.hpp"
 
 namespace {
 
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 const std::string kBanner =
     "Tiber Varnek v0.25.1 (27.03.2026)\n"
-    "Made by the Tiber Varnek team\n";
+    "Made by Quillmark\n";
 
 const std::string kUsage = "\nUsage:\n  tiber-varnek" + TestSupport::kUsageOptions;
 
@@ -48,14 +50,39 @@ std::string SettingsText(bool fullscreen, bool intro, const std::string& languag
 
 const std::string kDefaultSettings = SettingsText(false, true, "English", 100, 0, 100);
 
+/// What a run that reaches the application writes when its folder has no asset tree: a warning
+/// for every asset folder, then the failure of the first lookup in the empty catalogue, the
+/// language selection's flag with the intro on and the menu's click without it.
+std::string NoAssetsErrors(bool intro) {
+    std::string lines;
+    for (const char* folder :
+         {"sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds",
+          "scenes/prefabs", "scenes", "animators", "ui"}) {
+        lines +=
+            "std::vector<std::__cxx11::basic_string<char>, "
+            "std::allocator<std::__cxx11::basic_string<char> > > "
+            "Movra::JsonBase::ScanFolder(const std::filesystem::__cxx11::path&, const regex&) "
+            "const path 'assets/" +
+            std::string(folder) + "' does not exist!\n";
+    }
+    return lines +
+           "Exception: Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId("
+           "const string&) const undefined name.id=" +
+           (intro ? "english.lang" : "click.sound") + "\n";
+}
+
+/// The status of main's -1 as the shell sees it.
+constexpr int kFailed = 255;
+
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { fs::copy_file(TV_GAME_EXE, dir_.Path() / "tiber-varnek"); }
 
-    TestSupport::ProgramResult Run(const std::vector<std::string>& options) const {
+    TestSupport::ProgramResult Run(const std::vector<std::string>& options,
+                                   const TestSupport::ProgramOptions& how = {}) const {
         std::vector<std::string> arguments{"tiber-varnek"};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        return TestSupport::RunProgram(dir_.Path() / "tiber-varnek", arguments, dir_.Path());
+        return TestSupport::RunProgram(dir_.Path() / "tiber-varnek", arguments, dir_.Path(), how);
     }
     fs::path SettingsFile() const { return dir_.Path() / "settings.json"; }
     std::string ReadSettings() const { return TestSupport::ReadFile(SettingsFile()); }
@@ -98,28 +125,28 @@ TEST_F(ProgramTest, HelpBeforeAnUnknownOptionEndsWithStatusZero) {
     EXPECT_EQ(result.standardError, "");
 }
 
-TEST_F(ProgramTest, WithoutArgumentsPrintsNothingAndWritesTheDefaults) {
+TEST_F(ProgramTest, WithoutArgumentsPrintsNoBannerAndWritesTheDefaults) {
     const auto result = Run({});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, kFailed);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.standardError, NoAssetsErrors(true));
     EXPECT_EQ(ReadSettings(), kDefaultSettings);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
 }
 
-TEST_F(ProgramTest, ValidOptionsPrintTheBannerOnly) {
+TEST_F(ProgramTest, ValidOptionsPrintTheBannerAndStartTheApplication) {
     const auto result = Run({"--scale6x", "--nointro"});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, kFailed);
     EXPECT_EQ(result.standardOutput, kBanner);
-    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.standardError, NoAssetsErrors(false));
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 6, 100));
 }
 
 TEST_F(ProgramTest, ASettingsFileThatIsReadKeepsItsValuesAndUnknownMembersAreDropped) {
     WriteSettings(R"({"music_volume": 35, "language": "German", "theme": "dark"})");
     const auto result = Run({"--nointro"});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.exitStatus, kFailed);
+    EXPECT_EQ(result.standardError, NoAssetsErrors(false));
     // The defaults do not apply, not even to the members the file left out.
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "German", 35, 0, 100));
 }
@@ -153,10 +180,11 @@ TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWho
         SCOPED_TRACE(c.name);
         WriteSettings(c.file);
         const auto result = Run({});
-        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.exitStatus, kFailed);
         EXPECT_EQ(result.standardOutput, "");
-        EXPECT_EQ(result.standardError, "Failed to parse '\"" + path + "\"', exception: " +
-                                            c.exception + "\nusing default settings\n");
+        EXPECT_EQ(result.standardError, "Failed to parse '\"" + path +
+                                            "\"', exception: " + c.exception +
+                                            "\nusing default settings\n" + NoAssetsErrors(true));
         EXPECT_EQ(ReadSettings(), kDefaultSettings);
     }
 }
@@ -164,13 +192,13 @@ TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWho
 TEST_F(ProgramTest, ASaveThatCannotCompleteLeavesTheOldOneUntouched) {
     const std::string old = R"({"pixel_scale": 3, "language": "Czech"})";
     WriteSettings(old);
-    // Room for the banner and the message, not for the new settings file.
+    // Room for the message, not for the new settings file; the usage goes where files do not
+    // count.
     TestSupport::ProgramOptions options;
     options.fileSizeLimit = 100;
-    const auto result = TestSupport::RunProgram(
-        dir_.Path() / "tiber-varnek", {"tiber-varnek", "--scale5x"}, dir_.Path(), options);
+    options.standardOutput = "/dev/null";
+    const auto result = Run({"--scale5x", "--help"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput, kBanner);
     EXPECT_EQ(result.standardError, "Failed to write settings.json\n");
     EXPECT_EQ(ReadSettings(), old);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
@@ -182,17 +210,67 @@ TEST_F(ProgramTest, OutputThatCannotBeWrittenEndsWithStatusOneAndOneLine) {
     }
     TestSupport::ProgramOptions options;
     options.standardOutput = "/dev/full";
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"tiber-varnek", "--help"},
-          std::vector<std::string>{"tiber-varnek", "--nointro"}}) {
-        SCOPED_TRACE(arguments[1]);
-        const auto result =
-            TestSupport::RunProgram(dir_.Path() / "tiber-varnek", arguments, dir_.Path(), options);
+    const std::pair<const char*, const char*> cases[] = {
+        {"--help", ""},
+        {"--bogus", "Unknown option: --bogus\nUse --help to see available options\n"}};
+    for (const auto& [argument, before] : cases) {
+        SCOPED_TRACE(argument);
+        const auto result = Run({"--nointro", argument}, options);
         EXPECT_EQ(result.exitStatus, 1);
-        EXPECT_EQ(result.standardError, "Failed to write to standard output\n");
+        EXPECT_EQ(result.standardError,
+                  std::string(before) + "Failed to write to standard output\n");
     }
     // The settings are saved all the same.
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 0, 100));
+}
+
+TEST_F(ProgramTest, HelpOpensNoWindowAndARunDoes) {
+    // No video driver can start: a run that opens a window fails, one that does not succeeds.
+    TestSupport::ProgramOptions noVideo;
+    noVideo.environment = {"SDL_VIDEODRIVER=no.such.driver"};
+    const auto help = Run({"--help"}, noVideo);
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.standardOutput, kBanner + kUsage);
+    EXPECT_EQ(help.standardError, "");
+
+    const auto run = Run({"--nointro"}, noVideo);
+    EXPECT_EQ(run.exitStatus, kFailed);
+    EXPECT_EQ(
+        run.standardError.rfind(
+            "Exception: SDL2App::SDL2App(bool) SDL_Init(SDL_INIT_VIDEO) failed, SDL error: ", 0),
+        0u)
+        << run.standardError;
+    EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 0, 100));
+}
+
+TEST_F(ProgramTest, AnEmptyAssetTreeWarnsOfEveryFolderAndEndsOnTheFirstLookup) {
+    fs::create_directory(dir_.Path() / "assets");
+    for (const bool intro : {true, false}) {
+        SCOPED_TRACE(intro);
+        fs::remove(SettingsFile());
+        const auto result =
+            Run(intro ? std::vector<std::string>{} : std::vector<std::string>{"--nointro"});
+        EXPECT_EQ(result.exitStatus, kFailed);
+        EXPECT_EQ(result.standardError, NoAssetsErrors(intro));
+        EXPECT_EQ(ReadSettings(), SettingsText(false, intro, "English", 100, 0, 100));
+    }
+}
+
+TEST_F(ProgramTest, AMalformedDescriptionIsReportedByItsLoaderFirst) {
+    dir_.Write("assets/sfx/click.json", "{\"sfx\": ");
+    TestSupport::WriteToneWav(dir_.Path() / "assets/sfx/click.wav", 50);
+    const auto result = Run({});
+    EXPECT_EQ(result.exitStatus, kFailed);
+    const std::string parseError =
+        "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error while "
+        "parsing value - unexpected end of input; expected '[', '{', or a literal";
+    // The folders that are missing are named first; the run ends on the first failure.
+    const std::string end = "assets/sfx/click.json: " + parseError + "\n" +
+                            TestSupport::kLoadAssetsFailed + "Exception: " + parseError + "\n";
+    ASSERT_GE(result.standardError.size(), end.size());
+    EXPECT_EQ(result.standardError.substr(result.standardError.size() - end.size()), end);
+    EXPECT_EQ(result.standardError.find("CheckNameId"), std::string::npos);
+    EXPECT_EQ(ReadSettings(), kDefaultSettings);
 }
 
 }  // namespace

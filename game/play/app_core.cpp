@@ -1,0 +1,126 @@
+#include "game/play/app_core.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "engine/core/text/locales_manager.hpp"
+#include "engine/platform/app/app_context.hpp"
+#include "engine/platform/app/settings_manager.hpp"
+#include "engine/platform/time/time_source.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/asset_paths.hpp"
+#include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/screens/loading_assets.hpp"
+#include "engine/screens/select_language.hpp"
+#include "engine/ui/manager.hpp"
+#include "game/play/main_menu.hpp"
+#include "game/play/world/scene_id.hpp"
+#include "game/screens/disclaimer.hpp"
+#include "game/screens/game_texts.hpp"
+#include "game/screens/introduction.hpp"
+#include "game/screens/title_intro.hpp"
+
+namespace {
+
+using Movra::Locales::Language;
+
+constexpr int kMixerChannels = 32;
+/// The pause after each intro screen; nothing is drawn or pumped meanwhile.
+constexpr std::uint32_t kAfterIntroScreenMs = 500;
+
+Movra::Resources::AssetPaths GameAssetPaths() {
+    Movra::Resources::AssetPaths paths;
+    paths.sampleFolders = {"assets/sfx"};
+    paths.musicFolders = {"assets/msx"};
+    paths.graphicsFolders = {"assets/gfx", "assets/gfx/flags", "assets/gfx/font",
+                             "assets/gfx/game"};
+    paths.compoundFolders = {"assets/gfx/game/compounds"};
+    return paths;
+}
+
+/// Once per process, however often Run is called.
+void RegisterTextsOnce() {
+    static const bool registered = (RegisterGameTexts(), true);
+    (void)registered;
+}
+
+/// A settings file may name a language the game has no texts for; every screen would fail on
+/// it, start after start, as the file is written back unchanged.
+void KeepToOfferedLanguage() {
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    const auto& offered = OfferedLanguages();
+    if (std::find(offered.begin(), offered.end(), settings.language) != offered.end()) {
+        return;
+    }
+    std::cerr << "Language " << settings.language << " is not offered, using " << Language::English
+              << std::endl;
+    settings.setLanguage(Language::English);
+}
+
+void LoadEverything(bool introEnabled) {
+    // The groups do not change what is loaded: every description file is read.
+    std::set<std::string> groups;
+    if (!introEnabled) {
+        groups = {"ui-flags", "intro"};
+    }
+    {
+        Movra::Screens::LoadingAssets loading;
+        Movra::Resources::ResourceManager::Instance().LoadAssets(
+            AppContext::Instance().renderer, GameAssetPaths(), groups,
+            [&loading](unsigned int done, unsigned int total) {
+                loading.RenderProgress(done, total);
+            },
+            false);
+    }
+    auto& scenes = SceneManager::Instance();
+    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    scenes.LoadAssets({"assets/scenes/prefabs"}, {"assets/scenes"});
+    Movra::Animators::AnimatorManager::Instance().LoadAssets({"assets/animators"});
+    Movra::UI::Manager::Instance().LoadAssets({"assets/ui"});
+}
+
+/// Runs a screen of the intro, then pauses before the next.
+template <class Screen>
+void RunIntroScreen() {
+    Screen screen;
+    screen.Run();
+    SDL2::TimeSource::Current().Delay(kAfterIntroScreenMs);
+}
+
+}  // namespace
+
+const std::vector<Language>& OfferedLanguages() {
+    static const std::vector<Language> languages = {
+        Language::English, Language::Polish,    Language::Czech,
+        Language::Slovak,  Language::Hungarian, Language::Italian,
+        Language::German,  Language::French,    Language::Spanish};
+    return languages;
+}
+
+AppCore::AppCore() : SDL2App(true) {}
+
+void AppCore::Run() {
+    RegisterTextsOnce();
+    KeepToOfferedLanguage();
+    AppContext::Instance().mixer.AllocateChannels(kMixerChannels);
+    auto& settings = Movra::Settings::SettingsManager::Instance();
+    LoadEverything(settings.introEnabled);
+    Movra::Locales::LocalesManager::Instance().languages = OfferedLanguages();
+
+    if (settings.introEnabled) {
+        auto selection = Movra::Screens::MakeSelectLanguage(OfferedLanguages());
+        const auto chosen = selection.Run();
+        if (!chosen) {
+            return;
+        }
+        settings.setLanguage(*chosen);
+        RunIntroScreen<Screens::Disclaimer>();
+        RunIntroScreen<Screens::Introduction>();
+        RunIntroScreen<Screens::TitleIntro>();
+    }
+    Screens::MainMenu menu;
+    menu.Run();
+}
