@@ -51,8 +51,8 @@ Introduction::Introduction()
 Introduction::~Introduction() = default;
 
 const std::vector<ScreenEntity>& Introduction::Page(int number) {
-    auto& page = pages_.at(static_cast<std::size_t>(number));
-    if (!page) {
+    auto& built = pages_.at(static_cast<std::size_t>(number));
+    if (!built) {
         struct Layout {
             const Movra::Resources::Image* image;
             Position position;
@@ -62,11 +62,11 @@ const std::vector<ScreenEntity>& Introduction::Page(int number) {
                                             {plansImage_, Position(55, 5), &plansLines_},
                                             {bunkerImage_, Position(85, 5), &objectivesLines_}};
         const Layout& layout = layouts[number];
-        page = std::vector<ScreenEntity>{
+        built = std::vector<ScreenEntity>{
             ScreenEntity(layout.position, *layout.image),
             ScreenEntity(Position(0, 0), *layout.lines, terminalFont, Movra::Colors::Brown)};
     }
-    return *page;
+    return *built;
 }
 
 void Introduction::RenderCurrentScreen(int number, bool withEffects) {
