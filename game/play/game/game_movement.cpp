@@ -228,8 +228,15 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
         } else if (!IsSolid(name) || (name == "door" && status.keys > 0)) {
             continue;
         }
-        result =
-            Movra::GeometryUtils::MinTranslation(result, BlockedBy(record, hero, direction, move));
+        const Movra::TranslationResult t = BlockedBy(record, hero, direction, move);
+        // A block that only touches his foot's corner stops him as far as the one he stands
+        // on, but gives no side to slide along: in a tie it must not replace a stop that does,
+        // or a walk whose foot starts on a tile's corner never starts.
+        const bool cornerTie =
+            t.dx == result.dx && t.dy == result.dy && t.slideLength == 0 && result.slideLength != 0;
+        if (!cornerTie) {
+            result = Movra::GeometryUtils::MinTranslation(result, t);
+        }
     }
     if (result.dx == move.dx && result.dy == move.dy) {
         return result;
