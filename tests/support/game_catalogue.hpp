@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/platform/render/renderer_scope.hpp"
+#include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/ui/manager.hpp"
+#include "game/play/world/scene_id.hpp"
 
 namespace TestSupport {
 
@@ -25,6 +28,16 @@ inline void LoadGameCatalogue(const SDL2::RendererScope& renderer,
     paths.compoundFolders = {AssetFolder("gfx/game/compounds")};
     Movra::Resources::ResourceManager::Instance().LoadAssets(renderer, paths, {"ui-flags", "intro"},
                                                              std::move(progress), false);
+}
+
+/// Loads what play needs after the catalogue, as the program loads it: the prefabs and scenes
+/// (the bunker under its id), the animators and the layouts.
+inline void LoadGameLevel() {
+    auto& scenes = SceneManager::Instance();
+    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    scenes.LoadAssets({AssetFolder("scenes/prefabs")}, {AssetFolder("scenes")});
+    Movra::Animators::AnimatorManager::Instance().LoadAssets({AssetFolder("animators")});
+    Movra::UI::Manager::Instance().LoadAssets({AssetFolder("ui")});
 }
 
 }  // namespace TestSupport

@@ -21,6 +21,8 @@
 #include "engine/scenes/variables/global_variables.hpp"
 #include "engine/screens/screen_base.hpp"
 #include "game/play/game/game.hpp"
+#include "game/screens/game_texts.hpp"
+#include "support/game_catalogue.hpp"
 #include "support/manual_time.hpp"
 #include "support/pixel_at.hpp"
 #include "support/play_events.hpp"
@@ -104,16 +106,23 @@ class PlayTest : public ::testing::Test {
         app.reset();
         const std::filesystem::path root = dir.Path() / ("tree" + std::to_string(++builds_));
         tree = std::make_unique<PlayTree>(root, map, omit);
-        std::filesystem::current_path(root);
-        Movra::Settings::SettingsManager::Instance().Load();
-        ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
-        UseWindowSettings("Play Test", 1, false);
-        app = std::make_unique<SDL2App>(true);
-        renderer = &AppContext::Instance().renderer;
+        StartIn(root);
         tree->Load(*renderer);
-        // Window creation queues events of its own; every test starts from an empty queue.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        EmptyQueue();
+    }
+
+    /// The same over the game's own asset tree and its level, from the source tree.
+    void BuildGame() {
+        app.reset();
+        tree.reset();
+        const std::filesystem::path root = dir.Path() / ("game" + std::to_string(++builds_));
+        std::filesystem::create_directories(root);
+        PlayTree::WriteSettings(root);
+        StartIn(root);
+        LoadGameCatalogue(*renderer);
+        LoadGameLevel();
+        RegisterGameTexts();
+        EmptyQueue();
     }
 
     /// A game ready for its first frame.
@@ -159,11 +168,28 @@ class PlayTest : public ::testing::Test {
     }
 
     TempDir dir;
+    /// The generated tree of the last Build; none after BuildGame.
     std::unique_ptr<PlayTree> tree;
     std::unique_ptr<SDL2App> app;
     SDL2::RendererScope* renderer = nullptr;
 
   private:
+    /// Starts SDL with a 320 by 200 window over the settings in folder, which becomes current.
+    void StartIn(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+        Movra::Settings::SettingsManager::Instance().Load();
+        ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
+        UseWindowSettings("Play Test", 1, false);
+        app = std::make_unique<SDL2App>(true);
+        renderer = &AppContext::Instance().renderer;
+    }
+
+    /// Window creation queues events of its own; every test starts from an empty queue.
+    static void EmptyQueue() {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
     std::filesystem::path previousFolder_;
     int builds_ = 0;
 };

@@ -118,13 +118,7 @@ void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textPar
 /// A game of the bunker, with its scene, the animators and the layouts loaded as the program
 /// loads them after the catalogue.
 void ShowPlay() {
-    auto& scenes = SceneManager::Instance();
-    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
-    scenes.LoadAssets({TestSupport::AssetFolder("scenes/prefabs")},
-                      {TestSupport::AssetFolder("scenes")});
-    Movra::Animators::AnimatorManager::Instance().LoadAssets(
-        {TestSupport::AssetFolder("animators")});
-    Movra::UI::Manager::Instance().LoadAssets({TestSupport::AssetFolder("ui")});
+    TestSupport::LoadGameLevel();
     Game game(AppContext::Instance().renderer);
     game.Run();
 }
