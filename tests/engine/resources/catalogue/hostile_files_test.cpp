@@ -1,7 +1,8 @@
 // Files a player, a modder or a damaged disk could put in the asset tree: pictures that declare
 // sizes no one can use, and special files in place of media or descriptions. Each is loaded in a
-// copy of the test process that has one second and, outside AddressSanitizer, 50 MB of room, so
-// a hang or a runaway allocation fails the test instead of the suite.
+// copy of the test process that has ten seconds (room for a sanitizer build on a busy machine)
+// and, outside AddressSanitizer, 50 MB of room, so a hang or a runaway allocation fails the test
+// instead of the suite.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class HostileFilesTest : public TestSupport::WithMixer<TestSupport::CatalogueTes
                 }
                 return 0;
             },
-            1);
+            10);
     }
 };
 

@@ -480,19 +480,22 @@ TEST_F(ScriptedWalkTest, ShiftOpensThePlanWhileHeStandsStill) {
 }
 
 TEST_F(ScriptedWalkTest, APauseKeyHeldPastContinueDoesNotPauseAgain) {
-    auto game = Landed();
-    int pauses = 0;
-    const auto hook = Expect<Movra::Screens::Pause>(
-        pauses, {{}, {}, {TestSupport::WindowKeyEvent(SDL_KEYDOWN, SDLK_RETURN)}});
-    Press(*game, SDLK_p);
-    EXPECT_EQ(game->Frame(), Game::FrameResult::Continue);
-    ASSERT_EQ(pauses, 1);
-    // P stays down: the keyboard repeats it while the game runs on.
-    for (int frame = 0; frame < 10; ++frame) {
-        TestSupport::PushEvent(TestSupport::KeyEvent(SDL_KEYDOWN, SDLK_p, true));
+    for (const SDL_Keycode key : {SDLK_p, SDLK_ESCAPE}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        auto game = Landed();
+        int pauses = 0;
+        const auto hook = Expect<Movra::Screens::Pause>(
+            pauses, {{}, {}, {TestSupport::WindowKeyEvent(SDL_KEYDOWN, SDLK_RETURN)}});
+        Press(*game, key);
         EXPECT_EQ(game->Frame(), Game::FrameResult::Continue);
+        ASSERT_EQ(pauses, 1);
+        // The key stays down: the keyboard repeats it while the game runs on.
+        for (int frame = 0; frame < 10; ++frame) {
+            TestSupport::PushEvent(TestSupport::KeyEvent(SDL_KEYDOWN, key, true));
+            EXPECT_EQ(game->Frame(), Game::FrameResult::Continue);
+        }
+        EXPECT_EQ(pauses, 1);
     }
-    EXPECT_EQ(pauses, 1);
 }
 
 }  // namespace
