@@ -151,7 +151,7 @@ std::string Playthrough::RouteStep(const std::vector<std::string>& words) {
         failure = Until({"standing"}, kSettleFrames);
     } else if (verb == "walk") {
         failure = WalkTo(x);
-        } else if (verb == "jump") {
+    } else if (verb == "jump") {
         const std::string& way = words.at(3);
         // The model jumps from the middle of his cell, and a jump's reach is short enough
         // that a few pixels decide the cell he lands in.

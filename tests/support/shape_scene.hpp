@@ -10,6 +10,7 @@
 #include "engine/scenes/objects/tiles_matrix_object.hpp"
 #include "engine/scenes/scene/scene.hpp"
 #include "game/play/world/scene_id.hpp"
+#include "support/play_fixture.hpp"
 #include "support/scene_doubles.hpp"
 #include "support/shapes.hpp"
 
@@ -77,6 +78,20 @@ class ShapeScene {
     }
 
     std::vector<std::unique_ptr<Movra::Scenes::Object>> objects;
+};
+
+/// Play over case scenes: the generated tree without its bunker, which each case installs.
+class CaseSceneTest : public PlayTest {
+  protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Build({}, {PlayResources::kBunker});
+    }
+
+    ShapeScene caseScene;
 };
 
 }  // namespace TestSupport

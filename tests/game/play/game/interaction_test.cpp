@@ -41,9 +41,9 @@ struct Before {
 struct After {
     int keys = 0;
     /// The names of the case's records still in the scene copy, in order.
-    std::vector<std::string> left;
+    std::vector<std::string> left = {};
     /// The sounds of play that were started (GameSoundsPlaying's names).
-    std::set<std::string> sounds;
+    std::set<std::string> sounds = {};
     PlayerState state = PlayerState::Idle;
     int food = 50;
     int drink = 50;
@@ -147,16 +147,8 @@ std::vector<std::string> Names(const Movra::Scenes::Layer& layer) {
     return names;
 }
 
-class InteractionTest : public TestSupport::PlayTest {
+class InteractionTest : public TestSupport::CaseSceneTest {
   protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        Build({}, {TestSupport::PlayResources::kBunker});
-    }
-
     /// A game over records (background, all under the hero at kHero) and foreground robots,
     /// with a floor under him after them; the hero stands there in his idle pose, ready for
     /// his first frame.
@@ -191,8 +183,6 @@ class InteractionTest : public TestSupport::PlayTest {
     }
 
     static std::uint64_t Now() { return SDL2::GameClockCore::Instance().GetTicks(); }
-
-    ShapeScene caseScene;
 };
 
 TEST_F(InteractionTest, EachRecordOrderDoesWhatItsRowSays) {

@@ -94,16 +94,8 @@ Case Mirror(Case c, bool horizontal) {
     return c;
 }
 
-class MoveResolutionTest : public TestSupport::PlayTest {
+class MoveResolutionTest : public TestSupport::CaseSceneTest {
   protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        Build({}, {TestSupport::PlayResources::kBunker});
-    }
-
     /// A game over a scene that holds the colliders, each as an object of its own, and the
     /// layers the mini-map needs; the hero stands in his idle pose.
     std::unique_ptr<Game> GameAmong(const std::vector<Placed>& colliders) {
@@ -120,8 +112,6 @@ class MoveResolutionTest : public TestSupport::PlayTest {
     static bool OnLift(const Game& game) {
         return std::get<bool>(game.stateMachine.variables.at(VariableName::OnLiftPlatform));
     }
-
-    TestSupport::ShapeScene caseScene;
 };
 
 /// A lift platform record the ride and the arrow knew of before a move.
