@@ -40,7 +40,7 @@ class PlayBench {
         TestSupport::UseWindowSettings("bench", 1, false);
         app_ = std::make_unique<SDL2App>(true);
         TestSupport::LoadGameCatalogue(Renderer());
-        TestSupport::LoadGameLevel();
+        TestSupport::LoadPlayAssets();
         RegisterGameTexts();
         game = std::make_unique<Game>(Renderer());
         game->BeforeFirstFrame();

@@ -3,11 +3,14 @@
 # screen, runs the screen's xdotool actions and saves the screen as <out>/<name>.png (with the
 # language's name added for screens shot in every language). Run by hand after a build, then
 # look at every picture.
-# Usage: tools/screenshots.sh [build folder, default build/release] [out folder]
+# Usage: tools/screenshots.sh [build folder, default build/release] [out folder] [names]
+# names: an extended regular expression; only the screens whose whole name matches are shot
+# (for example 'play.*').
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 out=${2:-$build/screenshots}
+names=${3:-.*}
 viewer=$build/viewer/tiber_viewer
 if [[ ! -x $viewer ]]; then
   echo "No $viewer: build it first (cmake --build $build --target tiber_viewer)" >&2
@@ -93,5 +96,6 @@ shoot() {
 
 "$viewer" --list >"$work/list"
 while IFS=$'\t' read -r name language file actions; do
+  [[ $name =~ ^($names)$ ]] || continue
   shoot "$name" "$language" "$file" "$actions"
 done <"$work/list"

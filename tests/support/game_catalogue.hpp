@@ -30,9 +30,9 @@ inline void LoadGameCatalogue(const SDL2::RendererScope& renderer,
                                                              std::move(progress), false);
 }
 
-/// Loads what play needs after the catalogue, as the program loads it: the prefabs and scenes
-/// (the bunker under its id), the animators and the layouts.
-inline void LoadGameLevel() {
+/// Loads what a game of the bunker needs besides the catalogue, from the source tree's asset
+/// tree, as the program loads it after the catalogue: the level, the animators and the layouts.
+inline void LoadPlayAssets() {
     auto& scenes = SceneManager::Instance();
     scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
     scenes.LoadAssets({AssetFolder("scenes/prefabs")}, {AssetFolder("scenes")});

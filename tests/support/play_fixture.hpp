@@ -106,23 +106,27 @@ class PlayTest : public ::testing::Test {
         app.reset();
         const std::filesystem::path root = dir.Path() / ("tree" + std::to_string(++builds_));
         tree = std::make_unique<PlayTree>(root, map, omit);
-        StartIn(root);
+        std::filesystem::current_path(root);
+        Movra::Settings::SettingsManager::Instance().Load();
+        ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
+        StartApp();
         tree->Load(*renderer);
-        EmptyQueue();
+        FlushEvents();
     }
 
-    /// The same over the game's own asset tree and its level, from the source tree.
-    void BuildGame() {
+    /// The same over the source tree's own assets: the game's catalogue, the real level, its
+    /// animators and layouts, in a folder of its own for whatever the game writes.
+    void BuildGameTree() {
         app.reset();
         tree.reset();
-        const std::filesystem::path root = dir.Path() / ("game" + std::to_string(++builds_));
-        std::filesystem::create_directories(root);
-        PlayTree::WriteSettings(root);
-        StartIn(root);
+        const std::filesystem::path folder = dir.Path() / ("game" + std::to_string(++builds_));
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+        StartApp();
         LoadGameCatalogue(*renderer);
-        LoadGameLevel();
+        LoadPlayAssets();
         RegisterGameTexts();
-        EmptyQueue();
+        FlushEvents();
     }
 
     /// A game ready for its first frame.
@@ -139,6 +143,18 @@ class PlayTest : public ::testing::Test {
             result = game.Frame();
         }
         return result;
+    }
+
+    /// Plays frames, at least one and at most 600, until the hero stands still: idle, with no
+    /// jump or ride under way.
+    static void Settle(Game& game) {
+        int frames = 0;
+        do {
+            ASSERT_EQ(game.Frame(), Game::FrameResult::Continue);
+        } while (++frames < 600 &&
+                 !(game.stateMachine.state == PlayerState::Idle && !game.jumpArc->active &&
+                   !game.liftRide.riding && game.resolvedMove == Movra::Position(0, 0)));
+        ASSERT_EQ(game.stateMachine.state, PlayerState::Idle);
     }
 
     /// Presses or releases key as if it had come during the last frame: the next frame acts
@@ -168,24 +184,19 @@ class PlayTest : public ::testing::Test {
     }
 
     TempDir dir;
-    /// The generated tree of the last Build; none after BuildGame.
     std::unique_ptr<PlayTree> tree;
     std::unique_ptr<SDL2App> app;
     SDL2::RendererScope* renderer = nullptr;
 
   private:
-    /// Starts SDL with a 320 by 200 window over the settings in folder, which becomes current.
-    void StartIn(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-        Movra::Settings::SettingsManager::Instance().Load();
-        ASSERT_EQ(Movra::Settings::SettingsManager::Instance().pixelScale, 1);
+    void StartApp() {
         UseWindowSettings("Play Test", 1, false);
         app = std::make_unique<SDL2App>(true);
         renderer = &AppContext::Instance().renderer;
     }
 
     /// Window creation queues events of its own; every test starts from an empty queue.
-    static void EmptyQueue() {
+    static void FlushEvents() {
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

@@ -321,7 +321,12 @@ PlayTree::PlayTree(const fs::path& treeRoot, const std::vector<std::string>& row
         WriteHud(assets / "ui");
     }
     fs::create_directories(assets / "scenes/prefabs");
-    WriteSettings(root);
+    WriteJson(root / "settings.json", {{"language", "English"},
+                                       {"pixel_scale", 1},
+                                       {"fullscreen", false},
+                                       {"intro_enabled", false},
+                                       {"music_volume", 0},
+                                       {"sound_fx_volume", 0}});
 
     const int columns = map.empty() ? 0 : static_cast<int>(map.front().size());
     const int height = static_cast<int>(map.size());
@@ -405,15 +410,6 @@ PlayTree::PlayTree(const fs::path& treeRoot, const std::vector<std::string>& row
           {"playfield", SceneLayer("playfield", playfield)},
           {"foregrounds", json::array({SceneLayer("foreground:robots", foreground)})}}}};
     WriteJson(assets / "scenes/secret.bunker.json", scene);
-}
-
-void PlayTree::WriteSettings(const fs::path& folder) {
-    WriteJson(folder / "settings.json", {{"language", "English"},
-                                         {"pixel_scale", 1},
-                                         {"fullscreen", false},
-                                         {"intro_enabled", false},
-                                         {"music_volume", 0},
-                                         {"sound_fx_volume", 0}});
 }
 
 void PlayTree::Load(const SDL2::RendererScope& renderer) const {

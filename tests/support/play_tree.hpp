@@ -68,9 +68,6 @@ class PlayTree {
     /// loading fails.
     void Load(const SDL2::RendererScope& renderer) const;
 
-    /// Writes settings.json for play at pixel scale 1, in English, silent, into folder.
-    static void WriteSettings(const std::filesystem::path& folder);
-
     /// The top-left pixel of a cell.
     static Movra::Position CellOrigin(int column, int row) { return {column * kCell, row * kCell}; }
     /// The top-left pixels of every cell marked c, row by row.

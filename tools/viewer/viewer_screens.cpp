@@ -8,13 +8,11 @@
 #include "engine/core/text/language.hpp"
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
-#include "engine/ui/manager.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/play/world/scene_id.hpp"
@@ -115,10 +113,13 @@ void ShowPlan(const std::vector<int>& planParts, const std::vector<int>& textPar
     preview.Run();
 }
 
-/// A game of the bunker, with its scene, the animators and the layouts loaded as the program
-/// loads them after the catalogue.
-void ShowPlay() {
-    TestSupport::LoadGameLevel();
+/// A game of the bunker, with the hero at the level's start or standing at start (his anchor,
+/// in level pixels) to show another room.
+void ShowPlay(std::optional<Position> start = std::nullopt) {
+    TestSupport::LoadPlayAssets();
+    if (start) {
+        SceneManager::Instance().scenes.at(SceneId::SecretBunker).playerInitPosition = *start;
+    }
     Game game(AppContext::Instance().renderer);
     game.Run();
 }
@@ -166,9 +167,15 @@ const std::vector<Screen>& Screens() {
          [] { ShowSettings(Movra::Locales::Language::Polish, false); }},
         {"main.hud", "", false, ShowHud},
         // The hero has fallen to the floor at his start.
-        {"play", "sleep 1.5", false, ShowPlay},
-        {"play.walk", "keydown Right; sleep 2", false, ShowPlay},
-        {"play.jump", "keydown Up; sleep 0.6", false, ShowPlay},
+        {"play", "sleep 1.5", false, [] { ShowPlay(); }},
+        {"play.walk", "keydown Right; sleep 2", false, [] { ShowPlay(); }},
+        {"play.jump", "keydown Up; sleep 0.6", false, [] { ShowPlay(); }},
+        // Rooms further on, the hero standing where the winning route takes him: among the
+        // lift shafts, in the robots' corridor, before the first light barrier, and near the goal.
+        {"play.aufzugshalle", "sleep 1.5", false, [] { ShowPlay(Position(1570, 324)); }},
+        {"play.maschinengang", "sleep 1.5", false, [] { ShowPlay(Position(870, 484)); }},
+        {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
+        {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(210, 1044)); }},
     };
     return screens;
 }

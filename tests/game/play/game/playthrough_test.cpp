@@ -113,7 +113,7 @@ TEST_F(PlaythroughTest, AStuckRouteNamesTheStepFramePositionAndState) {
 }
 
 TEST_F(PlaythroughTest, TheRealLevelIsWonOnTheRouteItsPlannerPrints) {
-    BuildGame();
+    BuildGameTree();
     std::ifstream route(std::string(TV_SOURCE_DIR) + "/tools/assetgen/route.txt");
     ASSERT_TRUE(route.is_open());
     std::stringstream text;

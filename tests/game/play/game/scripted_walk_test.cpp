@@ -46,15 +46,8 @@ class ScriptedWalkTest : public TestSupport::PlayTest {
     std::unique_ptr<Game> Landed(const std::vector<std::string>& map = kBunker) {
         Build(map);
         auto game = Start();
-        Land(*game);
+        Settle(*game);
         return game;
-    }
-
-    static void Land(Game& game) {
-        while (game.Frame() == Game::FrameResult::Continue &&
-               !(game.stateMachine.state == PlayerState::Idle &&
-                 game.resolvedMove == Position(0, 0))) {
-        }
     }
 
     /// Counts the screens of type S started from now on, queuing the batches for each.
@@ -159,7 +152,7 @@ class ScriptedWalkTest : public TestSupport::PlayTest {
             EXPECT_EQ(states[frame], PlayerState::Idle) << "frame " << frame;
         }
         EXPECT_EQ(states[88], PlayerState::Jump);
-        Land(game);
+        Settle(game);
     }
 
     /// 4: walking into a wall with key held stops him at stopX (thousandths), standing.
@@ -364,7 +357,7 @@ class ScriptedWalkTest : public TestSupport::PlayTest {
     /// A new game of the same tree, landed, with every object of the scene in place.
     std::unique_ptr<Game> NewGame(const std::vector<std::size_t>& layerSizes) {
         auto game = Start();
-        Land(*game);
+        Settle(*game);
         EXPECT_EQ(TestSupport::PlaySnapshot::Of(*game).layerSizes, layerSizes);
         return game;
     }
@@ -372,7 +365,7 @@ class ScriptedWalkTest : public TestSupport::PlayTest {
     /// Puts the hero at pixel x on the floor, standing.
     static void StandAt(Game& game, int x) {
         game.position.x = x * 1000;
-        Land(game);
+        Settle(game);
     }
 };
 
@@ -442,7 +435,7 @@ TEST_F(ScriptedWalkTest, AllTwelveStepsInOneRunAndEachNewGameHasItsObjectsBack) 
     Build(kWalk);
     auto game = Start();
     const std::vector<std::size_t> layerSizes = TestSupport::PlaySnapshot::Of(*game).layerSizes;
-    Land(*game);
+    Settle(*game);
     LandedAt90(*game);
     WalkRight60Frames(*game);
     JumpUp(*game);
