@@ -116,7 +116,7 @@ inline void OpenMixer() {
 /// A 64 by 32 picture of four coloured 16-pixel columns, written once.
 inline const std::string& FixedPng() {
     static const std::string path = [] {
-        const std::string png = InPrivateFolder("fixed.png");
+        std::string png = InPrivateFolder("fixed.png");
         TestSupport::WritePng(png, 64, 32,
                               {{0, 0, 16, 32, 0xFFFF0000},
                                {16, 0, 16, 32, 0xFF00FF00},
@@ -130,7 +130,7 @@ inline const std::string& FixedPng() {
 /// A 20 ms tone, written once.
 inline const std::string& FixedWav() {
     static const std::string path = [] {
-        const std::string wav = InPrivateFolder("fixed.wav");
+        std::string wav = InPrivateFolder("fixed.wav");
         TestSupport::WriteToneWav(wav, 20);
         return wav;
     }();
@@ -140,7 +140,7 @@ inline const std::string& FixedWav() {
 /// One of the catalogue's audio description readers.
 using AudioDescriptionReader = void (Movra::Resources::ResourceManagerCore::*)(
     const std::string& media, const std::string& description,
-    Movra::Resources::ResourceManagerCore::GroupSet groups);
+    const Movra::Resources::ResourceManagerCore::GroupSet& groups);
 
 /// Feeds the fuzzer's bytes to reader as the description of the fixed WAV, on an open mixer.
 inline void ReadAudioDescription(const std::uint8_t* data, std::size_t size,

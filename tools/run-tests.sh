@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every check: formatting, the test suite in a normal build and
-# under the address and undefined-behaviour sanitizers, and the optional checks below.
+# under the address and undefined-behaviour sanitizers, and the checks in tools/checks/.
+# Compiler warnings fail the test command's builds (a player's own build only reports them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,12 +10,19 @@ bash tools/check-format.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+stage() { echo "== $1 (${SECONDS}s)"; }
 
-cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+stage "release build and suite"
+cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-cmake -G Ninja -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF >/dev/null
+# The suite runs as eight processes side by side instead of one per test: an ASan process costs a
+# third of a second and over a hundred megabytes just to start. The count is fixed, not the
+# machine's cores, so every machine runs the same tests together in one process.
+stage "sanitizer build and suite"
+cmake -G Ninja -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF \
+  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
@@ -22,6 +30,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Checks that arrive with their own tooling plug in here.
 for extra in tools/checks/*.sh; do
   [[ -e "$extra" ]] || continue
-  echo "== $extra"
+  stage "$extra"
   bash "$extra"
 done
+stage "all passed"

@@ -59,7 +59,7 @@ void CheckLanguages(const std::vector<Locales::Language>& languages,
             throw std::invalid_argument(std::string(kConstructor) + " duplicate language (" +
                                         Value(language) + ")");
         }
-        if (flagIds.count(language) == 0) {
+        if (!flagIds.contains(language)) {
             throw std::invalid_argument(std::string(kConstructor) + " missing flag for language (" +
                                         Value(language) + ")");
         }

@@ -18,6 +18,13 @@ class CatalogueTest : public RenderWindowTest {
         Movra::Resources::ResourceManager::Instance();
     TempDir dir;
 
+    void TearDown() override {
+        RenderWindowTest::TearDown();
+        // A load that wrote the names leaves the flag set; the next test of the process must
+        // find the catalogue as a fresh process has it.
+        catalogue.verbose = false;
+    }
+
     /// Writes name.png of the given size and fills with description beside it as name.json,
     /// and returns the PNG's path.
     std::string WriteGraphics(const std::string& name, int width, int height,

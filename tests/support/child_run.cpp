@@ -15,6 +15,18 @@
 
 namespace TestSupport {
 
+namespace {
+
+// Under AddressSanitizer a copy starts and reads several times slower, and the sanitizer suite
+// runs its shards side by side on every core; the release suite keeps the bound as given.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned int kSlowdown = 5;
+#else
+constexpr unsigned int kSlowdown = 1;
+#endif
+
+}  // namespace
+
 ChildResult RunInChild(const std::function<int()>& body, unsigned int seconds) {
     const TempDir streams;
     const std::string errPath = (streams.Path() / "stderr").string();
@@ -30,7 +42,7 @@ ChildResult RunInChild(const std::function<int()>& body, unsigned int seconds) {
         if (err < 0 || dup2(err, STDERR_FILENO) < 0) {
             _exit(127);
         }
-        alarm(seconds);
+        alarm(seconds * kSlowdown);
         int status = 99;
         try {
             status = body();

@@ -52,6 +52,39 @@ class ManualTime final : public SDL2::TimeSource {
     std::uint64_t now_;
 };
 
+/// The manual time of the whole test process, started above 0: what the game clock reads unless
+/// a test points it elsewhere.
+inline ManualTime& ProcessTime() {
+    static ManualTime time(1000);
+    return time;
+}
+
+/// What the engine's single game clock reads in a test process. The clock keeps the source it was
+/// made with and the tests of one process share it (the sanitizer suite runs in shards), so
+/// test_main makes it on this one before any test, and a test that needs the clock on a source of
+/// its own points this one at it.
+class ClockSource final : public SDL2::TimeSource {
+  public:
+    static ClockSource& Instance() {
+        static ClockSource source;
+        return source;
+    }
+
+    /// Reads source from now on; the ticks read go on from where they were, without a jump.
+    void Follow(SDL2::TimeSource& source) {
+        const std::uint64_t now = GetTicks64();
+        source_ = &source;
+        offset_ = now - source.GetTicks64();
+    }
+
+    std::uint64_t GetTicks64() override { return source_->GetTicks64() + offset_; }
+    void Delay(std::uint32_t ms) override { source_->Delay(ms); }
+
+  private:
+    SDL2::TimeSource* source_ = &ProcessTime();
+    std::uint64_t offset_ = 0;
+};
+
 /// Installs a time source for the scope's lifetime and puts the previous one back.
 class TimeSourceScope {
   public:

@@ -82,7 +82,7 @@ class PlayTest : public ::testing::Test {
 
     void SetUp() override {
         SDL2::TimeSource::Install(&Time());
-        // The game clock keeps the source it was created with; this process must create it here.
+        ClockSource::Instance().Follow(Time());
         SDL2::GameClockCore& clock = SDL2::GameClockCore::Instance();
         const std::uint64_t before = clock.GetTicks();
         Time().Advance(1);
@@ -98,6 +98,8 @@ class PlayTest : public ::testing::Test {
         Movra::GlobalContext::Instance().debugMode = false;
         std::filesystem::current_path(previousFolder_);
         SDL2::TimeSource::Install(nullptr);
+        // This fixture's time stays with its tests.
+        ClockSource::Instance().Follow(ProcessTime());
     }
 
     /// Writes the tree of map, leaving out omit (PlayResources), starts SDL over its settings

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-30}
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTV_BUILD_FUZZERS=ON -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCHMARKS=OFF >/dev/null
+  -DTV_BUILD_FUZZERS=ON -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
 
 root=$PWD

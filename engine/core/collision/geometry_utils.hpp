@@ -39,7 +39,7 @@ class GeometryUtils {
 
     /// Exact on an axis; otherwise the Euclidean distance rounded half away from zero, its
     /// squares summed without overflow.
-    static std::int64_t Distance(const Position& a, const Position& b);
+    static std::int64_t Distance(const Position& p, const Position& q);
 
     /// Half-open: the left and top edges belong to the rectangle, the right and bottom not.
     static bool IsInside(const Position& point, const Rectangle& rect);
@@ -78,10 +78,10 @@ class GeometryUtils {
                                                                     const Translation& translation);
     /// The same against a horizontal or vertical line; empty for an oblique line (which is
     /// reported on standard error) and in the cases the line rules leave open.
-    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& a,
+    static std::optional<TranslationResult> CalculateMaxTranslation(const Rectangle& rect,
                                                                     const LineSegment& line,
                                                                     DirectionType direction,
-                                                                    const Translation& translation);
+                                                                    const Translation& tr);
 
     /// b when it is no longer than a on either axis, otherwise a.
     static TranslationResult MinTranslation(const TranslationResult& a, const TranslationResult& b);

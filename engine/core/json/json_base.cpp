@@ -377,8 +377,7 @@ Position JsonBase::ParseAnchor(const json& value, const Size& size) const {
 std::string JsonBase::GetDescriptionFile(const std::string& asset) const {
     // The last dot anywhere, also one in a folder name, as the asset tree's naming rule has it.
     const auto dot = asset.rfind('.');
-    const std::string description =
-        (dot == std::string::npos ? asset : asset.substr(0, dot)) + ".json";
+    std::string description = (dot == std::string::npos ? asset : asset.substr(0, dot)) + ".json";
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::status(description, error))) {
         std::cerr << "Missing '" << description << "', desciption file for assest: '" << asset

@@ -56,8 +56,7 @@ void AppContext::Release() {
 AppContext::AppContext()
     : window(Settings().appName, WindowSize(), Settings().fullscreen),
       renderer(window, LogicalSize()),
-      frame(window, renderer),
-      mixer() {}
+      frame(window, renderer) {}
 
 void AppContext::ApplyWindowSize() {
     window.SetSize(WindowSize(), true);

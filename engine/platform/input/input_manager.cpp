@@ -52,7 +52,7 @@ void InputManager::Dispatch(const SDL_Event& event, bool first) {
         snapshot.push_back(entry.first);
     }
     for (EventHandlerInterface* handler : snapshot) {
-        if (handlers_.count(handler) != 0) {
+        if (handlers_.contains(handler)) {
             handler->HandleEvent(event, first);
         }
     }

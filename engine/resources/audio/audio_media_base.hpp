@@ -22,8 +22,8 @@ class AudioMediaBase : public Object {
     int GetHeight() const override { return 0; }
     Position GetAnchor() const override { return {0, 0}; }
 
-    /// Returns when 0 <= volume <= maxVolume, else throws std::invalid_argument.
-    void validateVolume(int volume) const;
+    /// Returns when 0 <= value <= maxVolume, else throws std::invalid_argument.
+    void validateVolume(int value) const;
 
     /// The mixer's repetition count: -1 repeats endlessly.
     const int loop;

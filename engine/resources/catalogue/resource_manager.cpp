@@ -152,7 +152,7 @@ const T& ResourceManagerCore::Keep(std::vector<std::unique_ptr<T>>& list,
 }
 
 void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
-                                     GroupSet groups, Progress progress, bool verboseNames) {
+                                     const GroupSet& groups, Progress progress, bool verboseNames) {
     verbose = verboseNames;
     const auto scan = [this](const std::vector<std::string>& folders, const char* pattern) {
         const std::regex regex(pattern);
@@ -216,7 +216,7 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
 }
 
 void ResourceManagerCore::parseSampleJson(const std::string& media, const std::string& description,
-                                          GroupSet groups) {
+                                          const GroupSet& groups) {
     currentFile_ = media;
     const SDL2::SampleScope& sample =
         *sampleScopes.emplace_back(std::make_unique<SDL2::SampleScope>(media));
@@ -237,7 +237,7 @@ void ResourceManagerCore::parseSampleJson(const std::string& media, const std::s
 }
 
 void ResourceManagerCore::parseMusicJson(const std::string& media, const std::string& description,
-                                         GroupSet groups) {
+                                         const GroupSet& groups) {
     currentFile_ = media;
     const SDL2::MusicScope& music =
         *musicScopes.emplace_back(std::make_unique<SDL2::MusicScope>(media));
@@ -258,7 +258,8 @@ void ResourceManagerCore::parseMusicJson(const std::string& media, const std::st
 
 void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
                                             const std::string& media,
-                                            const std::string& description, GroupSet groups) {
+                                            const std::string& description,
+                                            const GroupSet& groups) {
     currentFile_ = media;
     RequirePng(kParseGraphicsJson, media);
     const SDL2::TextureScope& texture =
@@ -406,7 +407,8 @@ void ResourceManagerCore::ReadTileSet(const json& entry, const SDL2::TextureScop
                                              origins, colliders));
 }
 
-void ResourceManagerCore::parseCompoundsJson(const std::string& description, GroupSet groups) {
+void ResourceManagerCore::parseCompoundsJson(const std::string& description,
+                                             const GroupSet& groups) {
     currentFile_ = description;
     const json root = ReadDescriptionFile(kParseCompoundsJson, description);
     // The group must be a string; every file loads whatever its group.
@@ -452,7 +454,8 @@ const Image& ResourceManagerCore::ReferencedImage(const std::string& name,
 }
 
 void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
-                                               const std::string& description, GroupSet groups) {
+                                               const std::string& description,
+                                               const GroupSet& groups) {
     currentFile_ = media;
     RequirePng(kParseMouseCursorJson, media);
     const SDL2::SurfaceScope& surface =

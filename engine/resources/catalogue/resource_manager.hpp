@@ -58,21 +58,23 @@ class ResourceManagerCore : public JsonBase {
     /// Reads every file of the folders: samples, musics, graphics, compounds, then cursors,
     /// reporting (files done, total) before the first and after each file. A failure is
     /// reported on standard error and passed on; what was loaded before it stays.
-    void LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths, GroupSet groups,
-                    Progress progress, bool verbose);
+    void LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
+                    const GroupSet& groups, Progress progress, bool verbose);
 
     /// Reads a sample and the sounds of its description.
-    void parseSampleJson(const std::string& media, const std::string& description, GroupSet groups);
+    void parseSampleJson(const std::string& media, const std::string& description,
+                         const GroupSet& groups);
     /// Reads a music stream and the musics of its description.
-    void parseMusicJson(const std::string& media, const std::string& description, GroupSet groups);
+    void parseMusicJson(const std::string& media, const std::string& description,
+                        const GroupSet& groups);
     /// Reads a picture and the images, animations, fonts and tile sets cut from it.
     void parseGraphicsJson(const SDL2::RendererScope& renderer, const std::string& media,
-                           const std::string& description, GroupSet groups);
+                           const std::string& description, const GroupSet& groups);
     /// Reads the images matrices of a compound description.
-    void parseCompoundsJson(const std::string& description, GroupSet groups);
+    void parseCompoundsJson(const std::string& description, const GroupSet& groups);
     /// Reads a cursor picture and the cursor of its description.
     void parseMouseCursorJson(const std::string& media, const std::string& description,
-                              GroupSet groups);
+                              const GroupSet& groups);
 
     /// Frees every resource and handle, users first, and forgets every name; run by the
     /// release sequence while the mixer and the renderer still exist.

@@ -10,7 +10,7 @@ std::optional<Collider> ParseColliderJson(const JsonBase& reader, const json& en
     if (!entry.is_object() || !entry.contains("collider")) {
         return std::nullopt;
     }
-    const json collider = entry.at("collider");
+    const json& collider = entry.at("collider");
     if (!collider.is_object() || !collider.contains("name")) {
         throw std::runtime_error("'name' is required for 'collider'");
     }

@@ -129,7 +129,7 @@ bool Animation::isLoopMode(AnimationPlaybackMode mode) {
     static const std::set<AnimationPlaybackMode> kLoopModes{AnimationPlaybackMode::NormalLoop,
                                                             AnimationPlaybackMode::ReverseLoop,
                                                             AnimationPlaybackMode::PingPongLoop};
-    return kLoopModes.count(mode) != 0;
+    return kLoopModes.contains(mode);
 }
 
 }  // namespace Movra::Resources

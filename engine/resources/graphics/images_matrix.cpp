@@ -73,7 +73,7 @@ ImagesMatrix::Layout ImagesMatrix::LayOut(const ImageList& images, int columns) 
     Layout layout{{}, Size(static_cast<int>(width), static_cast<int>(rowTop))};
     layout.positions.reserve(places.size());
     for (const auto& [left, top] : places) {
-        layout.positions.push_back(Position{static_cast<int>(left), static_cast<int>(top)});
+        layout.positions.emplace_back(static_cast<int>(left), static_cast<int>(top));
     }
     return layout;
 }

@@ -63,16 +63,16 @@ class Game : public Movra::Screens::AppScreenBase {
     /// One frame of play, ended by the wait for the next one.
     FrameResult Frame();
 
-    /// The part of the desired move the colliders let the hero make from position.
-    Movra::Position ResolveMove(const Movra::Position& position, const Movra::Position& desired);
+    /// The part of the desired move the colliders let the hero make from start.
+    Movra::Position ResolveMove(const Movra::Position& start, const Movra::Position& desired);
     /// ResolveMove's sweep and slides for a move that is not zero. The hero's pose must have a
     /// rectangle collider: none throws std::bad_optional_access, another shape
     /// std::bad_variant_access.
     Movra::Position ResolveMoveSteps(const Movra::Position& start, const Movra::Position& desired);
-    /// How far the hero rectangle hero at position may move by move against the solid colliders
-    /// of the background and foreground layers within swept. When the move is cut short it also
-    /// records whether he stands on a lift platform.
-    Movra::TranslationResult CollideStep(const Movra::Position& position,
+    /// How far the hero rectangle hero, with the hero's position at, may move by move against the
+    /// solid colliders of the background and foreground layers within swept. When the move is cut
+    /// short it also records whether he stands on a lift platform.
+    Movra::TranslationResult CollideStep(const Movra::Position& at,
                                          const Movra::Precise::Rectangle& hero,
                                          const Movra::Precise::Rectangle& swept,
                                          const Movra::Translation& move);

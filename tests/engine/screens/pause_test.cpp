@@ -30,8 +30,8 @@ constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kDimGrey = 0x696969;
 
-/// The game clock's tick source for the whole process (the clock keeps the source it was made
-/// with): the running test's manual time, noting at each read whether effects were paused.
+/// What the game clock reads during these tests: the running test's manual time, noting at each
+/// read whether effects were paused.
 class ClockTicks final : public SDL2::TimeSource {
   public:
     std::uint64_t GetTicks64() override {
@@ -55,15 +55,10 @@ class PauseTest : public TestSupport::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         ClockTicks::Instance().time = &time;
-        {
-            TestSupport::TimeSourceScope clockSource(ClockTicks::Instance());
-            SDL2::GameClockCore::Instance();
-        }
+        TestSupport::ClockSource::Instance().Follow(ClockTicks::Instance());
         const std::uint64_t before = Clock().GetTicks();
         time.Advance(5);
-        ASSERT_EQ(Clock().GetTicks(), before + 5)
-            << "the game clock was made on another time source: run each test in a process "
-               "of its own, as ctest does";
+        ASSERT_EQ(Clock().GetTicks(), before + 5) << "the game clock reads another time source";
         SDL_SetRenderDrawColor(renderer->renderer, 0, 0, 255, 255);
         renderer->Clear();
         background = std::make_unique<SDL2::TextureScope>(*renderer);
@@ -72,6 +67,8 @@ class PauseTest : public TestSupport::ScreenTest {
     }
 
     void TearDown() override {
+        // This test's time goes with it.
+        TestSupport::ClockSource::Instance().Follow(TestSupport::ProcessTime());
         background.reset();
         auto& texts = Movra::Locales::LocalesManager::Instance();
         texts.languages = {Language::English};

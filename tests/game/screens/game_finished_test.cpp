@@ -55,6 +55,9 @@ class GameFinishedTest : public TestSupport::ScreenTest {
 
     void TearDown() override {
         RegisterGameTexts();
+        // The effects test turns the stored volume down; the next test of the process finds the
+        // default.
+        Movra::Settings::SettingsManager::Instance().soundFxVolume = 100;
         ScreenTest::TearDown();
     }
 

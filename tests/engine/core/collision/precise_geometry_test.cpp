@@ -255,10 +255,8 @@ TEST(PreciseSweeps, AnswerInThousandths) {
 // pixels near the origin: their squares and cross products no longer fit 32 bits (and the
 // circle crossing not even 64).
 TEST(PreciseFarFromOrigin, MatchesTheScaledDownCase) {
-    const int far = 60000;
-    auto scaled = [far](const Position& p) {
-        return P::Position(far + p.x * 1000, far + p.y * 1000);
-    };
+    constexpr int far = 60000;
+    auto scaled = [](const Position& p) { return P::Position(far + p.x * 1000, far + p.y * 1000); };
     auto scaledSeg = [&](const LineSegment& s) {
         return P::LineSegment(scaled(s.p1), scaled(s.p2));
     };

@@ -38,6 +38,8 @@ int PlayingChannels() {
 
 class AudioManagerTest : public AudioTests::AudioFixture {
   protected:
+    explicit AudioManagerTest(bool fast = false) : AudioFixture(fast) {}
+
     AudioManagerCore& manager = AudioManager::Instance();
 };
 
@@ -346,10 +348,9 @@ TEST(AudioShutdownTest, TheApplicationsEndStopsEverythingInOrder) {
 }
 
 /// Sounds that end within a fraction of a millisecond.
-class FastAudioTest : public AudioTests::AudioFixture {
+class FastAudioTest : public AudioManagerTest {
   protected:
-    FastAudioTest() : AudioFixture(true) {}
-    AudioManagerCore& manager = AudioManager::Instance();
+    FastAudioTest() : AudioManagerTest(true) {}
 };
 
 TEST_F(FastAudioTest, ASoundThatEndsByItselfLeavesAndItsChannelIsReset) {

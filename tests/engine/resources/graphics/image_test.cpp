@@ -195,8 +195,8 @@ TEST_F(ImageTest, ModulationLastsForOneDrawOnly) {
     Clear();
     image.Draw(*renderer, Position(10, 10), {}, std::nullopt, std::nullopt);
     const std::uint32_t plain = PixelAt(10, 10);
-    EXPECT_NEAR(static_cast<int>(plain >> 16 & 0xFF), 10 * 200 / 255, 2);
-    EXPECT_NEAR(static_cast<int>(plain >> 8 & 0xFF), 20 * 200 / 255, 2);
+    EXPECT_NEAR(static_cast<int>(plain >> 16 & 0xFF), 10 * 200 / 255.0, 2);
+    EXPECT_NEAR(static_cast<int>(plain >> 8 & 0xFF), 20 * 200 / 255.0, 2);
     expectRestored();
 }
 
