@@ -245,7 +245,8 @@ void WriteSounds(const fs::path& sfx) {
     for (const char* nameId : {"lift.sound", "door.opening.sound", "key.collecting.sound",
                                "drinking.sound", "eating.sound", "rifle.firing.sound",
                                "death.sound", "finish.sound", "click.sound", "crt.buzz.sound"}) {
-        WriteToneWav(sfx / (std::string(nameId) + ".wav"), 50, 22050, 0.0);
+        // Long enough that a test reads a sound as playing however slowly the frames run.
+        WriteToneWav(sfx / (std::string(nameId) + ".wav"), 500, 22050, 0.0);
         WriteJson(sfx / (std::string(nameId) + ".json"),
                   {{"sfx", {{"sounds", json::array({{{"name.id", nameId}, {"loop", 0}}})}}}});
     }

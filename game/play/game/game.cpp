@@ -306,8 +306,6 @@ void Game::UpdateWorld() {
     }
 }
 
-void Game::ScanInteractions(const Movra::Position& /*position*/) {}
-
 void Game::RunPlanPreview() {
     PlanPreview preview(renderer, status);
     preview.Run();

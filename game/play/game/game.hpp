@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/collision/precise_geometry.hpp"
 #include "engine/core/collision/translation_result.hpp"
@@ -74,8 +76,15 @@ class Game : public Movra::Screens::AppScreenBase {
                                          const Movra::Precise::Rectangle& hero,
                                          const Movra::Precise::Rectangle& swept,
                                          const Movra::Translation& move);
-    /// What the hero touches at position: doors, sensors, items and robots.
-    void ScanInteractions(const Movra::Position& position);
+    /// What the hero touches with his position at: doors, sensors and items of the background
+    /// layers, then robots of the foreground layers. The hero's pose must have a rectangle
+    /// collider, as for ResolveMoveSteps.
+    void ScanInteractions(const Movra::Position& at);
+    /// The rules of the background records the hero touches with his position at, in the
+    /// scene's order: a door stops the handling, sensors fire, and the first record acted on
+    /// with the action button (an item taken, the switcher, the goal) uses the press up.
+    void InteractWithBackground(const Movra::Position& at,
+                                const std::vector<Movra::Scenes::SceneCollider>& records);
     /// The status bar, which also brings the status up to date.
     void DrawStatus();
 
@@ -122,6 +131,14 @@ class Game : public Movra::Screens::AppScreenBase {
     std::optional<ArcMotion> jumpArc;
 
   private:
+    /// The collider of the hero's pose shown now, which must be a rectangle.
+    Movra::Rectangle HeroCollider() const;
+    /// A sensor's shot at the hero (his position at), from the side its name says.
+    void HitBySensor(const std::string& name, const Movra::Position& at);
+    /// An action-button record by name; true when the handling stops there.
+    bool ActOn(const Movra::Scenes::SceneCollider& record);
+    /// Takes the record's object out of the game's scene copy only.
+    void RemoveTouched(const Movra::Scenes::SceneCollider& record);
     /// Step 3 of a frame: the hero's input as triggers, a lift ride or a jump.
     void ReadInput();
     /// Step 4: the ride, the knock-back or the normal move, with its triggers.

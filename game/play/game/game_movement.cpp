@@ -62,16 +62,6 @@ Movra::Precise::Rectangle SweptArea(const Movra::Rectangle& collider,
     return Movra::GeometryUtils::Union(HeroRectangle(collider, position), grown);
 }
 
-/// The hero's collider in the pose shown now, which must be a rectangle.
-Movra::Rectangle HeroCollider(const PlayerAnimator& animator) {
-    const Movra::Colliders::Collider collider = animator.player.GetCollider().value();
-    const auto* rectangle = std::get_if<Movra::Rectangle>(&collider.GetShape());
-    if (rectangle == nullptr) {
-        throw Movra::UnexpectedIndex();
-    }
-    return *rectangle;
-}
-
 /// How far along a side the hero slides: as far as is left of the move, at most limit, in the
 /// sense of what is left, leftward and upward alike.
 int SlideStep(int remaining, int limit) {
@@ -131,6 +121,15 @@ Movra::TranslationResult BlockedBy(const Movra::Scenes::SceneCollider& record,
 
 }  // namespace
 
+Movra::Rectangle Game::HeroCollider() const {
+    const Movra::Colliders::Collider collider = animator.player.GetCollider().value();
+    const auto* rectangle = std::get_if<Movra::Rectangle>(&collider.GetShape());
+    if (rectangle == nullptr) {
+        throw Movra::UnexpectedIndex();
+    }
+    return *rectangle;
+}
+
 Movra::Position Game::ResolveMove(const Movra::Position& start, const Movra::Position& desired) {
     if (!IsMoving(desired)) {
         return {0, 0};
@@ -140,7 +139,7 @@ Movra::Position Game::ResolveMove(const Movra::Position& start, const Movra::Pos
 
 Movra::Position Game::ResolveMoveSteps(const Movra::Position& start,
                                        const Movra::Position& desired) {
-    const Movra::Rectangle collider = HeroCollider(animator);
+    const Movra::Rectangle collider = HeroCollider();
     const Movra::Position target(start.x + desired.x, start.y + desired.y);
     Movra::Position moved(0, 0);
     Movra::Position remaining = desired;
@@ -229,8 +228,15 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
         } else if (!IsSolid(name) || (name == "door" && status.keys > 0)) {
             continue;
         }
-        result =
-            Movra::GeometryUtils::MinTranslation(result, BlockedBy(record, hero, direction, move));
+        const Movra::TranslationResult t = BlockedBy(record, hero, direction, move);
+        // A block that only touches his foot's corner stops him as far as the one he stands
+        // on, but gives no side to slide along: in a tie it must not replace a stop that does,
+        // or a walk whose foot starts on a tile's corner never starts.
+        const bool cornerTie =
+            t.dx == result.dx && t.dy == result.dy && t.slideLength == 0 && result.slideLength != 0;
+        if (!cornerTie) {
+            result = Movra::GeometryUtils::MinTranslation(result, t);
+        }
     }
     if (result.dx == move.dx && result.dy == move.dy) {
         return result;

@@ -46,3 +46,8 @@ void CharacterInputState::Reset() {
 CharacterInputState::Values CharacterInputState::Effective() const {
     return snapshotTaken ? snapshot : Values{dx, dy, lastDx, jump, action};
 }
+
+void CharacterInputState::ConsumeAction() {
+    action = false;
+    snapshot.action = false;
+}

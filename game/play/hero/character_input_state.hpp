@@ -43,6 +43,9 @@ class CharacterInputState final : public Movra::Input::EventHandlerInterface {
     void Reset();
     /// The snapshot while one is in force, otherwise the live values.
     Values Effective() const;
+    /// Uses up the action request, live and in the snapshot alike, so that one press acts on
+    /// one thing; the next event while a button is held requests it again.
+    void ConsumeAction();
 
     /// The snapshot is in force; the frame loop clears it when the hero may steer again.
     bool snapshotTaken = false;

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/resources/catalogue/resource_manager.hpp"
-#include "engine/scenes/objects/tiles_matrix_object.hpp"
-#include "game/play/world/scene_id.hpp"
 #include "support/play_fixture.hpp"
 #include "support/png_file.hpp"
 #include "support/scene_doubles.hpp"
+#include "support/shape_scene.hpp"
 #include "support/shapes.hpp"
 #include "support/stream_capture.hpp"
 
@@ -21,15 +19,8 @@ using Movra::Position;
 using TestSupport::Rect;
 using TestSupport::Seg;
 
-/// Where a collider of a case lies in the scene.
-enum class Group { Background, Playfield, Foreground };
-
-/// A collider of a case, in world pixels.
-struct Placed {
-    std::string name;
-    Movra::Colliders::ColliderDefinition shape;
-    Group group = Group::Background;
-};
+using TestSupport::Group;
+using TestSupport::Placed;
 
 /// One case of the move resolution: the hero (thousandths, standing pose) with the keys he
 /// holds and what the machine knows of lift platforms before, the colliders around him, the
@@ -103,55 +94,12 @@ Case Mirror(Case c, bool horizontal) {
     return c;
 }
 
-class MoveResolutionTest : public TestSupport::PlayTest {
+class MoveResolutionTest : public TestSupport::CaseSceneTest {
   protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        Build({}, {TestSupport::PlayResources::kBunker});
-    }
-
     /// A game over a scene that holds the colliders, each as an object of its own, and the
     /// layers the mini-map needs; the hero stands in his idle pose.
     std::unique_ptr<Game> GameAmong(const std::vector<Placed>& colliders) {
-        std::map<Group, std::vector<Movra::Scenes::Entry>> entries;
-        for (const Placed& placed : colliders) {
-            shapes.push_back(std::make_unique<TestSupport::ShapeObject>(
-                Movra::Colliders::Collider(placed.name, placed.shape), Position(0, 0)));
-            entries[placed.group].emplace_back(*shapes.back());
-        }
-        auto& catalogue = Movra::Resources::ResourceManager::Instance();
-        for (int i = 0; i < 2; ++i) {
-            shapes.push_back(std::make_unique<Movra::Scenes::TilesMatrixObject>(
-                catalogue.CheckNameId("bunker.tiles"), Position(0, 0),
-                Movra::Scenes::TilesMatrixObject::Tiles{{-1}}, Movra::Scenes::ModifierList{}));
-        }
-        auto layer = [](const std::string& name, const std::vector<Movra::Scenes::Entry>& objects) {
-            return Movra::Scenes::Layer(name, Position(10, 10), objects, std::nullopt);
-        };
-        const std::vector<Movra::Scenes::Layer> backgrounds = {
-            layer("background:black.and.others",
-                  {Movra::Scenes::Entry(*shapes[shapes.size() - 2])}),
-            layer("background:ground.stones.platforms",
-                  {Movra::Scenes::Entry(*shapes[shapes.size() - 1])}),
-            layer("background:lifts", {}), layer("background:case", entries[Group::Background])};
-        const Movra::Zone world(Rect(-2000, -2000, 6000, 6000));
-        Movra::Scenes::Scene scene(
-            "case",
-            Movra::Scenes::Camera({0, 0}, {0, 0}, world, Movra::Zone(Rect(100, 60, 120, 80))),
-            world, Position(0, 0), backgrounds, layer("playfield", entries[Group::Playfield]),
-            {layer("foreground:case", entries[Group::Foreground])},
-            {{"background:black.and.others", 0},
-             {"background:ground.stones.platforms", 1},
-             {"background:lifts", 2},
-             {"background:case", 3},
-             {"playfield", 4},
-             {"foreground:case", 5}});
-        auto& scenes = SceneManager::Instance().scenes;
-        scenes.erase(SceneId::SecretBunker);
-        scenes.emplace(SceneId::SecretBunker, scene);
+        caseScene.Install(colliders);
         auto game = std::make_unique<Game>(*renderer);
         game->animator.SetState(PlayerState::Idle, 0);
         return game;
@@ -164,8 +112,6 @@ class MoveResolutionTest : public TestSupport::PlayTest {
     static bool OnLift(const Game& game) {
         return std::get<bool>(game.stateMachine.variables.at(VariableName::OnLiftPlatform));
     }
-
-    std::vector<std::unique_ptr<Movra::Scenes::Object>> shapes;
 };
 
 /// A lift platform record the ride and the arrow knew of before a move.
@@ -202,6 +148,9 @@ const std::vector<Case> kCases = {
      true, false, std::nullopt, 0, true, true},
     {"walking into stone", {{"stone", Rect(306, 150, 20, 100)}}, {300500, 200000}, {960, 1920},
      {500, 1920}, true, false, std::nullopt, 0, true, true},
+    {"a walk from the corner of the next tile", {{"ground", Rect(285, 240, 20, 20)},
+     {"ground", Rect(305, 240, 20, 20)}}, {300000, 204000}, {960, 1920}, {960, 0},
+     true, false, std::nullopt, 0, true},
     {"a platform from below", {{"platform", Seg(280, 200, 330, 200)}}, kHero, {0, -12000},
      {0, -12000}, true, true},
     {"a platform from above", {{"platform", Seg(280, 240, 330, 240)}}, kHero, kFall, {0, 4000},
@@ -253,7 +202,7 @@ TEST_F(MoveResolutionTest, CollidersCutTheMoveAsTheirNameAndShapeSay) {
             game->liftRide.platform = KnownPlatform();
             game->liftIndicator.platform = KnownPlatform();
             game->liftIndicator.onLift = c.onLiftBefore;
-            const std::size_t first = shapes.size() - c.colliders.size() - 2;
+            const std::size_t first = caseScene.objects.size() - c.colliders.size() - 2;
 
             EXPECT_EQ(game->ResolveMove(c.hero, c.desired), c.resolved);
             EXPECT_EQ(OnLift(*game), c.onLiftAfter);
@@ -262,7 +211,8 @@ TEST_F(MoveResolutionTest, CollidersCutTheMoveAsTheirNameAndShapeSay) {
             EXPECT_EQ(game->liftIndicator.platform.has_value(), c.platformAfter.has_value());
             if (c.desired == Position(0, 0)) {
                 for (std::size_t i = first; i < first + c.colliders.size(); ++i) {
-                    EXPECT_EQ(static_cast<TestSupport::ShapeObject&>(*shapes[i]).queries, 0);
+                    EXPECT_EQ(static_cast<TestSupport::ShapeObject&>(*caseScene.objects[i]).queries,
+                              0);
                 }
             }
         }
@@ -333,7 +283,7 @@ TEST_F(MoveResolutionTest, GodModeFliesThroughEverythingAndSaysSoEveryFrame) {
     game->debugState.godMode = true;
     Press(*game, SDLK_RIGHT);
     Press(*game, SDLK_DOWN);
-    const auto& stone = static_cast<const TestSupport::ShapeObject&>(*shapes.front());
+    const auto& stone = static_cast<const TestSupport::ShapeObject&>(*caseScene.objects.front());
     const int sweepsBefore = stone.sweeps;
 
     TestSupport::StreamCapture out(std::cout);

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/play_fixture.hpp"
+#include "support/playthrough.hpp"
+
+namespace {
+
+using TestSupport::Playthrough;
+
+// A key before a door, a plan part, meat and coffee on one floor, the joystick at its end.
+const std::vector<std::string> kCorridor = {
+    "################################", "#..............................#",
+    "#..............................#", "#..............................#",
+    "#..............................#", "#..............................#",
+    "#..............................#", "#..............................#",
+    "#.@..K..D..P..M..C.........J...#", "================================",
+};
+
+class PlaythroughTest : public TestSupport::PlayTest {
+  protected:
+    void TearDown() override {
+        // The game goes before the application it plays in.
+        runner.reset();
+        game.reset();
+        PlayTest::TearDown();
+    }
+
+    /// Runs route over a new game; the runner's failure, if any.
+    std::string Play(const std::string& route) {
+        game = Start();
+        std::istringstream in(route);
+        runner = std::make_unique<Playthrough>(*game, Time(), log);
+        return runner->Run(in);
+    }
+
+    /// The "door" colliders anywhere in a scene's background layers.
+    static int Doors(const Movra::Scenes::Scene& scene) {
+        int doors = 0;
+        const Movra::Rectangle world(Movra::Position(-100000, -100000),
+                                     Movra::Size(200000, 200000));
+        for (const auto& record : scene.GetBackgroundsColliders(world, std::nullopt)) {
+            doors += record.placed.collider.GetName() == "door" ? 1 : 0;
+        }
+        return doors;
+    }
+
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Playthrough> runner;
+    std::ostringstream log;
+};
+
+TEST_F(PlaythroughTest, ARouteOfBothFormsWinsTheCorridor) {
+    Build(kCorridor);
+    const std::string failure = Play(R"(# the runner's own steps
+until standing within 100
+check x=50 y=144 keys=0   # landed
+hold right
+until x>=110 within 200
+release right
+until standing within 5
+hold action
+frames 1
+release action
+check keys=1
+# the planner's steps
+  1.0  Gang   walk 230 144  # opens a door, keys 0
+  1.5  Gang   take plan.part 230 144
+  2.0  Gang   walk 290 144
+  2.0  Gang   take meat 290 144
+  2.5  Gang   walk 350 144
+  2.5  Gang   take coffee 350 144
+  3.0  Gang   jump right 410 144
+  3.0  Gang   walk 550 144
+  3.0  Gang   walk 550 144
+)");
+    ASSERT_EQ(failure, "") << log.str();
+    EXPECT_EQ(game->status.keys, 0);
+    EXPECT_EQ(game->status.planPartsCount, 1);
+    EXPECT_EQ(runner->summary.meals, 1);
+    EXPECT_EQ(runner->summary.drinks, 1);
+    EXPECT_EQ(Doors(game->scene), 0);
+
+    game->status.planPartsCount = 9;
+    game->status.textPartsCount = 12;
+    std::istringstream finish("4.0  Gang   take joystick 550 144\ncheck won");
+    ASSERT_EQ(runner->Run(finish), "") << log.str();
+    EXPECT_EQ(runner->summary.result, Game::FrameResult::Won);
+    // Every checkpoint is one line of the log, the last the finish.
+    EXPECT_NE(log.str().find("frame "), std::string::npos);
+    EXPECT_NE(log.str().find(", plan 9, text 12: 4.0  Gang   take joystick 550 144"),
+              std::string::npos)
+        << log.str();
+}
+
+TEST_F(PlaythroughTest, AStuckRouteNamesTheStepFramePositionAndState) {
+    Build(kCorridor);
+    // The door stops him at x 155 while he holds no key.
+    EXPECT_EQ(Play("until standing within 100\nhold right\nuntil x>=200 within 200\n"),
+              "step 3 (\"until x>=200 within 200\"): x>=200 not reached within 200 frames; "
+              "frame 200, position (155, 144), state Idle");
+    EXPECT_EQ(Play("0.0  Gang  take key 50 144\n"),
+              "step 1 (\"0.0  Gang  take key 50 144\"): no key taken; frame 1, position (50, "
+              "144), state Idle");
+    EXPECT_EQ(Play("check lives=3"),
+              "step 1 (\"check lives=3\"): unknown condition: lives=3; frame 0, position (50, "
+              "144), state Idle");
+}
+
+TEST_F(PlaythroughTest, TheRealLevelIsWonOnTheRouteItsPlannerPrints) {
+    BuildGameTree();
+    std::ifstream route(std::string(TV_SOURCE_DIR) + "/tools/assetgen/route.txt");
+    ASSERT_TRUE(route.is_open());
+    std::stringstream text;
+    text << route.rdbuf();
+    const std::string steps = text.str();
+    std::size_t doorsOnRoute = 0;
+    for (std::size_t at = steps.find("# opens a door"); at != std::string::npos;
+         at = steps.find("# opens a door", at + 1)) {
+        ++doorsOnRoute;
+    }
+
+    const std::string failure = Play(steps);
+    std::cout << log.str();
+    ASSERT_EQ(failure, "");
+    const Playthrough::Summary& s = runner->summary;
+    std::cout << "won in " << s.gameTime << " ms of game time (" << s.frames
+              << " frames); lowest food " << s.lowestFood << ", lowest drink " << s.lowestDrink
+              << std::endl;
+    EXPECT_EQ(s.result, Game::FrameResult::Won);
+    EXPECT_EQ(game->status.planPartsCount, 9);
+    EXPECT_EQ(game->status.textPartsCount, 12);
+    EXPECT_EQ(Doors(SceneManager::Instance().scenes.at(SceneId::SecretBunker)) - Doors(game->scene),
+              static_cast<int>(doorsOnRoute));
+    EXPECT_GE(s.ridesUp, 1);
+    EXPECT_GE(s.ridesDown, 1);
+    // The route crosses armed sensors only within the switcher's 20 s: a shot would lose.
+    EXPECT_GE(s.switches, 1);
+    EXPECT_GE(s.meals, 1);
+    EXPECT_GE(s.drinks, 1);
+    EXPECT_GT(s.lowestFood, 10);
+    EXPECT_GT(s.lowestDrink, 10);
+}
+
+}  // namespace
