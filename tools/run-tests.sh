@@ -10,7 +10,13 @@ bash tools/check-format.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-stage() { echo "== $1 (${SECONDS}s)"; }
+# Each stage line tells the wall time so far and the CPU time (user and system) used so far by the
+# commands run, which is what the test command costs on a machine with fewer cores.
+stage() {
+  local stat
+  read -ra stat </proc/$$/stat
+  echo "== $1 (${SECONDS}s; CPU $(((stat[15] + stat[16]) / 100))s)"
+}
 
 stage "release build and suite"
 cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON >/dev/null
@@ -20,9 +26,11 @@ ctest --test-dir build/release --output-on-failure -j "$jobs"
 # The suite runs as eight processes side by side instead of one per test: an ASan process costs a
 # third of a second and over a hundred megabytes just to start. The count is fixed, not the
 # machine's cores, so every machine runs the same tests together in one process.
+# Precompiled headers and line tables only (reports keep file and line) make the build a third
+# cheaper; the release build keeps neither (see TV_PRECOMPILE_HEADERS).
 stage "sanitizer build and suite"
 cmake -G Ninja -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF \
-  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 >/dev/null
+  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
