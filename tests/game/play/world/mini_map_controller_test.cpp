@@ -204,7 +204,7 @@ TEST_F(MiniMapControllerTest, ConstructionFailsOnMissingOrWrongLayers) {
     const Tiles grid = Grid(4, 4);
     struct Case {
         std::string label;
-        std::vector<WorldTests::LayerSpec> layers;
+        std::vector<WorldTests::LayerContents> layers;
         std::string message;
     };
     const std::vector<Case> cases = {

@@ -17,7 +17,7 @@
 namespace WorldTests {
 
 /// A layer of the scene under test: its name and its objects, in order.
-struct LayerSpec {
+struct LayerContents {
     std::string name;
     std::vector<Movra::Scenes::Object*> objects;
 };
@@ -74,16 +74,16 @@ class WorldTest : public TestSupport::WithMixer<TestSupport::SceneObjectsTest> {
     }
     /// A scene whose backgrounds are the given layers, in order, each indexed by its name, with
     /// an empty playfield; kept by the fixture.
-    Movra::Scenes::Scene& SceneOf(const std::vector<LayerSpec>& backgrounds) {
+    Movra::Scenes::Scene& SceneOf(const std::vector<LayerContents>& backgrounds) {
         std::vector<Movra::Scenes::Layer> layers;
         std::map<std::string, unsigned> indexes;
-        for (const LayerSpec& spec : backgrounds) {
+        for (const LayerContents& background : backgrounds) {
             std::vector<Movra::Scenes::Entry> entries;
-            for (Movra::Scenes::Object* object : spec.objects) {
+            for (Movra::Scenes::Object* object : background.objects) {
                 entries.emplace_back(*object);
             }
-            indexes[spec.name] = static_cast<unsigned>(layers.size());
-            layers.emplace_back(spec.name, Movra::Position(10, 10), entries, std::nullopt);
+            indexes[background.name] = static_cast<unsigned>(layers.size());
+            layers.emplace_back(background.name, Movra::Position(10, 10), entries, std::nullopt);
         }
         const Movra::Zone world(TestSupport::Rect(0, 0, 4000, 2000));
         const Movra::Zone inner(TestSupport::Rect(100, 60, 120, 80));
