@@ -6,6 +6,8 @@
 #  - the real program, played with xdotool in each of its nine languages, from the language
 #    selection through the intro, the menu and its sub-screens, into a game and back, as
 #    <out>/program/<language>/;
+#  - the real program in full screen and back, in the menu, in play and in the pause menu, on a
+#    screen of another shape under a window manager, as <out>/fullscreen/;
 #  - a montage per language of all its pictures, <out>/montage.<language>.png, and one of the
 #    pictures without text, <out>/montage.common.png.
 # Run by hand after a build, then look at every picture.
@@ -25,28 +27,46 @@ for built in "$viewer" "$program"; do
     exit 1
   fi
 done
-for tool in Xvfb xdotool import montage; do
+for tool in Xvfb openbox xdotool import montage; do
   command -v "$tool" >/dev/null || { echo "Missing $tool: run tools/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$out"
 
 work=$(mktemp -d)
 xvfb=
+wm=
 viewer_pid=
+program_pid=
+stop() {
+  local pid
+  for pid in "$@"; do
+    [[ -n $pid ]] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  done
+  return 0
+}
 cleanup() {
   if [[ -n $viewer_pid ]]; then kill -KILL "$viewer_pid" 2>/dev/null; wait "$viewer_pid" 2>/dev/null; fi
-  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  if [[ -n $program_pid ]]; then kill -KILL "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+  stop "$wm" "$xvfb"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Starts a virtual screen of the given size (WIDTHxHEIGHT) in place of the last one.
+start_screen() {
+  stop "$wm" "$xvfb"
+  wm=
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+}
+
 # The virtual screen is the window's size at the viewer's pixel scale (3), so the root window
 # is exactly the game's picture.
-Xvfb -displayfd 3 -screen 0 960x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_screen 960x600
 export SDL_AUDIODRIVER=dummy
 
 # Waits up to about 20 s for the viewer to say it shows its screen.
@@ -140,23 +160,45 @@ at() {
 
 # Plays the program in the language at position index of its flag grid (the order it offers
 # them). It runs from a folder of its own, which holds its settings.json and links the asset tree.
-play_program() {
-  local index=$1 language=$2
-  shots=$out/program/$language
+# Starts the program in a folder of its own, which holds its settings.json (intro on or off, as
+# $1 says) and links the asset tree; its pictures go to $2; its window, focused, is $window.
+start_program() {
+  local intro=$1
+  shots=$2
   shot=1
   rm -rf "$shots" "$work/program"
   mkdir -p "$shots" "$work/program"
   cp "$program" "$work/program/"
   ln -s "$PWD/assets" "$work/program/assets"
-  cat >"$work/program/settings.json" <<'SETTINGS'
-{"fullscreen": false, "intro_enabled": true, "language": "English", "music_volume": 0,
+  cat >"$work/program/settings.json" <<SETTINGS
+{"fullscreen": false, "intro_enabled": $intro, "language": "English", "music_volume": 0,
  "pixel_scale": 3, "sound_fx_volume": 0}
 SETTINGS
   "$work/program/tiber-varnek" </dev/null >"$work/program.log" 2>&1 &
   program_pid=$!
-  local window
   window=$(xdotool search --sync --onlyvisible --name '^Tiber Varnek$' | head -n1)
   xdotool windowfocus --sync "$window"
+}
+
+# Waits for the program to end after the menu's Escape and reports how it ended.
+end_program() {
+  local name=$1
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "$name: the program did not end on Escape in the menu" >&2
+    kill -KILL "$program_pid"
+  fi
+  wait "$program_pid" || echo "$name: the program ended with $?" >&2
+  program_pid=
+  if [[ -s $work/program.log ]]; then
+    echo "$name: the program wrote:" >&2
+    cat "$work/program.log" >&2
+  fi
+}
+
+play_program() {
+  local index=$1 language=$2
+  start_program true "$out/program/$language"
   # Loading takes about a second; then the flags.
   sleep 2.5
   if [[ $index -eq 0 ]]; then snap language; fi
@@ -234,17 +276,48 @@ SETTINGS
   sleep 0.8
   snap menu.after.game
   press Escape
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    echo "$language: the program did not end on Escape in the menu" >&2
-    kill -KILL "$program_pid"
-  fi
-  wait "$program_pid" || echo "$language: the program ended with $?" >&2
-  program_pid=
-  if [[ -s $work/program.log ]]; then
-    echo "$language: the program wrote:" >&2
-    cat "$work/program.log" >&2
-  fi
+  end_program "$language"
+}
+
+# Full screen (F11) and back, in the menu, in play and in the pause menu, on a screen of another
+# shape than the game's and under a window manager, as on a desktop: full screen shows the whole
+# picture scaled and centred between black bars, and the window comes back at its place and size.
+fullscreen_program() {
+  start_screen 1280x1024
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  sleep 1
+  start_program false "$out/fullscreen"
+  sleep 2.5
+  local placed
+  placed=$(xdotool getwindowgeometry "$window")
+  snap menu.window
+  press F11
+  sleep 1
+  snap menu.fullscreen
+  press F11
+  sleep 1
+  [[ $(xdotool getwindowgeometry "$window") == "$placed" ]] ||
+    echo "fullscreen: the window came back elsewhere: $(xdotool getwindowgeometry "$window")" >&2
+  press Return
+  sleep 2
+  snap play.window
+  press F11
+  sleep 1
+  snap play.fullscreen
+  press Escape
+  sleep 0.6
+  snap pause.fullscreen
+  press F11
+  sleep 1
+  snap pause.window
+  [[ $(xdotool getwindowgeometry "$window") == "$placed" ]] ||
+    echo "fullscreen: the window came back elsewhere: $(xdotool getwindowgeometry "$window")" >&2
+  press Up
+  press Return
+  sleep 0.8
+  press Escape
+  end_program fullscreen
 }
 
 if [[ -n ${3:-} ]]; then
@@ -255,6 +328,7 @@ languages=(english polish czech slovak hungarian italian german french spanish)
 for index in "${!languages[@]}"; do
   play_program "$index" "${languages[$index]}"
 done
+fullscreen_program
 
 # ---- Montages ---------------------------------------------------------------------------------
 

@@ -79,7 +79,7 @@ void AppContext::SetFullscreen(bool on) {
     }
     Settings().fullscreen = on;
     if (!on) {
-        ApplyWindowSize();
+        ResizeInPlace();
     }
 }
 
@@ -89,8 +89,14 @@ void AppContext::ToggleFullscreen() {
     }
     Settings().fullscreen = window.fullscreen;
     if (!window.fullscreen) {
-        ApplyWindowSize();
+        ResizeInPlace();
     }
+}
+
+void AppContext::ResizeInPlace() {
+    // The window comes back where the player had it; only a scale changed in full screen may
+    // give it another size.
+    window.SetSize(WindowSize(), false);
 }
 
 int FitScale(const Movra::Size& desktop, const Movra::Size& logical) {

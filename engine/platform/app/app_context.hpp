@@ -29,7 +29,8 @@ class AppContext {
     void ApplyWindowSizeIfWindowed();
     /// Stores a new pixel scale (a negative one throws) and applies it at once when windowed.
     void SetPixelScale(int scale);
-    /// Switches the window's mode; on success the settings follow and a windowed window is sized.
+    /// Switches the window's mode; on success the settings follow, and a window is back at its
+    /// place, sized to the pixel scale in force.
     void SetFullscreen(bool on);
     /// Switches the window to the other mode, as SetFullscreen does.
     void ToggleFullscreen();
@@ -40,6 +41,10 @@ class AppContext {
     /// Present scales it into the window.
     SDL2::FrameScope frame;
     SDL2::MixerScope mixer;
+
+  private:
+    /// Sizes the window to the pixel scale in force, leaving it where it is.
+    void ResizeInPlace();
 };
 
 /// The largest whole scale at which logical fits a desktop of the given size, at least 1.

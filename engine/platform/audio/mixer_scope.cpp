@@ -1,18 +1,46 @@
 #include "engine/platform/audio/mixer_scope.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace SDL2 {
 
-MixerScope::MixerScope() {
+namespace {
+
+bool OpenDevice() {
     // The machine's own sample order spares SDL a byte swap of every buffer.
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) < 0) {
-        throw std::runtime_error(
-            std::string("SDL2::MixerScope::MixerScope() Mix_OpenAudio(..) failed, error: ") +
-            SDL_GetError());
+    return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0;
+}
+
+/// Opens the mixer on SDL's dummy driver, which takes every sound and plays it nowhere, so that
+/// everything else runs as it would with a device. The driver is forced only for this opening:
+/// the hint goes back to what the environment says.
+bool OpenSilentDevice() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return opened;
+}
+
+}  // namespace
+
+MixerScope::MixerScope() {
+    if (OpenDevice()) {
+        return;
     }
+    // A machine without sound (no card, a remote session) still plays the game, silently.
+    const std::string reason = SDL_GetError();
+    if (!OpenSilentDevice()) {
+        throw std::runtime_error(
+            "SDL2::MixerScope::MixerScope() Mix_OpenAudio(..) failed, error: " + reason);
+    }
+    std::cerr << "No sound: Mix_OpenAudio(..) failed, error: " << reason
+              << "; the game goes on without sound" << std::endl;
 }
 
 MixerScope::~MixerScope() {

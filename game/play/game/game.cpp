@@ -24,6 +24,7 @@
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
+#include "game/screens/window_close.hpp"
 
 namespace {
 
@@ -118,6 +119,8 @@ void Game::Run() {
     BeforeFirstFrame();
     while (Frame() == FrameResult::Continue) {
     }
+    // A close ends the whole program, not only the game: the main menu below must see it too.
+    Screens::PassOnWindowClose(inputState);
 }
 
 void Game::BeforeFirstFrame() {
@@ -193,6 +196,7 @@ Game::FrameResult Game::Frame() {
         sounds.PlayDeath();
         Screens::GameOver over;
         over.Run();
+        Screens::PassOnWindowClose(over.inputState);
         return FrameResult::Lost;
     }
 
@@ -337,6 +341,7 @@ bool Game::RunPauseMenu() {
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
+    Screens::PassOnWindowClose(pause.inputState);
     inputState.Reset();
     input.Reset();
     return pause.exit;

@@ -161,6 +161,53 @@ TEST(AppContextTest, ToggleTwiceRestoresModeSizeAndFlag) {
     }
 }
 
+TEST(AppContextTest, BackFromFullScreenTheWindowIsWhereThePlayerLeftIt) {
+    struct Case {
+        const char* name;
+        void (*leave)(AppContext&);
+        WindowSize size;
+    };
+    const Case cases[] = {
+        {"toggled twice",
+         [](AppContext& context) {
+             context.ToggleFullscreen();
+             context.ToggleFullscreen();
+         },
+         {640, 400}},
+        {"set on and off",
+         [](AppContext& context) {
+             context.SetFullscreen(true);
+             context.SetFullscreen(false);
+         },
+         {640, 400}},
+        {"a scale chosen in full screen",
+         [](AppContext& context) {
+             context.SetFullscreen(true);
+             context.SetPixelScale(1);
+             context.SetFullscreen(false);
+         },
+         {320, 200}},
+        {"windowed asked for again",
+         [](AppContext& context) { context.SetFullscreen(false); },
+         {640, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSettings(2, false);
+        SDL2App app(true);
+        AppContext& context = AppContext::Instance();
+        SDL_SetWindowPosition(context.window.window, 30, 40);
+        c.leave(context);
+        EXPECT_FALSE(IsDesktopFullscreen(context.window));
+        EXPECT_EQ(SizeOf(context.window), c.size);
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(context.window.window, &x, &y);
+        EXPECT_EQ(x, 30);
+        EXPECT_EQ(y, 40);
+    }
+}
+
 TEST(AppContextTest, RendererDrawsInLogicalPixelsAndTheMixerIsOpen) {
     UseSettings(2, false);
     SDL2App app(true);
