@@ -13,7 +13,8 @@
 # Run by hand after a build, then look at every picture.
 # Usage: tools/screenshots.sh [build folder, default build/release] [out folder] [names]
 # names: an extended regular expression; only the viewer's screens whose whole name matches are
-# shot (for example 'play.*'), and the program is not played.
+# shot (for example 'play.*'), and the program is not played, but for its full-screen pass when
+# the expression matches "fullscreen".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -132,14 +133,16 @@ done <"$work/list"
 # ---- The real program -------------------------------------------------------------------------
 
 # A key held long enough for a screen's loop to see it held: the screens poll what is held, so a
-# press and release within one pass of a loop would go unseen.
+# press and release within one pass of a loop would go unseen. A full-screen pass draws four times
+# the pixels of a window, so its passes take longer.
+hold=0.12
 press() {
   local key=$1 times=${2:-1}
   for _ in $(seq "$times"); do
     xdotool keydown "$key"
-    sleep 0.12
+    sleep "$hold"
     xdotool keyup "$key"
-    sleep 0.12
+    sleep "$hold"
   done
 }
 
@@ -176,16 +179,24 @@ start_program() {
 SETTINGS
   "$work/program/tiber-varnek" </dev/null >"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Tiber Varnek$' | head -n1)
+  # The renderer may make the window anew as it starts: the window to focus is the one that
+  # is still the same a second later.
+  local seen=
+  for _ in $(seq 30); do
+    window=$(xdotool search --onlyvisible --name '^Tiber Varnek$' | tail -n1 || true)
+    [[ -n $window && $window == "$seen" ]] && break
+    seen=$window
+    sleep 1
+  done
   xdotool windowfocus --sync "$window"
 }
 
-# Waits for the program to end after the menu's Escape and reports how it ended.
+# Waits for the program to end after it was asked to and reports how it ended.
 end_program() {
   local name=$1
   for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program_pid" 2>/dev/null; then
-    echo "$name: the program did not end on Escape in the menu" >&2
+    echo "$name: the program did not end when asked to" >&2
     kill -KILL "$program_pid"
   fi
   wait "$program_pid" || echo "$name: the program ended with $?" >&2
@@ -287,6 +298,7 @@ fullscreen_program() {
   openbox >"$work/wm.log" 2>&1 &
   wm=$!
   sleep 1
+  hold=0.3
   start_program false "$out/fullscreen"
   sleep 2.5
   local placed
@@ -313,14 +325,16 @@ fullscreen_program() {
   snap pause.window
   [[ $(xdotool getwindowgeometry "$window") == "$placed" ]] ||
     echo "fullscreen: the window came back elsewhere: $(xdotool getwindowgeometry "$window")" >&2
-  press Up
-  press Return
-  sleep 0.8
-  press Escape
+  # A request to end the program (as the system sends it) ends it from the pause menu too.
+  kill -TERM "$program_pid"
   end_program fullscreen
+  hold=0.12
 }
 
 if [[ -n ${3:-} ]]; then
+  if [[ fullscreen =~ ^($names)$ ]]; then
+    fullscreen_program
+  fi
   exit 0
 fi
 
