@@ -6,7 +6,7 @@
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 
 namespace Screens {
 

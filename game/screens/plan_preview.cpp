@@ -10,7 +10,7 @@
 #include "engine/platform/render/draw_color_scope.hpp"
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
 
 namespace {

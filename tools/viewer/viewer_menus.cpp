@@ -12,7 +12,7 @@
 #include "engine/screens/screen_base.hpp"
 #include "engine/screens/settings.hpp"
 #include "engine/ui/manager.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "support/game_catalogue.hpp"
 
 namespace Viewer {

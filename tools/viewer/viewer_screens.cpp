@@ -13,7 +13,7 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/play/world/scene_id.hpp"

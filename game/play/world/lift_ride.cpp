@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 
 #include "engine/resources/catalogue/resource_manager.hpp"
 
