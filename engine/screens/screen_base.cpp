@@ -12,6 +12,7 @@
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/time/time_source.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::Screens {
@@ -51,8 +52,7 @@ Position ScreenCentre() {
 }
 
 const Resources::Image& ImageNamed(const std::string& nameId) {
-    auto& catalogue = Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId)).image();
+    return Resources::CatalogueEntry(nameId).image();
 }
 
 const Resources::Image& ImageOf(const Resources::Id& id) {

@@ -24,6 +24,7 @@ namespace {
 
 using Movra::Position;
 using Movra::TextAlign;
+using Movra::Resources::CatalogueEntry;
 
 constexpr std::uint32_t kFramePauseMs = 16;
 constexpr int kFirstItemY = 100;

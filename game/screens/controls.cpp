@@ -8,6 +8,8 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace Screens {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace Screens {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace Screens {
 
 static_assert(!std::is_copy_constructible_v<Introduction> &&

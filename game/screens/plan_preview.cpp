@@ -13,6 +13,8 @@
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace {
 
 constexpr std::size_t kPlanParts = 9;

@@ -2,8 +2,11 @@
 
 #include "engine/resources/catalogue/resource_manager.hpp"
 
-const Movra::Resources::Entry& CatalogueEntry(const std::string& nameId) {
-    const Movra::Resources::ResourceManagerCore& catalogue =
-        Movra::Resources::ResourceManager::Instance();
+namespace Movra::Resources {
+
+const Entry& CatalogueEntry(const std::string& nameId) {
+    const ResourceManagerCore& catalogue = ResourceManager::Instance();
     return catalogue.resources.at(catalogue.CheckNameId(nameId));
 }
+
+}  // namespace Movra::Resources

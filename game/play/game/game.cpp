@@ -25,6 +25,8 @@
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace {
 
 constexpr int kFramesPerSecond = 60;

@@ -4,6 +4,8 @@
 
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace {
 
 const Movra::Resources::Sound& CatalogueSound(const std::string& nameId) {

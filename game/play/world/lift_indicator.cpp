@@ -5,6 +5,8 @@
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/graphics/graphics_media_base.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace {
 
 constexpr int kArrowAlpha = 192;

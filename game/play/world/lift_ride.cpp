@@ -8,6 +8,8 @@
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
 
+using Movra::Resources::CatalogueEntry;
+
 namespace {
 
 void PublishRiding(bool riding) {
