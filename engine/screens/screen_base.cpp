@@ -28,10 +28,17 @@ ScreenBase::StartHook& Hook() {
     return hook;
 }
 
-/// Shown, exposed, size changed and restored: the window's content may be gone.
+/// After these the window's content may be gone.
 bool NeedsRedraw(Uint8 windowEvent) {
-    constexpr unsigned kRedrawMask = 0x24A;
-    return windowEvent <= 9 && ((kRedrawMask >> windowEvent) & 1U) != 0;
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
 }
 
 /// Applies a hot key's action once per press: when held and not yet acted on.
