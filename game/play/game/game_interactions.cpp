@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kLeftSensor = "security.sensor.active.left";
 constexpr const char* kRightSensor = "security.sensor.active.right";
-constexpr int kPlanParts = 9;
-constexpr int kTextParts = 12;
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void Game::InteractWithBackground(const Movra::Position& at,
 void Game::HitBySensor(const std::string& name, const Movra::Position& at) {
     // A sensor fires the rifle once: a hero who stays on it (vomiting, he cannot be pushed
     // away) would otherwise restart the shot every frame.
-    if (status.rifleStatus != 2) {
+    if (status.rifleStatus != RifleStatus::Fired) {
         sounds.PlayRifleFiring();
         status.FireRifle();
     }
@@ -100,13 +98,14 @@ bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
         return true;
     }
     if (name == "rifle.switcher") {
-        if (status.rifleStatus == 1) {
+        if (status.rifleStatus == RifleStatus::Armed) {
             status.SwitchRifleOff();
         }
         return true;
     }
     if (name == "joystick") {
-        if ((status.planPartsCount == kPlanParts && status.textPartsCount == kTextParts) ||
+        if ((status.planPartsCount == GameStatus::kPlanParts &&
+             status.textPartsCount == GameStatus::kTextParts) ||
             debugState.godMode) {
             sounds.PlayFinish();
             status.finished = true;
