@@ -66,10 +66,10 @@ void PlayFrameWithObjects(benchmark::State& state) {
                              state.range(1) != 0);
     // The first frames grow what the new objects need.
     for (int i = 0; i < 10; ++i) {
-        bench.game().Frame();
+        bench.Frame();
     }
     for (auto _ : state) {
-        bench.game().Frame();
+        bench.Frame();
     }
 }
 BENCHMARK(PlayFrameWithObjects)

@@ -30,12 +30,12 @@ double ThreadSeconds() {
 
 void PlayFrame(benchmark::State& state) {
     BenchSupport::PlayBench bench(static_cast<int>(state.range(0)));
-    const auto recording = BenchSupport::RenderRecording::Of([&bench] { bench.game().Frame(); });
+    const auto recording = BenchSupport::RenderRecording::Of([&bench] { bench.Frame(); });
     double frames = 0;
     double replays = 0;
     for (auto _ : state) {
         const double start = ThreadSeconds();
-        bench.game().Frame();
+        bench.Frame();
         const double framed = ThreadSeconds();
         recording.Replay();
         const double replayed = ThreadSeconds();
@@ -55,7 +55,7 @@ void PlayFrameAllocationsStanding(benchmark::State& state) {
     BenchSupport::PlayBench bench(1);
     BenchSupport::NoAllocationCheck check(state);
     for (auto _ : state) {
-        bench.game().Frame();
+        bench.Frame();
     }
 }
 BENCHMARK(PlayFrameAllocationsStanding)->Unit(benchmark::kMicrosecond);

@@ -34,6 +34,9 @@ SteppedTime& Time() {
     return time;
 }
 
+/// Food and drink at their start.
+constexpr int kFull = 99;
+
 /// Frames of one walk to either side: a second of play.
 constexpr int kWalkFrames = 60;
 
@@ -64,7 +67,7 @@ PlayBench::PlayBench(int pixelScale)
     game_->BeforeFirstFrame();
     // He lands at his start and stands there.
     for (int i = 0; i < 120; ++i) {
-        game_->Frame();
+        Frame();
     }
 }
 
@@ -78,6 +81,12 @@ PlayBench::~PlayBench() {
 
 SDL2::RendererScope& PlayBench::Renderer() {
     return AppContext::Instance().renderer;
+}
+
+void PlayBench::Frame() {
+    game_->status.food = kFull;
+    game_->status.drink = kFull;
+    game_->Frame();
 }
 
 void PlayBench::Press(SDL_Keycode key) {
@@ -98,7 +107,7 @@ void PlayBench::WalkingFrame() {
         Press(SDLK_LEFT);
     }
     ++walked_;
-    game_->Frame();
+    Frame();
 }
 
 }  // namespace BenchSupport

@@ -25,6 +25,9 @@ class PlayBench {
 
     Game& game() { return *game_; }
     SDL2::RendererScope& Renderer();
+    /// One frame of play, the hero kept fed and watered: a run of any length stays in the same
+    /// steady play, with no hunger warning (his blinking picture is another frame) and no end.
+    void Frame();
     /// Presses or releases key as the game window sends it; the next frame acts on it.
     void Press(SDL_Keycode key);
     void Release(SDL_Keycode key);
