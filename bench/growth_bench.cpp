@@ -5,16 +5,18 @@
 // the object count; "ns_per_collider" is the query's time over its colliders.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
 #include "bench/support/play_bench.hpp"
 #include "bench/support/scene_bench.hpp"
+#include "bench/support/thread_time.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/objects/animation_object.hpp"
 #include "engine/scenes/objects/image_object.hpp"
@@ -25,6 +27,22 @@ namespace {
 
 using namespace Movra;
 using namespace Movra::Scenes;
+
+/// Times a collider query asked one of the extra objects for its colliders.
+std::uint64_t asked = 0;
+
+/// A sensor that counts the collider queries that ask it.
+class CountedSensor final : public AnimationObject {
+  public:
+    using AnimationObject::AnimationObject;
+
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override {
+        ++asked;
+        AnimationObject::CollectColliders(query, from, offset, sink);
+    }
+};
 
 /// Objects added at the end of the nearest background layer of a game's scene, taken out of
 /// it again before they go.
@@ -41,8 +59,8 @@ class ExtraObjects {
             const Position at = visible
                                     ? Position(view.x + i * 37 % 300, view.y + i * 53 % 180)
                                     : Position(view.x + 400 + i % 100 * 20, view.y + i / 100 * 20);
-            objects_.push_back(std::make_unique<AnimationObject>(id, at, std::nullopt, std::nullopt,
-                                                                 ModifierList{}));
+            objects_.push_back(std::make_unique<CountedSensor>(id, at, std::nullopt, std::nullopt,
+                                                               ModifierList{}));
             objects_.back()->Start();
             layer_.objects.emplace_back(*objects_.back());
         }
@@ -57,19 +75,26 @@ class ExtraObjects {
   private:
     Layer& layer_;
     std::size_t kept_;
-    std::vector<std::unique_ptr<AnimationObject>> objects_;
+    std::vector<std::unique_ptr<CountedSensor>> objects_;
 };
 
 void PlayFrameWithObjects(benchmark::State& state) {
     BenchSupport::PlayBench bench(1);
-    const ExtraObjects extra(bench.game().scene, static_cast<int>(state.range(0)),
-                             state.range(1) != 0);
+    const int count = static_cast<int>(state.range(0));
+    const ExtraObjects extra(bench.game().scene, count, state.range(1) != 0);
     // The first frames grow what the new objects need.
     for (int i = 0; i < 10; ++i) {
         bench.Frame();
     }
+    const std::uint64_t before = asked;
+    const double start = BenchSupport::ThreadSeconds();
     for (auto _ : state) {
         bench.Frame();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = (BenchSupport::ThreadSeconds() - start) * 1e6 / frames;
+    if (count > 0) {
+        state.counters["queries_per_frame"] = static_cast<double>(asked - before) / count / frames;
     }
 }
 BENCHMARK(PlayFrameWithObjects)
@@ -111,7 +136,7 @@ void ColliderQuery(benchmark::State& state) {
     const Position from(103, 2);
     SceneColliderBuffer found;
     grid.scene->GetBackgroundsColliders(query, from, found);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = BenchSupport::ThreadSeconds();
     {
         BenchSupport::NoAllocationCheck check(state);
         for (auto _ : state) {
@@ -119,10 +144,10 @@ void ColliderQuery(benchmark::State& state) {
             benchmark::DoNotOptimize(found.size());
         }
     }
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    const double spent = BenchSupport::ThreadSeconds() - start;
     state.counters["found"] = static_cast<double>(found.size());
     state.counters["ns_per_collider"] =
-        spent.count() / static_cast<double>(state.iterations()) / count;
+        spent * 1e9 / static_cast<double>(state.iterations()) / count;
 }
 BENCHMARK(ColliderQuery)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
 

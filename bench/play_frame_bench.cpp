@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "bench/support/allocation_counter.hpp"
 #include "bench/support/play_bench.hpp"
 #include "bench/support/render_recorder.hpp"
+#include "bench/support/thread_time.hpp"
 
 namespace {
 
@@ -21,24 +21,17 @@ constexpr int kWalkWarmUp = 240;
 /// How far (thousandths of a pixel) the warm-up must carry him at least: half a walk's way.
 constexpr int kLeastWalk = 28000;
 
-/// The processor time of this thread: other programs on a shared machine do not count.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void PlayFrame(benchmark::State& state) {
     BenchSupport::PlayBench bench(static_cast<int>(state.range(0)));
     const auto recording = BenchSupport::RenderRecording::Of([&bench] { bench.Frame(); });
     double frames = 0;
     double replays = 0;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
+        const double start = BenchSupport::ThreadSeconds();
         bench.Frame();
-        const double framed = ThreadSeconds();
+        const double framed = BenchSupport::ThreadSeconds();
         recording.Replay();
-        const double replayed = ThreadSeconds();
+        const double replayed = BenchSupport::ThreadSeconds();
         frames += framed - start;
         replays += replayed - framed;
         state.SetIterationTime(framed - start);
