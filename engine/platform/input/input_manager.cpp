@@ -47,22 +47,21 @@ void InputManager::Dispatch(const SDL_Event& event, bool first) {
     // A handler may register or unregister handlers while it is called: walk a copy of the table
     // and skip any handler that has left it meanwhile, so none is called after its removal.
     // A handler that pumps events dispatches again before this walk ends, so each depth has a
-    // copy of its own, reached by index since a deeper one may move the copies.
-    const std::size_t depth = dispatching_;
-    if (depth == snapshots_.size()) {
+    // copy of its own.
+    if (dispatching_ == snapshots_.size()) {
         snapshots_.emplace_back();
     }
-    snapshots_[depth].clear();
+    std::vector<EventHandlerInterface*>& snapshot = snapshots_[dispatching_];
+    snapshot.clear();
     for (const auto& entry : handlers_) {
-        snapshots_[depth].push_back(entry.first);
+        snapshot.push_back(entry.first);
     }
     ++dispatching_;
     struct Leave {
         std::size_t& dispatching;
         ~Leave() { --dispatching; }
     } const leave{dispatching_};
-    for (std::size_t i = 0; i < snapshots_[depth].size(); ++i) {
-        EventHandlerInterface* handler = snapshots_[depth][i];
+    for (EventHandlerInterface* handler : snapshot) {
         if (handlers_.contains(handler)) {
             handler->HandleEvent(event, first);
         }
