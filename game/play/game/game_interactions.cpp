@@ -1,8 +1,8 @@
 // What the hero touches: doors, sensors and items of the background layers, robots of the
 // foreground layers, each known by its collider's name.
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "game/play/game/game.hpp"
 
@@ -19,16 +19,14 @@ void Game::ScanInteractions(const Movra::Position& at) {
         Movra::Position(at.x / 1000 + collider.x, at.y / 1000 + collider.y),
         Movra::Size(collider.width, collider.height));
     // The playfield's colliders take part in no rule, so the playfield is not asked.
-    const std::vector<Movra::Scenes::SceneCollider> backgrounds =
-        scene.GetBackgroundsColliders(query, std::nullopt);
-    const std::vector<Movra::Scenes::SceneCollider> foregrounds =
-        scene.GetForegroundsColliders(query, std::nullopt);
+    scene.GetBackgroundsColliders(query, std::nullopt, backgroundColliders_);
+    scene.GetForegroundsColliders(query, std::nullopt, foregroundColliders_);
 
-    InteractWithBackground(at, backgrounds);
+    InteractWithBackground(at, backgroundColliders_.Records());
     if (debugState.godMode || liftRide.riding) {
         return;
     }
-    for (const Movra::Scenes::SceneCollider& record : foregrounds) {
+    for (const Movra::Scenes::SceneCollider& record : foregroundColliders_) {
         if (record.placed.collider.GetName() == "robot") {
             status.DrainOnRobotContact();
         }
@@ -36,7 +34,7 @@ void Game::ScanInteractions(const Movra::Position& at) {
 }
 
 void Game::InteractWithBackground(const Movra::Position& at,
-                                  const std::vector<Movra::Scenes::SceneCollider>& records) {
+                                  std::span<const Movra::Scenes::SceneCollider> records) {
     for (const Movra::Scenes::SceneCollider& record : records) {
         const std::string& name = record.placed.collider.GetName();
         if (name == "door") {
