@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the scene manager as one scene file over a fixed catalogue and a fixed
+// Feeds arbitrary bytes to the scene manager as one scene file over the fixed catalogue and a fixed
 // prefab, then plays a copy of every scene it accepted for a few frames: a rejected file must end
 // in an exception, never a crash, and an accepted one must start, draw, collide and stop.
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scenes/scene/scene.hpp"
-#include "fuzz/scene_fuzz_support.hpp"
+#include "fuzz/catalogue_support.hpp"
 #include "game/play/world/scene_id.hpp"
 
 namespace {
@@ -46,7 +46,8 @@ void Play(const Movra::Scenes::Scene& scene, const SDL2::RendererScope& renderer
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SDL2::RendererScope& renderer = SceneFuzzSupport::Prepare();
+    SDL2::RendererScope& renderer = CatalogueSupport::Prepare();
+    CatalogueSupport::ResetVariables();
     static const std::string prefabs = FuzzSupport::WriteText("prefabs.json", kPrefabs);
     const std::string path = FuzzSupport::InPrivateFolder("scene.json");
     FuzzSupport::WriteInput(path, data, size);

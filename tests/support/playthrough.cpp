@@ -193,7 +193,7 @@ std::string Playthrough::RouteStep(const std::vector<std::string>& words) {
         failure = Until({"standing"}, kSettleFrames);
     } else if (verb == "switch") {
         Act();
-        if (game_.status.rifleStatus != 0) {
+        if (game_.status.rifleStatus != RifleStatus::Off) {
             return "the rifle is still armed";
         }
         ++summary.switches;
@@ -303,7 +303,7 @@ bool Playthrough::Holds(const std::string& condition) const {
     const std::map<std::string, int> values = {
         {"x", g.position.x / 1000},        {"y", g.position.y / 1000},
         {"keys", g.status.keys},           {"plan", g.status.planPartsCount},
-        {"text", g.status.textPartsCount}, {"rifle", g.status.rifleStatus},
+        {"text", g.status.textPartsCount}, {"rifle", static_cast<int>(g.status.rifleStatus)},
         {"food", g.status.food},           {"drink", g.status.drink}};
     const auto it = values.find(name);
     if (it == values.end() || (sign != '=' && !twoChars)) {

@@ -8,12 +8,13 @@
 #include "engine/core/text/language.hpp"
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/play/world/scene_id.hpp"
@@ -46,9 +47,8 @@ class DemoSlides final : public Movra::Screens::SlideShow {
     DemoSlides() : SlideShow(510, 510) {}
 
     std::optional<std::vector<ScreenEntity>> GetSlide(int number) override {
-        auto& catalogue = Movra::Resources::ResourceManager::Instance();
-        const auto image = [&](const char* name) -> const Movra::Resources::Image& {
-            return catalogue.resources.at(catalogue.CheckNameId(name)).image();
+        const auto image = [](const char* name) -> const Movra::Resources::Image& {
+            return Movra::Resources::CatalogueEntry(name).image();
         };
         if (number == 0) {
             return std::vector<ScreenEntity>{

@@ -15,16 +15,18 @@
 #include "engine/platform/render/texture_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/ui/manager.hpp"
 #include "game/play/hud/debug_overlay.hpp"
 #include "game/play/hud/status_display.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
 #include "game/screens/window_close.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 

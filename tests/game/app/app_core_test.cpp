@@ -1,6 +1,6 @@
 // The application's whole run in this process, over the source tree's asset tree, with the
 // screens' start hook standing in for the player.
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -22,8 +22,8 @@
 #include "engine/screens/pause.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/settings.hpp"
+#include "game/app/main_menu.hpp"
 #include "game/play/game/game.hpp"
-#include "game/play/main_menu.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/introduction.hpp"
 #include "game/screens/plan_preview.hpp"

@@ -1,4 +1,4 @@
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/ui/manager.hpp"
-#include "game/play/main_menu.hpp"
+#include "game/app/main_menu.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_texts.hpp"
