@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <iostream>
 #include <stdexcept>
@@ -14,6 +15,48 @@ namespace {
 bool OpenDevice() {
     // The machine's own sample order spares SDL a byte swap of every buffer.
     return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0;
+}
+
+/// Keeps ALSA's own reports off standard error while it lives. Without a sound card the ALSA
+/// library writes a line for each step of the failed opening, a screenful before the one line
+/// that says what it means for the game; SDL's error text still says why. SDL loads the library
+/// only when ALSA is its driver, and nothing changes when it did not.
+class AlsaReportsSilenced {
+  public:
+    AlsaReportsSilenced() { SetHandler(&Discard); }
+    // ALSA's own handler is back once the opening is over.
+    ~AlsaReportsSilenced() { SetHandler(nullptr); }
+    AlsaReportsSilenced(const AlsaReportsSilenced&) = delete;
+    AlsaReportsSilenced& operator=(const AlsaReportsSilenced&) = delete;
+
+  private:
+    // The shape ALSA calls its error handler with.
+    // NOLINTNEXTLINE(cert-dcl50-cpp): ALSA calls a C variadic function.
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+    // NOLINTNEXTLINE(cert-dcl50-cpp): ALSA calls a C variadic function.
+    static void Discard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                        const char* /*format*/, ...) {}
+
+    static void SetHandler(Handler handler) {
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+        if (library == nullptr) {
+            return;
+        }
+        using SetErrorHandler = int (*)(Handler);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym returns void*.
+        const auto set =
+            reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        if (set != nullptr) {
+            set(handler);
+        }
+        dlclose(library);
+    }
+};
+
+bool OpenDeviceQuietly() {
+    const AlsaReportsSilenced silenced;
+    return OpenDevice();
 }
 
 /// Opens the mixer on SDL's dummy driver, which takes every sound and plays it nowhere, so that
@@ -30,7 +73,7 @@ bool OpenSilentDevice() {
 }  // namespace
 
 MixerScope::MixerScope() {
-    if (OpenDevice()) {
+    if (OpenDeviceQuietly()) {
         return;
     }
     // A machine without sound (no card, a remote session) still plays the game, silently.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -122,6 +124,32 @@ TEST(MixerScopeWithoutDeviceTest, SaysSoOnceAndOpensASilentDeviceThatPlays) {
         EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), c.environment.front().second);
         SDL_Quit();
     }
+}
+
+TEST(MixerScopeWithoutDeviceTest, TheOneLineIsAllThatStandardErrorGetsFromAlsa) {
+    // An ALSA set-up without a default device makes the ALSA library report the failed opening
+    // on standard error itself, on any machine, with a sound card or without.
+    TestSupport::TempDir dir;
+    const std::string config = (dir.Path() / "asound.conf").string();
+    std::ofstream(config) << "# no devices\n";
+    AudioTests::EnvOverride environment;
+    environment.Set("SDL_AUDIODRIVER", "alsa");
+    environment.Set("ALSA_CONFIG_PATH", config.c_str());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Init(SDL_INIT_AUDIO);
+            const bool silent = [] {
+                const SDL2::MixerScope mixer;
+                return std::string(SDL_GetCurrentAudioDriver()) == "dummy";
+            }();
+            SDL_Quit();
+            std::cerr.flush();
+            std::_Exit(silent ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "^No sound: Mix_OpenAudio\\(\\.\\.\\) failed, error: ALSA: [^\n]+; the game goes on "
+        "without sound\n$");
 }
 
 }  // namespace
