@@ -133,28 +133,27 @@ void ClampWindow(int& start, int& mark, int length, int total) {
 }  // namespace
 
 void MiniMapController::CheckScene(const Movra::Scenes::Scene& scene) {
-    const auto fail = [&scene](const std::string& what) {
-        throw std::runtime_error("scene '" + scene.name + "' " + what + " for the mini-map");
+    const auto fail = [&scene](const std::string& why) {
+        throw std::runtime_error("scene '" + scene.name + "' has no mini-map: " + why);
     };
     for (const char* name : {kBaseLayerName, kSolidsLayerName, kLiftLayerName}) {
         if (!scene.layerIndexes.contains(name)) {
-            fail(std::string("has no layer '") + name + "'");
+            fail(std::string("no layer '") + name + "'");
         }
     }
     for (const char* name : {kBaseLayerName, kSolidsLayerName}) {
         const Movra::Scenes::Layer& layer = NamedLayer(scene, name);
         if (layer.objects.empty() ||
             layer.objects.front().object().GetType() != Movra::Scenes::ObjectType::TilesMatrix) {
-            fail(std::string("has no tiles matrix first in layer '") + name + "'");
+            fail(std::string("layer '") + name + "' does not begin with a tiles matrix");
         }
     }
-    const Movra::Scenes::TilesMatrixObject& map =
-        FirstTilesMatrix(NamedLayer(scene, kBaseLayerName));
-    const std::uint32_t longest = std::max(map.GetColumns(), map.GetRows());
-    if (map.GetColumns() == 0 || map.GetRows() == 0 || longest > SDL2::kMaxPictureSide) {
-        fail("has a tiles matrix of " + std::to_string(map.GetColumns()) + "x" +
-             std::to_string(map.GetRows()) + " cells in layer '" + kBaseLayerName +
-             "', required 1 to " + std::to_string(SDL2::kMaxPictureSide) + " a side");
+    const auto& map = FirstTilesMatrix(NamedLayer(scene, kBaseLayerName));
+    if (map.GetColumns() == 0 || map.GetRows() == 0 ||
+        std::max(map.GetColumns(), map.GetRows()) > SDL2::kMaxPictureSide) {
+        fail(std::string("the tiles matrix of layer '") + kBaseLayerName + "' has " +
+             std::to_string(map.GetColumns()) + "x" + std::to_string(map.GetRows()) +
+             " cells, required 1 to " + std::to_string(SDL2::kMaxPictureSide) + " a side");
     }
 }
 
