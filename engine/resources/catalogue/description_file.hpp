@@ -9,9 +9,9 @@
 
 namespace Movra::Resources {
 
-/// The largest description, scene, prefab, animator or layout file that is read, in bytes: a
-/// hundred times the game's largest, so that a huge file fails at once instead of taking
-/// gigabytes as a JSON tree.
+/// The largest description, scene, prefab, animator or layout file that is read, in bytes: far
+/// above the game's largest (its level, under 64 KB), so that a huge file fails at once instead
+/// of taking gigabytes as a JSON tree.
 inline constexpr std::size_t kMaxDescriptionBytes = 4 << 20;
 
 /// The whole description at path as strict JSON; a file that cannot be opened, or is no regular
