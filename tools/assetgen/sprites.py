@@ -233,6 +233,19 @@ def lift_platform(kind):
     return img
 
 
+def lift_stop():
+    """The buffer bolted to a wall beside a lift: where it stops the hero, the lift carries him."""
+    img = canvas(5, 20)
+    rect(img, (0, 0, 4, 19), "2")
+    for y in range(1, 19):
+        for x in range(1, 4):
+            dot(img, x, y, "y" if (x + y) // 2 % 2 == 0 else "k")
+    rect(img, (0, 0, 4, 1), "4")
+    rect(img, (0, 18, 4, 19), "1")
+    dot(img, 2, 0, "5")
+    return img
+
+
 def lift_machine_frames(running):
     """A winch housing with a drum; the drum's spokes turn while the lift runs."""
     frames = []
@@ -579,6 +592,7 @@ def build(tree):
         image(name, img)
     for kind, cname in (("up", "lift.platform.up"), ("down", "lift.platform.down"), ("both", "lift.platform.up.down")):
         image("lift." + kind, lift_platform(kind), collider={"name": cname, "type": "rectangle"})
+    image("lift.stop", lift_stop(), collider={"name": "stone", "type": "rectangle"})
     image("door.steel", door(), collider={"name": "door", "type": "rectangle"})
     image("switch.on", switch(True), collider={"name": "rifle.switcher", "type": "rectangle"})
     image("switch.off", switch(False), collider={"name": "rifle.switcher", "type": "rectangle"})
