@@ -26,7 +26,6 @@ REGION = 5  # cells beside a patrol that the proof may use
 VIEW = (160, 90)  # how far from the hero a player sees, in pixels (the screen is 320 by 200)
 MIN_SLACK = 6  # frames (96 ms) by which any move of a pass may come late: a player's reactions
 SLACKS = (0, 3, 6, 9, 12, 15, 18, 24)  # lateness tried, in frames
-ROBOT_BOX = (2, 4, 16, 15)  # the robot's collider from its position, in pixels
 
 
 # ---- lifts ---------------------------------------------------------------------------------------
@@ -124,35 +123,42 @@ class Patrol:
     def __init__(self, obj):
         mod = next(m for m in obj.modifiers if isinstance(m, dict) and m.get("type") == "position")
         self.obj = obj
+        self.shape = obj.resource.shape.rect()
         self.x0, self.y = obj.x, obj.y
         self.x1 = mod["target"].get("x", obj.x)
         length = abs(self.x1 - self.x0)
         self.way_ms = length * mod.get("time", 1000) // mod.get("distance", 1000)
         self.period = max(1, round(2 * self.way_ms / FRAME_MS))
         self.full = (1 << self.period) - 1
-        self.cells = (min(self.x0, self.x1) // T, max(self.x0, self.x1) // T + 1)
+        self.cells = (min(self.x0, self.x1) // T, max(self.x0, self.x1) // T)
         self.row = self.y // T
         self._bad = {}
-        self.at_x = {}  # robot x -> the phases it stands there
+        self.at_box = {}  # the left edge of its collider -> the phases it is there
         for p in range(self.period):
-            x = self.x_at(p)
-            self.at_x[x] = self.at_x.get(x, 0) | 1 << p
+            left = self.box(*self.x_at(p))[0]
+            self.at_box[left] = self.at_box.get(left, 0) | 1 << p
 
     def x_at(self, phase):
+        """Its position and whether it walks back (flipped) at a phase."""
         ms = phase * 2 * self.way_ms / self.period
         ways, part = divmod(ms, self.way_ms) if self.way_ms else (0, 0)
-        a, b = (self.x0, self.x1) if int(ways) % 2 == 0 else (self.x1, self.x0)
+        back = int(ways) % 2 == 1
+        a, b = (self.x1, self.x0) if back else (self.x0, self.x1)
         t = part / self.way_ms if self.way_ms else 0
-        return int(a + (b - a) * t)
+        return int(a + (b - a) * t), back
 
-    def box(self, x):
-        bx, by, bw, bh = ROBOT_BOX
-        return x + bx, self.y + by, bw, bh
+    def box(self, x, back=False):
+        """Its collider standing at x; walking back it is flipped, which mirrors the collider
+        about its position."""
+        bx, by, bw, bh = self.shape
+        return (x - bx - bw if back else x + bx), self.y + by, bw, bh
 
     def span(self):
         lo, hi = sorted((self.x0, self.x1))
-        bx, by, bw, bh = ROBOT_BOX
-        return lo + bx, self.y + by, hi - lo + bw, bh
+        boxes = [self.box(x, back) for x in (lo, hi) for back in (False, True)]
+        left = min(b[0] for b in boxes)
+        right = max(b[0] + b[2] for b in boxes)
+        return left, boxes[0][1], right - left, boxes[0][3]
 
     def touching(self, hx, hy):
         """The phases at which the robot touches a hero whose anchor stands at pixel (hx, hy)."""
@@ -161,10 +167,10 @@ class Patrol:
             rect = (hx - 5, hy + 4, 10, 32)
             bits = 0
             if frames.overlaps(rect, self.span()):
-                # The robot's box meets his for robot x in (hx - 5 - 18, hx + 5 - 2).
-                bx, _by, bw, _bh = ROBOT_BOX
-                for x in range(hx - 5 - bx - bw + 1, hx + 5 - bx):
-                    bits |= self.at_x.get(x, 0)
+                # The collider meets his for a left edge in (hx - 5 - its width, hx + 5).
+                width = self.shape[2]
+                for left in range(hx - 5 - width + 1, hx + 5):
+                    bits |= self.at_box.get(left, 0)
             self._bad[key] = bits
         return self._bad[key]
 

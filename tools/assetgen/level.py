@@ -316,9 +316,10 @@ def objects(m):
     for r, c0, c1, speed in _robots(m):
         y = r * T
         delay = _hash("robot", r, c0) % 1500
-        layers["robots"].append(_at("robot.walk", c0 * T, y, attributes={"flip.h": False}, modifiers=[{
+        # A robot stands by its top centre, in the middle of its patrol's end cells.
+        layers["robots"].append(_at("robot.walk", c0 * T + T // 2, y, attributes={"flip.h": False}, modifiers=[{
             "type": "position", "mode": "pingpong.loop", "time": 1000, "distance": speed, "delay": delay,
-            "target": {"x": c1 * T, "y": y}, "attributes": {"flip.h": True}}]))
+            "target": {"x": c1 * T + T // 2, "y": y}, "attributes": {"flip.h": True}}]))
     if start is None:
         raise ValueError("the map has no start '@'")
     return layers, start

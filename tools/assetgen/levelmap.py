@@ -140,8 +140,8 @@ def mark(canvas, pics, scene):
             if m.get("type") == "position":
                 tx = m["target"].get("x", obj.x)
                 y = obj.y + 10
-                d.line((obj.x + 10, y, tx + 10, y), fill=rgba("e"))
-                for x in (obj.x + 10, tx + 10):
+                d.line((obj.x, y, tx, y), fill=rgba("e"))
+                for x in (obj.x, tx):
                     d.line((x, y - 3, x, y + 3), fill=rgba("e"))
     columns = {}
     for (c, r), (obj, (up, down)) in lv.lifts.items():

@@ -398,6 +398,8 @@ def joystick_frames():
 
 # ---- robot ------------------------------------------------------------------------------------------
 
+ROBOT_HALF = 8  # half the width of the robot's collider, either side of its anchor
+
 def robot_frames():
     frames = []
     for i in range(4):
@@ -603,7 +605,11 @@ def build(tree):
         anim("sensor.%s.off" % side, sensor_frames("off", side), 2, collider={"name": "sensor.off", "rectangle": beam if side == "left" else _mirror_rect(beam, 20)})
         anim("sensor.%s.fired" % side, sensor_frames("fired", side), 12)
     anim("goal.joystick", joystick_frames(), 4, collider={"name": "joystick", "type": "rectangle"})
-    anim("robot.walk", robot_frames(), 8, collider={"name": "robot", "rectangle": {"offset": {"x": 2, "y": 4}, "size": {"width": 16, "height": 15}}})
+    # Anchored at its top centre with its collider centred under it: a robot walking back is
+    # flipped, and a flip mirrors the collider about the anchor, so only a centred one stays
+    # under the picture both ways.
+    anim("robot.walk", robot_frames(), 8, anchor="top",
+         collider={"name": "robot", "rectangle": {"offset": {"x": -ROBOT_HALF, "y": 4}, "size": {"width": 2 * ROBOT_HALF, "height": 15}}})
     anim("bullet.hit", hit_frames(), 18, mode="normal", anchor="center")
     anim("lamp.ceiling", ceiling_lamp_frames(), 8)
     image("lamp.wall", wall_lamp())

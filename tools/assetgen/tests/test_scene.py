@@ -267,8 +267,8 @@ class PlayersWay(SceneTree):
              ["[lift.up] at (400, 240): walking on from the left and releasing 150-250 ms after the arrow shows leaves him",
               "off the lift, outside the window 7..13"]),
             ("a robot in a one-cell corridor", corridor,
-             ["[robot.walk] at (440, 220): cannot be passed from the left without a touch",
-              "[robot.walk] at (440, 220): cannot be passed from the right without a touch"]),
+             ["[robot.walk] at (450, 220): cannot be passed from the left without a touch",
+              "[robot.walk] at (450, 220): cannot be passed from the right without a touch"]),
             ("a long walk without food", long_walk, ["at 4x the model's time food or drink falls to -7, at most 10"]),
         ]
         for name, rows, fragments in cases:
