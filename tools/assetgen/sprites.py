@@ -338,37 +338,40 @@ def switch(on):
 
 
 def sensor_frames(state, side):
-    """A floor-to-head-height light barrier: emitter post on one side, beam across the cell."""
+    """A floor-to-head-height light barrier: a post striped in warning colours with its lamp and
+    emitters on one side, a receiver on the other, five beams across. Armed, the beams burn red
+    with a spark running along them and the lamp blinks red; off, the beams are gone and the
+    lamps are green; fired, everything flashes."""
     frames = []
     count = {"armed": 4, "off": 2, "fired": 4}[state]
     for i in range(count):
         img = canvas(20, 40)
         rect(img, (1, 4, 4, 39), "2")
-        rect(img, (1, 4, 1, 39), "4")
+        for y in range(5, 37):
+            for x in range(2, 4):
+                dot(img, x, y, "y" if (x + y) // 2 % 2 == 0 else "k")
         rect(img, (0, 37, 5, 39), "3")
-        for y in (8, 20, 32):
-            rect(img, (5, y - 1, 6, y + 1), "1")
-            if state == "armed":
-                c = "e" if (i + y // 12) % 4 != 3 else "R"
-                beam = "e" if i % 2 == 0 else "O"
-            elif state == "off":
-                c = "G" if i == 0 else "g"
-                beam = None
-            else:
-                c = "Y" if i % 2 == 0 else "e"
-                beam = "Y" if i % 2 == 0 else "e"
-            dot(img, 6, y, c)
-            if beam:
-                for x in range(7, 17):
-                    if state == "armed" and (x + i) % 6 == 0:
-                        continue
-                    dot(img, x, y, beam)
-            else:
-                for x in range(8, 17, 3):
-                    dot(img, x, y, "1")
         rect(img, (17, 6, 18, 34), "2")
         rect(img, (17, 6, 17, 34), "3")
-        dot(img, 2, 6, "e" if state != "off" and i % 2 == 0 else "R")
+        for n, y in enumerate((8, 14, 20, 26, 32)):
+            rect(img, (5, y - 1, 6, y + 1), "1")
+            if state == "armed":
+                dot(img, 6, y, "Y" if (i + n) % 2 == 0 else "e")
+                spark = 7 + (i * 3 + n * 5) % 10
+                for x in range(7, 17):
+                    dot(img, x, y, "Y" if x == spark else ("e" if (x + i) % 4 else "O"))
+            elif state == "off":
+                dot(img, 6, y, "G" if i == 0 else "g")
+                for x in range(8, 17, 3):
+                    dot(img, x, y, "1")
+            else:
+                flash = "Y" if i % 2 == 0 else "e"
+                dot(img, 6, y, flash)
+                for x in range(7, 17):
+                    dot(img, x, y, flash)
+        lamp = {"armed": "e" if i % 2 == 0 else "R", "off": "G", "fired": "Y" if i % 2 == 0 else "e"}[state]
+        rect(img, (1, 1, 4, 3), lamp)
+        dot(img, 2, 1, "w" if state != "off" and i % 2 == 0 else lamp)
         img = outline(img)
         if side == "right":
             img = pixel.mirror(img)
@@ -401,32 +404,44 @@ def joystick_frames():
 ROBOT_HALF = 8  # half the width of the robot's collider, either side of its anchor
 
 def robot_frames():
+    """A squat guard robot facing right: red armour with a yellow-and-black warning band, a
+    black visor whose one eye glows and sweeps, a blinking beacon, a pincer in front, treads."""
     frames = []
     for i in range(4):
         img = canvas(20, 20)
-        rect(img, (8, 1, 8, 3), "2")
-        dot(img, 8, 0, "e" if i % 2 == 0 else "R")
-        rect(img, (4, 4, 15, 12), "T")
-        rect(img, (4, 4, 15, 4), "c")
-        rect(img, (4, 4, 4, 12), "c")
-        rect(img, (6, 6, 13, 8), "1")
-        eye = 7 + [0, 2, 4, 2][i]
-        dot(img, eye, 7, "e")
+        # beacon on a short mast, lit on every other frame
+        rect(img, (9, 1, 9, 3), "2")
+        rect(img, (8, 0, 10, 1), "Y" if i % 2 == 0 else "e")
+        dot(img, 9, 0, "w" if i % 2 == 0 else "O")
+        # armoured shell
+        rect(img, (3, 3, 15, 12), "R")
+        rect(img, (4, 3, 14, 3), "e")
+        rect(img, (3, 4, 3, 11), "e")
+        # visor and its sweeping eye, glowing into the black around it
+        rect(img, (5, 5, 15, 7), "k")
+        eye = 9 + [0, 2, 4, 2][i]
+        rect(img, (eye - 1, 5, eye + 2, 7), "e")
+        rect(img, (eye, 6, eye + 1, 6), "Y")
+        dot(img, eye, 5, "O")
         dot(img, eye + 1, 7, "O")
-        rect(img, (6, 10, 13, 11), "v")
-        for x in range(7, 13, 2):
-            dot(img, x, 10, "y")
-        rect(img, (2, 13, 17, 18), "1")
-        rect(img, (3, 14, 16, 17), "2")
-        for x in range(3, 17):
+        # warning band
+        for x in range(3, 16):
+            for y in (9, 10, 11):
+                dot(img, x, y, "y" if (x + y + i) // 2 % 2 == 0 else "k")
+        # pincer reaching forward
+        rect(img, (16, 7, 17, 9), "4")
+        dot(img, 18, 6 + (i % 2), "5")
+        dot(img, 18, 10 - (i % 2), "5")
+        # treads
+        rect(img, (2, 13, 16, 18), "1")
+        rect(img, (3, 14, 15, 17), "2")
+        for x in range(3, 16):
             if (x + i) % 3 == 0:
                 dot(img, x, 14, "4")
                 dot(img, x, 17, "4")
-        for cx in (5, 10, 14):
+        for cx in (5, 9, 13):
             dot(img, cx, 15, "3")
             dot(img, cx, 16, "3")
-        rect(img, (16, 7, 17, 8), "2")
-        dot(img, 18, 8 + (i % 2), "4")
         frames.append(outline(img))
     return frames
 
