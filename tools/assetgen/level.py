@@ -72,7 +72,7 @@ class Room:
 ROOMS = [
     Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
     Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves; "
-         "watch the first robot from the shelves, then jump it or wait", "a pit (with a way out), a slow robot",
+         "eat on the way down, watch the first robot from the shelves, then jump it or wait", "a pit (with a way out), a slow robot",
          features=(35, 46, 46)),
     Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it; eat", "none", pipes=True,
          features=(45, 36, 34)),

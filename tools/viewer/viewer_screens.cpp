@@ -180,7 +180,7 @@ const std::vector<Screen>& Screens() {
         {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
         {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},
         {"play.archiv", "sleep 1.5", false, [] { ShowPlay(Position(1150, 1044)); }},
-        {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(210, 1044)); }},
+        {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(530, 1044)); }},
     };
     return screens;
 }
