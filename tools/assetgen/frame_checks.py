@@ -23,7 +23,8 @@ from .frames import FRAME_MS, T
 REACTION_MS = (150, 250)
 STEP_FRAMES = 6
 REGION = 5  # cells beside a patrol that the proof may use
-VIEW = (160, 90)  # how far from the hero a player sees, in pixels (the screen is 320 by 200)
+VIEW = (130, 90)  # how far from the hero a player always sees, in pixels: the camera keeps him 130 px
+# from the screen's side edges and 50 from its top
 MIN_SLACK = 6  # frames (96 ms) by which any move of a pass may come late: a player's reactions
 SLACKS = (0, 3, 6, 9, 12, 15, 18, 24)  # lateness tried, in frames
 
