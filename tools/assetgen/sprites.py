@@ -233,13 +233,19 @@ def lift_platform(kind):
     return img
 
 
+def hazard_stripes(img, box, phase=0):
+    """Fills the inclusive box with diagonal yellow-and-black warning stripes, shifted by phase."""
+    x0, y0, x1, y1 = box
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            dot(img, x, y, "y" if (x + y + phase) // 2 % 2 == 0 else "k")
+
+
 def lift_stop():
     """The buffer bolted to a wall beside a lift: where it stops the hero, the lift carries him."""
     img = canvas(5, 20)
     rect(img, (0, 0, 4, 19), "2")
-    for y in range(1, 19):
-        for x in range(1, 4):
-            dot(img, x, y, "y" if (x + y) // 2 % 2 == 0 else "k")
+    hazard_stripes(img, (1, 1, 3, 18))
     rect(img, (0, 0, 4, 1), "4")
     rect(img, (0, 18, 4, 19), "1")
     dot(img, 2, 0, "5")
@@ -347,9 +353,7 @@ def sensor_frames(state, side):
     for i in range(count):
         img = canvas(20, 40)
         rect(img, (1, 4, 4, 39), "2")
-        for y in range(5, 37):
-            for x in range(2, 4):
-                dot(img, x, y, "y" if (x + y) // 2 % 2 == 0 else "k")
+        hazard_stripes(img, (2, 5, 3, 36))
         rect(img, (0, 37, 5, 39), "3")
         rect(img, (17, 6, 18, 34), "2")
         rect(img, (17, 6, 17, 34), "3")
@@ -424,10 +428,7 @@ def robot_frames():
         rect(img, (eye, 6, eye + 1, 6), "Y")
         dot(img, eye, 5, "O")
         dot(img, eye + 1, 7, "O")
-        # warning band
-        for x in range(3, 16):
-            for y in (9, 10, 11):
-                dot(img, x, y, "y" if (x + y + i) // 2 % 2 == 0 else "k")
+        hazard_stripes(img, (3, 9, 15, 11), phase=i)
         # pincer reaching forward
         rect(img, (16, 7, 17, 9), "4")
         dot(img, 18, 6 + (i % 2), "5")
