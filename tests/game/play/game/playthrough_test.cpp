@@ -39,6 +39,14 @@ class PlaythroughTest : public TestSupport::PlayTest {
         return runner->Run(in);
     }
 
+    /// The text of a file of the source tree; empty when it cannot be read.
+    static std::string SourceText(const std::string& path) {
+        std::ifstream in(std::string(TV_SOURCE_DIR) + "/" + path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     /// The "door" colliders anywhere in a scene's background layers.
     static int Doors(const Movra::Scenes::Scene& scene) {
         int doors = 0;
@@ -151,12 +159,10 @@ TEST_F(PlaythroughTest, APlayersStepThatCannotBeTakenNamesWhereHeStuck) {
 
 TEST_F(PlaythroughTest, TheRealLevelIsWonByANewcomer) {
     BuildGameTree();
-    std::ifstream route(std::string(TV_SOURCE_DIR) + "/tools/assetgen/newcomer.txt");
-    ASSERT_TRUE(route.is_open());
-    std::stringstream text;
-    text << route.rdbuf();
+    const std::string steps = SourceText("tools/assetgen/newcomer.txt");
+    ASSERT_FALSE(steps.empty());
 
-    const std::string failure = Play(text.str());
+    const std::string failure = Play(steps);
     std::cout << log.str();
     ASSERT_EQ(failure, "");
     const Playthrough::Summary& s = runner->summary;
@@ -176,11 +182,8 @@ TEST_F(PlaythroughTest, TheRealLevelIsWonByANewcomer) {
 
 TEST_F(PlaythroughTest, TheRealLevelIsWonOnTheRouteItsPlannerPrints) {
     BuildGameTree();
-    std::ifstream route(std::string(TV_SOURCE_DIR) + "/tools/assetgen/route.txt");
-    ASSERT_TRUE(route.is_open());
-    std::stringstream text;
-    text << route.rdbuf();
-    const std::string steps = text.str();
+    const std::string steps = SourceText("tools/assetgen/route.txt");
+    ASSERT_FALSE(steps.empty());
     std::size_t doorsOnRoute = 0;
     for (std::size_t at = steps.find("# opens a door"); at != std::string::npos;
          at = steps.find("# opens a door", at + 1)) {
