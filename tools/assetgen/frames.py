@@ -122,9 +122,6 @@ class Hero:
         # sense, last offset) while it runs; ready: the time from which a jump may start.
         self.x, self.y, self.pose, self.arc, self.ready = x, y, pose, arc, ready
 
-    def key(self):
-        return self.x // 1000, self.y // 1000, self.pose, self.arc is not None
-
     def standing(self):
         return self.pose == "idle" and self.arc is None
 
