@@ -300,7 +300,10 @@ std::string Playthrough::PlayerStep(const std::vector<std::string>& words) {
         const GameStatus before = game_.status;
         const std::string failure = HoldUntil(
             {SDLK_LCTRL},
-            [&] { return kind == "switch" ? game_.status.rifleStatus == 0 : Taken(kind, before); },
+            [&] {
+                return kind == "switch" ? game_.status.rifleStatus == RifleStatus::Off
+                                        : Taken(kind, before);
+            },
             kTapMs, kind == "switch" ? "the rifle turned off" : kind + " taken", false);
         if (!failure.empty() || summary.result == Game::FrameResult::Won) {
             return failure;
