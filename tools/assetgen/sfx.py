@@ -80,6 +80,8 @@ def _limited(x, ceiling, hold=int(0.001 * SAMPLE_RATE)):
     """x with its peaks held at the ceiling by a gain that never changes faster than over 2 hold + 1
     samples: the gain each sample needs, then its smallest value around every sample, then the
     mean of that around every sample, which stays at or under what each sample needs."""
+    if not x:
+        return []
     need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in x]
     width = 2 * hold + 1
     padded = [1.0] * hold + need + [1.0] * hold
@@ -92,8 +94,8 @@ def _limited(x, ceiling, hold=int(0.001 * SAMPLE_RATE)):
             window.popleft()
         if i >= width - 1:
             lowest.append(padded[window[0]])
-    padded = [1.0] * hold + lowest + [1.0] * hold
-    return [v * sum(padded[i:i + width]) / width for i, v in enumerate(x)]
+    padded = [lowest[0]] * hold + lowest + [lowest[-1]] * hold  # the ends' own gain: a peak there stays held
+    return [v * (sum(padded[i:i + width]) / width) for i, v in enumerate(x)]
 
 
 def click(s):
