@@ -262,6 +262,8 @@ def typewriter(s):
 
 # Four different steps on loose gravel, about two a second: (onset s, speed, high pass Hz, low
 # pass Hz, level dB). Speed shifts a step's pitch and length together, as a heavier or lighter tread.
+# Each step is levelled on its own first, as the compander leaves them unequal.
+STEP_LOUDNESS = -20.0
 GRAVEL_STEPS = [
     (0.00, 1.00, 200, 5200, 0.0),
     (0.49, 0.93, 240, 4300, -1.5),
@@ -301,8 +303,8 @@ def gravel(s):
         step = s.concat([s.samples(_gravel_step(r))], "speed", speed, "overdrive", 20, "gain", -8,
                         "highpass", high_pass, "lowpass", low_pass,
                         "compand", "0.002,0.08", "6:-50,-30,-20,-9,0,-3", "-4", "0", "0.002",
-                        "fade", 0, "-0", 0.1, "gain", gain)
-        steps.append((onset, s.mono(step)))
+                        "fade", 0, "-0", 0.1)
+        steps.append((onset, s.mono(s.level(step, STEP_LOUDNESS + gain))))
     return s.samples(_timeline(2.0, steps))
 
 
