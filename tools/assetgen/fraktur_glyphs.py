@@ -1,9 +1,11 @@
-"""Hand-drawn blackletter glyphs for the dossier font: 8x10 cells, every glyph drawn here.
+"""Hand-drawn blackletter glyphs for the dossier font: 7x10 cells, every glyph drawn here.
 
-Stems are two pixels wide with slanted ends (the broad pen held at an angle), bowls are broken
-into straight strokes, capitals carry the hairline spurs of a Fraktur. Lowercase letters stand
-on rows 3..7, ascenders reach row 0 and descenders row 9. Each glyph is centred in its cell, so a
-narrow letter does not leave a hole in a word.
+Stems are two pixels wide with slanted ends (the broad pen held at an angle): a stem starts in a
+point at its upper right and the last stem of a letter kicks out to the right at its foot. Bowls
+are broken into straight strokes, digits follow the same pen, capitals carry the hairline spurs
+of a Fraktur. Lowercase letters stand on rows 3..7, capitals and digits on rows 1..7, ascenders
+reach row 0 or 1 and descenders row 9; an umlaut capital is one row shorter, under dots in row 0.
+Each glyph is centred in its cell, so a narrow letter does not leave a hole in a word.
 """
 
 GLYPHS = {}
