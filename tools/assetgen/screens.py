@@ -7,6 +7,7 @@ from PIL import Image, ImageFont
 from . import device_pictures, pixel, story_pictures
 from .pixel import canvas, col, outline, paste, vgradient
 from .sprites import dot, rect, text
+from .validate import STORY_PICTURE_ROWS
 
 BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
@@ -213,11 +214,6 @@ def end_frame():
                     dot(img, x, y, "3" if (x - cx) ** 2 + (y - 177) ** 2 > 9 else "4")
     dot(img, 66, 177, "e")
     return img
-
-
-# A story page draws its picture from y 5 and its text from y 100, whose top row holds the marks
-# of accented capitals; the picture keeps three rows clear above them.
-STORY_PICTURE_ROWS = 92
 
 
 def story_page(builder):

@@ -743,7 +743,8 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
-# A story page's picture stands from y 5; its text's first row, at y 100, holds accents.
+# A story page draws its picture from y 5 and its text from y 100, whose top row holds the marks
+# of accented capitals: the picture keeps three rows clear above them.
 STORY_PICTURE_ROWS = 92
 # The main menu: the items' column with its highlight, and the smoking hero's point.
 MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
