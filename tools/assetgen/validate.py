@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, scene_checks, text_fit
+from . import audio, glyph_checks, scene_checks, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -762,8 +762,9 @@ def check_sizes(report, cat):
             report.error(name, "must be anchored at its centre")
     for name in ("introduction.london", "introduction.plans", "introduction.bunker.entry"):
         s = size_of(name)
-        if s and s[1] > 95:
-            report.error(name, "taller than 95 pixels: it would cover the page text")
+        if s and s[1] > STORY_PICTURE_ROWS:
+            report.error(name, "taller than %d pixels: it would touch the marks of the page text's first line"
+                         % STORY_PICTURE_ROWS)
     flags = {size_of(n) for n, k in FIXED.items() if n.endswith(".lang") and size_of(n)}
     if len(flags) > 1:
         report.error("flags", "all flags must have one size, found %s" % sorted(flags))
@@ -778,6 +779,9 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
+# A story page draws its picture from y 5 and its text from y 100, whose top row holds the marks
+# of accented capitals: the picture keeps three rows clear above them.
+STORY_PICTURE_ROWS = 92
 # The main menu: the items' column with its highlight, and the smoking hero's point.
 MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
 MENU_HERO_POINT = (70, 50)
@@ -850,6 +854,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     if repo:
         check_source_texts(report, cat, repo)
         text_fit.check_game_texts(report, cat, repo)
+        glyph_checks.check(report, cat, repo)
     scene_checks.check(report, cat, root, require_fixed, summary)
     return report.errors
 

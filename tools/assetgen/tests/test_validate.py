@@ -135,6 +135,17 @@ class SmallTree(unittest.TestCase):
         errors = self.errors(require_fixed=True)
         self.assertTrue(any("'pose.1' has another collider" in e for e in errors), errors)
 
+    def test_story_pictures_end_above_the_accents_of_their_page_text(self):
+        for rows, expected in ((92, []), (95, ["introduction.london: taller than 92 pixels"])):
+            with self.subTest(rows=rows):
+                self.png("gfx/london.png", (270, rows))
+                self.write("gfx/london.json", {"gfx": {"images": [{"name.id": "introduction.london"}]}})
+                report = validate.Report()
+                validate.check_sizes(report, validate.scan(self.root, report))
+                self.assertEqual(len(report.errors), len(expected), report.errors)
+                for error, start in zip(report.errors, expected):
+                    self.assertTrue(error.startswith(start), error)
+
     def test_animator_must_refer_to_animations(self):
         self.write("animators/a.json", {"animator": {"name.id": "a", "controllers": [{"name.id": "x", "resource.ref.id": "crate"}]}})
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
