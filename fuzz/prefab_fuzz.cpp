@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the prefab manager as one prefab file over the fixed catalogue, then
-// places every prefab it accepted and plays the placement for a few frames: a rejected file must
-// end in an exception, never a crash, and an accepted prefab must start, draw, collide and stop.
+// Feeds arbitrary bytes to the prefab manager as one prefab file over a fixed catalogue, with the
+// game's variables declared, then places every prefab it accepted and plays the placement for a
+// few frames: a rejected file must end in an exception, never a crash, and an accepted prefab
+// must start, draw, collide and stop.
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/scenes/loading/prefab_manager.hpp"
 #include "engine/scenes/objects/prefab_object.hpp"
 #include "fuzz/catalogue_support.hpp"
+#include "game/play/world/content_check.hpp"
 
 namespace {
 
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::WriteInput(path, data, size);
 
     Movra::Scenes::PrefabManager prefabs;
+    prefabs.declaredVariables = PublishedVariables();
     try {
         prefabs.parseJson(path);
     } catch (const std::exception&) {

@@ -20,6 +20,7 @@
 #include "engine/ui/manager.hpp"
 #include "game/play/hud/debug_overlay.hpp"
 #include "game/play/hud/status_display.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
@@ -91,7 +92,7 @@ Game::AudioGuard::~AudioGuard() {
 Game::Game(SDL2::RendererScope& rendererScope)
     : renderer(rendererScope),
       font(CatalogueEntry("big.outline.font").font()),
-      hud(Movra::UI::Manager::Instance().layers.at("main.hud")),
+      hud(Movra::UI::Manager::Instance().layers.at(kHudLayout)),
       scene(CopyBunkerScene()),
       animator(renderer),
       status(2000, 3000),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scenes/variables/global_variables.hpp"
+#include "game/play/world/content_check.hpp"
 #include "support/manual_time.hpp"
 #include "support/thrown.hpp"
 
@@ -33,6 +34,17 @@ class GameStatusTest : public ::testing::Test {
     TestSupport::ManualTime time{300};
     SDL2::GameClockCore clock{time};
 };
+
+TEST_F(GameStatusTest, PublishesTheVariablesThatLoadingChecksScenesAgainst) {
+    const GameStatus status = Make();
+    // Each name with a value of the same type: a scene that loads never fails as it starts.
+    ASSERT_EQ(Variables().size(), PublishedVariables().size());
+    for (const auto& [name, value] : PublishedVariables()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Variables().contains(name));
+        EXPECT_EQ(Variables().at(name).index(), value.index());
+    }
+}
 
 TEST_F(GameStatusTest, StartsFullWithEveryFieldSetAndResetsTheVariables) {
     Movra::GlobalVariables::Instance().variables = {
