@@ -31,10 +31,8 @@ class AlsaReportsSilenced {
 
   private:
     // The shape ALSA calls its error handler with.
-    // NOLINTNEXTLINE(cert-dcl50-cpp): ALSA calls a C variadic function.
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
 
-    // NOLINTNEXTLINE(cert-dcl50-cpp): ALSA calls a C variadic function.
     static void Discard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                         const char* /*format*/, ...) {}
 
@@ -44,7 +42,6 @@ class AlsaReportsSilenced {
             return;
         }
         using SetErrorHandler = int (*)(Handler);
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym returns void*.
         const auto set =
             reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
         if (set != nullptr) {
