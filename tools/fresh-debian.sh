@@ -30,14 +30,27 @@ chmod 755 "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/w"
 git clone -q "$src" "$root/w/tiber-varnek"
-mount --bind /proc "$root/proc"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
+# The copy goes only once nothing of the machine is mounted in it any more: a removal through a
+# bound /dev would delete the machine's own device nodes. An interrupted run cleans up too.
+mounts=("$root/proc" "$root/dev" "$root/dev/pts")
+release_root() {
+  local i
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    if mountpoint -q "${mounts[i]}"; then umount "${mounts[i]}" || umount -l "${mounts[i]}"; fi
+  done
+  for i in "${mounts[@]}"; do
+    if mountpoint -q "$i"; then
+      echo "$i is still mounted: $root is left in place; unmount and remove it by hand" >&2
+      return
+    fi
+  done
+  rm -rf --one-file-system "$root"
+}
+trap release_root EXIT
+for mount in "${mounts[@]}"; do mount --bind "${mount#"$root"}" "$mount"; done
 start=$SECONDS
 chroot "$root" /bin/bash -c "cd /w/tiber-varnek && $cmd" </dev/null >"$log" 2>&1
 status=$?
-umount "$root/dev/pts" "$root/dev" "$root/proc"
-rm -rf "$root"
 echo "fresh Debian 12: '$cmd' ended with $status after $((SECONDS - start)) s; log: $log"
 tail -n 8 "$log"
 exit $status
