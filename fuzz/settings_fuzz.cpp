@@ -4,28 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/platform/app/settings_manager.hpp"
+#include "fuzz/fuzz_support.hpp"
 
 namespace {
-
-/// A fresh temporary folder for settings.json, made once; the reader's reports are silenced so
-/// that the fuzzer's output stays readable.
-const std::filesystem::path& WorkDirectory() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tv-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        static std::ostringstream sink;
-        std::cerr.rdbuf(sink.rdbuf());
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
 
 /// The manager reads and writes settings.json in the current folder, so that is the work folder
 /// for one input; between inputs the fuzzer's own folder is current again, where its relative
@@ -33,7 +17,7 @@ const std::filesystem::path& WorkDirectory() {
 class InWorkDirectory {
   public:
     InWorkDirectory() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(WorkDirectory());
+        std::filesystem::current_path(FuzzSupport::PrivateFolder());
     }
     ~InWorkDirectory() { std::filesystem::current_path(previous_); }
     InWorkDirectory(const InWorkDirectory&) = delete;
@@ -46,6 +30,9 @@ class InWorkDirectory {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The reader's reports go to the shared null sink: the fuzzer's output stays readable and a
+    // long campaign keeps none of them.
+    FuzzSupport::PrepareProcess();
     const InWorkDirectory inWorkDirectory;
     {
         std::ofstream out("settings.json", std::ios::binary | std::ios::trunc);

@@ -6,12 +6,15 @@
 #  - the real program, played with xdotool in each of its nine languages, from the language
 #    selection through the intro, the menu and its sub-screens, into a game and back, as
 #    <out>/program/<language>/;
+#  - the real program in full screen and back, in the menu, in play and in the pause menu, on a
+#    screen of another shape under a window manager, as <out>/fullscreen/;
 #  - a montage per language of all its pictures, <out>/montage.<language>.png, and one of the
 #    pictures without text, <out>/montage.common.png.
 # Run by hand after a build, then look at every picture.
 # Usage: tools/screenshots.sh [build folder, default build/release] [out folder] [names]
 # names: an extended regular expression; only the viewer's screens whose whole name matches are
-# shot (for example 'play.*'), and the program is not played.
+# shot (for example 'play.*'), and the program is not played, but for its full-screen pass when
+# the expression matches "fullscreen".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -25,28 +28,46 @@ for built in "$viewer" "$program"; do
     exit 1
   fi
 done
-for tool in Xvfb xdotool import montage; do
+for tool in Xvfb openbox xdotool import montage; do
   command -v "$tool" >/dev/null || { echo "Missing $tool: run tools/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$out"
 
 work=$(mktemp -d)
 xvfb=
+wm=
 viewer_pid=
+program_pid=
+stop() {
+  local pid
+  for pid in "$@"; do
+    [[ -n $pid ]] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  done
+  return 0
+}
 cleanup() {
   if [[ -n $viewer_pid ]]; then kill -KILL "$viewer_pid" 2>/dev/null; wait "$viewer_pid" 2>/dev/null; fi
-  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  if [[ -n $program_pid ]]; then kill -KILL "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+  stop "$wm" "$xvfb"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Starts a virtual screen of the given size (WIDTHxHEIGHT) in place of the last one.
+start_screen() {
+  stop "$wm" "$xvfb"
+  wm=
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+}
+
 # The virtual screen is the window's size at the viewer's pixel scale (3), so the root window
 # is exactly the game's picture.
-Xvfb -displayfd 3 -screen 0 960x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_screen 960x600
 export SDL_AUDIODRIVER=dummy
 
 # Waits up to about 20 s for the viewer to say it shows its screen.
@@ -112,14 +133,16 @@ done <"$work/list"
 # ---- The real program -------------------------------------------------------------------------
 
 # A key held long enough for a screen's loop to see it held: the screens poll what is held, so a
-# press and release within one pass of a loop would go unseen.
+# press and release within one pass of a loop would go unseen. A full-screen pass draws four times
+# the pixels of a window, so its passes take longer.
+hold=0.12
 press() {
   local key=$1 times=${2:-1}
   for _ in $(seq "$times"); do
     xdotool keydown "$key"
-    sleep 0.12
+    sleep "$hold"
     xdotool keyup "$key"
-    sleep 0.12
+    sleep "$hold"
   done
 }
 
@@ -140,23 +163,53 @@ at() {
 
 # Plays the program in the language at position index of its flag grid (the order it offers
 # them). It runs from a folder of its own, which holds its settings.json and links the asset tree.
-play_program() {
-  local index=$1 language=$2
-  shots=$out/program/$language
+# Starts the program in a folder of its own, which holds its settings.json (intro on or off, as
+# $1 says) and links the asset tree; its pictures go to $2; its window, focused, is $window.
+start_program() {
+  local intro=$1
+  shots=$2
   shot=1
   rm -rf "$shots" "$work/program"
   mkdir -p "$shots" "$work/program"
   cp "$program" "$work/program/"
   ln -s "$PWD/assets" "$work/program/assets"
-  cat >"$work/program/settings.json" <<'SETTINGS'
-{"fullscreen": false, "intro_enabled": true, "language": "English", "music_volume": 0,
+  cat >"$work/program/settings.json" <<SETTINGS
+{"fullscreen": false, "intro_enabled": $intro, "language": "English", "music_volume": 0,
  "pixel_scale": 3, "sound_fx_volume": 0}
 SETTINGS
   "$work/program/tiber-varnek" </dev/null >"$work/program.log" 2>&1 &
   program_pid=$!
-  local window
-  window=$(xdotool search --sync --onlyvisible --name '^Tiber Varnek$' | head -n1)
+  # The renderer may make the window anew as it starts: the window to focus is the one that
+  # is still the same a second later.
+  local seen=
+  for _ in $(seq 30); do
+    window=$(xdotool search --onlyvisible --name '^Tiber Varnek$' | tail -n1 || true)
+    [[ -n $window && $window == "$seen" ]] && break
+    seen=$window
+    sleep 1
+  done
   xdotool windowfocus --sync "$window"
+}
+
+# Waits for the program to end after it was asked to and reports how it ended.
+end_program() {
+  local name=$1
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "$name: the program did not end when asked to" >&2
+    kill -KILL "$program_pid"
+  fi
+  wait "$program_pid" || echo "$name: the program ended with $?" >&2
+  program_pid=
+  if [[ -s $work/program.log ]]; then
+    echo "$name: the program wrote:" >&2
+    cat "$work/program.log" >&2
+  fi
+}
+
+play_program() {
+  local index=$1 language=$2
+  start_program true "$out/program/$language"
   # Loading takes about a second; then the flags.
   sleep 2.5
   if [[ $index -eq 0 ]]; then snap language; fi
@@ -234,20 +287,54 @@ SETTINGS
   sleep 0.8
   snap menu.after.game
   press Escape
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    echo "$language: the program did not end on Escape in the menu" >&2
-    kill -KILL "$program_pid"
-  fi
-  wait "$program_pid" || echo "$language: the program ended with $?" >&2
-  program_pid=
-  if [[ -s $work/program.log ]]; then
-    echo "$language: the program wrote:" >&2
-    cat "$work/program.log" >&2
-  fi
+  end_program "$language"
+}
+
+# Full screen (F11) and back, in the menu, in play and in the pause menu, on a screen of another
+# shape than the game's and under a window manager, as on a desktop: full screen shows the whole
+# picture scaled and centred between black bars, and the window comes back at its place and size.
+fullscreen_program() {
+  start_screen 1280x1024
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  sleep 1
+  hold=0.3
+  start_program false "$out/fullscreen"
+  sleep 2.5
+  local placed
+  placed=$(xdotool getwindowgeometry "$window")
+  snap menu.window
+  press F11
+  sleep 1
+  snap menu.fullscreen
+  press F11
+  sleep 1
+  [[ $(xdotool getwindowgeometry "$window") == "$placed" ]] ||
+    echo "fullscreen: the window came back elsewhere: $(xdotool getwindowgeometry "$window")" >&2
+  press Return
+  sleep 2
+  snap play.window
+  press F11
+  sleep 1
+  snap play.fullscreen
+  press Escape
+  sleep 0.6
+  snap pause.fullscreen
+  press F11
+  sleep 1
+  snap pause.window
+  [[ $(xdotool getwindowgeometry "$window") == "$placed" ]] ||
+    echo "fullscreen: the window came back elsewhere: $(xdotool getwindowgeometry "$window")" >&2
+  # A request to end the program (as the system sends it) ends it from the pause menu too.
+  kill -TERM "$program_pid"
+  end_program fullscreen
+  hold=0.12
 }
 
 if [[ -n ${3:-} ]]; then
+  if [[ fullscreen =~ ^($names)$ ]]; then
+    fullscreen_program
+  fi
   exit 0
 fi
 
@@ -255,6 +342,7 @@ languages=(english polish czech slovak hungarian italian german french spanish)
 for index in "${!languages[@]}"; do
   play_program "$index" "${languages[$index]}"
 done
+fullscreen_program
 
 # ---- Montages ---------------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@ packages=(
   clang clang-format libclang-rt-14-dev valgrind
   python3 python3-pil sox vorbis-tools
   xfonts-base fonts-dejavu-core
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick openbox
 )
 
 missing=()

@@ -113,6 +113,12 @@ void Pause::Run() {
                 const std::optional<std::function<void()>> volumes(&ApplyVolumeSettings);
                 Settings settings(volumes);
                 settings.Run();
+                if (settings.inputState.quit) {
+                    // A close in the settings closes the pause menu too, as if seen here.
+                    inputState.quit = true;
+                    exit = true;
+                    return;
+                }
                 // The confirm that closed the settings is still held here: forget it, and
                 // show a language chosen there at once.
                 inputState.Reset();

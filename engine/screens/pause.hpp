@@ -28,7 +28,8 @@ class Pause : public AppScreenBase {
     /// Resumes the sound, then the clock.
     ~Pause() override;
 
-    /// The loop; afterwards exit tells whether the player left the game.
+    /// The loop; afterwards exit tells whether the player left the game, and the input state's
+    /// quit flag whether the window was closed here or in the settings opened from here.
     void Run() override;
     /// Replaces the items by the three entries in the current language; selected stays.
     void BuildMenu();

@@ -66,8 +66,8 @@ void PlanPreview::Run() {
             DrawDossier();
             renderer_.Present();
             ProcessEvents();
-            if (inputState.IsEscape() || inputState.IsConfirm() || inputState.IsAnyButton() ||
-                inputState.IsSpace()) {
+            if (inputState.quit || inputState.IsEscape() || inputState.IsConfirm() ||
+                inputState.IsAnyButton() || inputState.IsSpace()) {
                 break;
             }
             SDL2::TimeSource::Current().Delay(kPassDelayMs);

@@ -19,8 +19,8 @@ class PlanPreview : public Movra::Screens::AppScreenBase {
                 SDL2::GameClockCore& clock = SDL2::GameClockCore::Instance());
     ~PlanPreview() override;
 
-    /// Shows the dossier until Escape, confirm, an action button or Space. A window close does
-    /// not end it; it is passed on to the screen below when the screen is left.
+    /// Shows the dossier until Escape, confirm, an action button, Space or a window close; the
+    /// close is passed on to the screen below, which ends the program.
     void Run() override;
     /// Draws one frame of the dossier; presents nothing.
     void DrawDossier();

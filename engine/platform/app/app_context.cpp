@@ -74,23 +74,24 @@ void AppContext::SetPixelScale(int scale) {
 }
 
 void AppContext::SetFullscreen(bool on) {
+    const bool wasFullscreen = window.fullscreen;
     if (!window.SetFullscreen(on)) {
         return;
     }
     Settings().fullscreen = on;
-    if (!on) {
-        ApplyWindowSize();
+    if (wasFullscreen && !on) {
+        ReturnToWindow();
     }
 }
 
 void AppContext::ToggleFullscreen() {
-    if (!window.ToggleFullscreen()) {
-        return;
-    }
-    Settings().fullscreen = window.fullscreen;
-    if (!window.fullscreen) {
-        ApplyWindowSize();
-    }
+    SetFullscreen(!window.fullscreen);
+}
+
+void AppContext::ReturnToWindow() {
+    // Where the player had the window; only a scale chosen in full screen changes its size.
+    window.SetSize(WindowSize(), false);
+    window.ReturnToWindowedPlace();
 }
 
 int FitScale(const Movra::Size& desktop, const Movra::Size& logical) {

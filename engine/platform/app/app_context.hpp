@@ -29,7 +29,9 @@ class AppContext {
     void ApplyWindowSizeIfWindowed();
     /// Stores a new pixel scale (a negative one throws) and applies it at once when windowed.
     void SetPixelScale(int scale);
-    /// Switches the window's mode; on success the settings follow and a windowed window is sized.
+    /// Switches the window's mode; on success the settings follow, and a window back from full
+    /// screen is where it was, sized to the pixel scale in force. Asking for the mode the window
+    /// is in moves nothing.
     void SetFullscreen(bool on);
     /// Switches the window to the other mode, as SetFullscreen does.
     void ToggleFullscreen();
@@ -40,6 +42,10 @@ class AppContext {
     /// Present scales it into the window.
     SDL2::FrameScope frame;
     SDL2::MixerScope mixer;
+
+  private:
+    /// Sizes the window to the pixel scale in force and puts it where it was before full screen.
+    void ReturnToWindow();
 };
 
 /// The largest whole scale at which logical fits a desktop of the given size, at least 1.

@@ -38,7 +38,8 @@ void ReleaseOrder::Unregister(Id id) {
 }
 
 void ReleaseOrder::RunAll() {
-    // A step may register or unregister others, so run from a copy in its final order.
+    // A step may register or unregister others, so run from a copy in its final order and skip
+    // any step that has left the table meanwhile: its owner may be gone.
     std::vector<Step> order = Steps();
     std::stable_sort(order.begin(), order.end(), [](const Step& a, const Step& b) {
         if (a.stage != b.stage) {
@@ -47,6 +48,10 @@ void ReleaseOrder::RunAll() {
         return a.id > b.id;
     });
     for (const Step& step : order) {
+        if (std::none_of(Steps().begin(), Steps().end(),
+                         [&step](const Step& entry) { return entry.id == step.id; })) {
+            continue;
+        }
         try {
             step.release();
         } catch (const std::exception& e) {

@@ -26,10 +26,9 @@ void Start(bool audio) {
             std::string("SDL2App::SDL2App(bool) SDL_Init(SDL_INIT_VIDEO) failed, SDL error: ") +
             SDL_GetError());
     }
-    if (audio && SDL_Init(SDL_INIT_AUDIO) != 0) {
-        throw std::runtime_error(
-            std::string("SDL2App::SDL2App(bool) SDL_Init(SDL_INIT_AUDIO) failed, SDL error: ") +
-            SDL_GetError());
+    if (audio) {
+        // Audio that cannot start is the mixer's to report: it says so once and goes on silently.
+        SDL_Init(SDL_INIT_AUDIO);
     }
     // The game runs without controllers when these cannot start.
     SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);

@@ -5,7 +5,8 @@
 class SDL2App {
   public:
     /// Starts video, audio when audio is true, and joystick and controller input; throws when
-    /// video or audio cannot start or the context cannot be made.
+    /// video cannot start or the context cannot be made (a machine without sound gets a silent
+    /// mixer, see SDL2::MixerScope).
     explicit SDL2App(bool audio);
     /// Runs the release order, releases the context, then Mix_Quit, IMG_Quit and SDL_Quit.
     ~SDL2App();

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/json/json_int.hpp"
 #include "engine/core/text/locales_manager.hpp"
@@ -69,6 +70,19 @@ bool WriteAll(int descriptor, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return fsync(descriptor) == 0;
+}
+
+/// Makes a rename in folder durable: until the folder itself is on disk, a crash can bring the
+/// old entry back. False when the sync fails; a folder that cannot be opened to be synced, or
+/// whose file system has no such sync, is left as it is, as the new file is in place either way.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return true;
+    }
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return synced;
 }
 
 }  // namespace
@@ -171,8 +185,14 @@ void SettingsManagerCore::Save() const {
 
     const std::filesystem::path path = SettingsFilePath();
     const std::filesystem::path directory = path.parent_path();
-    if (!std::filesystem::exists(directory) && !std::filesystem::create_directories(directory)) {
-        throw std::runtime_error("Failed to create settings directory: " + directory.string());
+    // A folder that cannot even be looked at (no search right above it, a path longer than the
+    // system takes) is left for the temporary file's creation to report.
+    std::error_code lookError;
+    if (!std::filesystem::exists(directory, lookError) && !lookError) {
+        std::error_code createError;
+        if (!std::filesystem::create_directories(directory, createError)) {
+            throw std::runtime_error("Failed to create settings directory: " + directory.string());
+        }
     }
 
     // The new content goes to a file beside the old one and replaces it only when it is
@@ -193,6 +213,9 @@ void SettingsManagerCore::Save() const {
     if (renameError) {
         std::filesystem::remove(temporary, ignored);
         throw std::runtime_error("Failed to replace settings.json: " + renameError.message());
+    }
+    if (!SyncFolder(directory)) {
+        throw std::runtime_error("Failed to sync the folder of settings.json");
     }
 }
 

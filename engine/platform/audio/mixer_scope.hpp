@@ -8,7 +8,9 @@ namespace SDL2 {
 /// Owns the opened audio device: 22050 Hz, signed 16-bit samples, stereo.
 class MixerScope {
   public:
-    /// Opens the device; a refusal throws std::runtime_error.
+    /// Opens the device. When no device can be opened, says so in one line on standard error
+    /// and opens SDL's silent dummy device instead; throws std::runtime_error only when even
+    /// that fails.
     MixerScope();
     ~MixerScope();
     MixerScope(const MixerScope&) = delete;

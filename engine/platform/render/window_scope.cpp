@@ -23,23 +23,35 @@ WindowScope::~WindowScope() {
 }
 
 bool WindowScope::SetFullscreen(bool on) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         std::cerr << "bool SDL2::WindowScope::SetFullscreen(bool) SDL_SetWindowFullscreen(..) "
                      "failed, error: "
                   << SDL_GetError() << std::endl;
         return false;
     }
+    if (on && !fullscreen) {
+        windowedPlace_ = Movra::Position(x, y);
+    }
     fullscreen = on;
     return true;
-}
-
-bool WindowScope::ToggleFullscreen() {
-    return SetFullscreen(!fullscreen);
 }
 
 void WindowScope::SetSize(const Movra::Size& size, bool centre) {
     SDL_SetWindowSize(window, size.width, size.height);
     if (centre) {
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+void WindowScope::ReturnToWindowedPlace() {
+    // Said explicitly: SDL's own idea of the place may still be the full screen's just after
+    // the switch, and a resize moves the window there.
+    if (windowedPlace_) {
+        SDL_SetWindowPosition(window, windowedPlace_->x, windowedPlace_->y);
+    } else {
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry/geometry.hpp"
@@ -20,14 +21,19 @@ class WindowScope {
     /// Switches to desktop full screen or back; false, after a line on standard error, when SDL
     /// refused, in which case nothing changed.
     bool SetFullscreen(bool on);
-    /// Switches to the other mode, as SetFullscreen does.
-    bool ToggleFullscreen();
     /// Resizes the window and, when centre is true, centres it on the display.
     void SetSize(const Movra::Size& size, bool centre);
+    /// Moves the window to where it was when it last went full screen; centres it when it has
+    /// never been a window.
+    void ReturnToWindowedPlace();
 
     SDL_Window* window;
     /// The mode the window is in now.
     bool fullscreen;
+
+  private:
+    /// Where the window was when it last went full screen.
+    std::optional<Movra::Position> windowedPlace_;
 };
 
 }  // namespace SDL2

@@ -25,6 +25,7 @@
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
+#include "game/screens/window_close.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -121,6 +122,8 @@ void Game::Run() {
     BeforeFirstFrame();
     while (Frame() == FrameResult::Continue) {
     }
+    // A close ends the whole program, not only the game: the main menu below must see it too.
+    Screens::PassOnWindowClose(inputState);
 }
 
 void Game::BeforeFirstFrame() {
@@ -196,6 +199,7 @@ Game::FrameResult Game::Frame() {
         sounds.PlayDeath();
         Screens::GameOver over;
         over.Run();
+        Screens::PassOnWindowClose(over.inputState);
         return FrameResult::Lost;
     }
 
@@ -340,6 +344,7 @@ bool Game::RunPauseMenu() {
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
+    Screens::PassOnWindowClose(pause.inputState);
     inputState.Reset();
     input.Reset();
     return pause.exit;

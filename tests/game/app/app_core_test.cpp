@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -22,11 +24,14 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/screens/select_language.hpp"
+#include "engine/screens/settings.hpp"
 #include "game/app/main_menu.hpp"
 #include "game/play/game/game.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/introduction.hpp"
+#include "game/screens/plan_preview.hpp"
 #include "game/screens/title_intro.hpp"
+#include "support/audio_fixture.hpp"
 #include "support/manual_time.hpp"
 #include "support/screen_start_hook.hpp"
 #include "support/sdl_events.hpp"
@@ -44,6 +49,9 @@ using Batches = std::deque<std::vector<SDL_Event>>;
 
 const SDL_Event kReturn = KeyEvent(SDL_KEYDOWN, SDLK_RETURN);
 const SDL_Event kEscape = KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE);
+const SDL_Event kClose = TestSupport::PlainEvent(SDL_QUIT);
+/// Stands in a script for the system's request to end the program (SIGTERM).
+const SDL_Event kTerminate = TestSupport::PlainEvent(SDL_USEREVENT);
 
 /// The application in a folder of its own whose assets/ is the source tree's, on a manual clock.
 /// Each screen that starts is recorded, and the keys scripted for its type are fed to it, one
@@ -60,15 +68,23 @@ class AppCoreTest : public ::testing::Test {
             musicPlaying.push_back(Mix_PlayingMusic() == 1);
             if (!pending.empty()) {
                 for (SDL_Event event : pending.front()) {
-                    SDL_PushEvent(&event);
+                    if (event.type == kTerminate.type) {
+                        // SDL turns the signal into a close at its next pump.
+                        std::raise(SIGTERM);
+                    } else {
+                        SDL_PushEvent(&event);
+                    }
                 }
                 pending.pop_front();
                 idleWaits = 0;
             } else if (++idleWaits == kIdleWaitsBeforeQuit) {
-                // A script that left a screen waiting ends the run instead of hanging the test.
+                // A script that left a screen waiting ends the run instead of hanging the test:
+                // a close ends most screens, Escape the others.
                 ranOut = true;
                 SDL_Event quit = TestSupport::PlainEvent(SDL_QUIT);
                 SDL_PushEvent(&quit);
+                SDL_Event escape = kEscape;
+                SDL_PushEvent(&escape);
             }
         };
     }
@@ -145,6 +161,8 @@ const std::type_index kTitle(typeid(Screens::TitleIntro));
 const std::type_index kMenu(typeid(Screens::MainMenu));
 const std::type_index kGame(typeid(Game));
 const std::type_index kPause(typeid(Movra::Screens::Pause));
+const std::type_index kSettings(typeid(Movra::Screens::Settings));
+const std::type_index kPlanPreview(typeid(PlanPreview));
 
 TEST_F(AppCoreTest, WithoutTheIntroTheMenuIsTheFirstScreen) {
     Settings().introEnabled = false;
@@ -159,7 +177,7 @@ TEST_F(AppCoreTest, WithoutTheIntroTheMenuIsTheFirstScreen) {
 
 TEST_F(AppCoreTest, WithTheIntroClosingTheLanguageSelectionEndsTheRun) {
     Settings().introEnabled = true;
-    script[kSelection] = {{TestSupport::PlainEvent(SDL_QUIT)}};
+    script[kSelection] = {{kClose}};
     EXPECT_EQ(Run(), std::vector<std::type_index>{kSelection});
 }
 
@@ -220,6 +238,88 @@ TEST_F(AppCoreTest, ALanguageTheGameDoesNotOfferFallsBackToEnglishWithOneLine) {
     EXPECT_EQ(Settings().language, Language::English);
     EXPECT_EQ(menuItems,
               (std::vector<std::string>{"NEW GAME", "Settings", "About", "Controls", "Quit"}));
+}
+
+TEST_F(AppCoreTest, AQuitRequestDuringAGameEndsTheProgramAsInTheMenu) {
+    const SDL_Event down = KeyEvent(SDL_KEYDOWN, SDLK_DOWN);
+    struct Case {
+        const char* name;
+        std::map<std::type_index, Batches> script;
+        std::vector<std::type_index> started;
+    };
+    const Case cases[] = {
+        {"window closed in play",
+         {{kMenu, {{kReturn}}}, {kGame, {{}, {}, {kClose}}}},
+         {kMenu, kGame}},
+        {"SIGTERM in play",
+         {{kMenu, {{kReturn}}}, {kGame, {{}, {}, {kTerminate}}}},
+         {kMenu, kGame}},
+        {"window closed in the pause menu",
+         {{kMenu, {{kReturn}}}, {kGame, {{}, {kEscape}}}, {kPause, {{}, {kClose}}}},
+         {kMenu, kGame, kPause}},
+        {"SIGTERM in the pause menu's settings",
+         {{kMenu, {{kReturn}}},
+          {kGame, {{}, {kEscape}}},
+          {kPause, {{down}, {kReturn}}},
+          {kSettings, {{}, {kTerminate}}}},
+         {kMenu, kGame, kPause, kSettings}},
+        {"window closed in the dossier",
+         {{kMenu, {{kReturn}}},
+          {kGame, {{}, {KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}}},
+          {kPlanPreview, {{}, {kClose}}}},
+         {kMenu, kGame, kPlanPreview}},
+    };
+    Settings().introEnabled = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = c.script;
+        ranOut = false;
+        EXPECT_EQ(Run(), c.started);
+        EXPECT_FALSE(ranOut) << "the menu came back and waited";
+    }
+}
+
+TEST_F(AppCoreTest, WithoutASoundDeviceEveryScreenAndTheGameRunSilently) {
+    // A device that cannot open, in a fresh process whose mixer was never opened.
+    AudioTests::EnvOverride environment;
+    environment.Set("SDL_AUDIODRIVER", "disk");
+    environment.Set("SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw");
+    Settings().introEnabled = true;
+    Settings().musicVolume = 40;
+    Settings().soundFxVolume = 70;
+    // Plays from the language selection to a game's pause menu and back out; true when every
+    // screen came and the sound played into the silent device.
+    const auto playsSilently = [this] {
+        script[kSelection] = {{kReturn}};
+        script[kDisclaimer] = {{kReturn}};
+        script[kIntroduction] = {{kEscape}};
+        script[kMenu] = {{kReturn}};
+        script[kGame] = {{}, {}, {kEscape}};
+        // The pause menu's last item leads back to the menu, which Escape ends.
+        script[kPause] = {{KeyEvent(SDL_KEYDOWN, SDLK_UP)}, {kReturn}, {kEscape}};
+        std::string driverInGame;
+        bool musicInGame = false;
+        const auto previousProbe = Game::SetFrameProbe([&](Game& /*game*/) {
+            driverInGame = SDL_GetCurrentAudioDriver();
+            musicInGame = Mix_PlayingMusic() == 1;
+        });
+        const std::vector<std::type_index> started = Run();
+        Game::SetFrameProbe(previousProbe);
+        const std::vector<std::type_index> expected = {
+            kSelection, kDisclaimer, kIntroduction, kTitle, kMenu, kGame, kPause};
+        return started == expected && !ranOut && driverInGame == "dummy" && musicInGame &&
+               Settings().musicVolume == 40 && Settings().soundFxVolume == 70;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool played = playsSilently();
+            std::cerr.flush();
+            std::_Exit(played ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "^No sound: Mix_OpenAudio\\(\\.\\.\\) failed, error: [^\n]+; the game goes on without "
+        "sound\n$");
 }
 
 TEST_F(AppCoreTest, ContentThatNoGameCouldStartWithEndsTheStartAndNamesItsFile) {

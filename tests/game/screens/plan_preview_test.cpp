@@ -174,7 +174,7 @@ TEST_F(PlanPreviewTest, ItSleeps33MsAfterEveryPumpThatDoesNotEndIt) {
     EXPECT_EQ(time.delays, (std::vector<std::uint32_t>{33, 33}));
 }
 
-TEST_F(PlanPreviewTest, KeysAndButtonsEndItTheMouseAndACloseDoNot) {
+TEST_F(PlanPreviewTest, KeysButtonsAndACloseEndItTheMouseDoesNot) {
     const auto quitsQueued = [] {
         SDL_PumpEvents();
         return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT);
@@ -204,7 +204,7 @@ TEST_F(PlanPreviewTest, KeysAndButtonsEndItTheMouseAndACloseDoNot) {
     PlanPreview preview(*renderer, status, clock);
     FeedBatches({{PlainEvent(SDL_QUIT)}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}});
     preview.Run();
-    EXPECT_EQ(time.waits.size(), 3u);
+    EXPECT_EQ(time.waits.size(), 1u);
     EXPECT_EQ(quitsQueued(), 1) << "the close is passed on to the screen below";
 }
 

@@ -161,6 +161,72 @@ TEST(AppContextTest, ToggleTwiceRestoresModeSizeAndFlag) {
     }
 }
 
+TEST(AppContextTest, BackFromFullScreenTheWindowIsWhereThePlayerLeftIt) {
+    struct Case {
+        const char* name;
+        bool startFullscreen;
+        void (*leave)(AppContext&);
+        WindowSize size;
+        int x, y;
+    };
+    const auto toggleTwice = [](AppContext& context) {
+        context.ToggleFullscreen();
+        context.ToggleFullscreen();
+    };
+    const Case cases[] = {
+        {"toggled twice", false, toggleTwice, {640, 400}, 30, 40},
+        {"set on and off",
+         false,
+         [](AppContext& context) {
+             context.SetFullscreen(true);
+             context.SetFullscreen(false);
+         },
+         {640, 400},
+         30,
+         40},
+        {"a scale chosen in full screen",
+         false,
+         [](AppContext& context) {
+             context.SetFullscreen(true);
+             context.SetPixelScale(1);
+             context.SetFullscreen(false);
+         },
+         {320, 200},
+         30,
+         40},
+        {"windowed asked for again",
+         false,
+         [](AppContext& context) { context.SetFullscreen(false); },
+         {640, 400},
+         30,
+         40},
+        // Never a window before: centred on the 1024 by 768 desktop.
+        {"started in full screen",
+         true,
+         [](AppContext& context) { context.ToggleFullscreen(); },
+         {640, 400},
+         (1024 - 640) / 2,
+         (768 - 400) / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSettings(2, c.startFullscreen);
+        SDL2App app(true);
+        AppContext& context = AppContext::Instance();
+        if (!c.startFullscreen) {
+            SDL_SetWindowPosition(context.window.window, 30, 40);
+        }
+        c.leave(context);
+        EXPECT_FALSE(IsDesktopFullscreen(context.window));
+        EXPECT_EQ(SizeOf(context.window), c.size);
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(context.window.window, &x, &y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}
+
 TEST(AppContextTest, RendererDrawsInLogicalPixelsAndTheMixerIsOpen) {
     UseSettings(2, false);
     SDL2App app(true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,19 @@ TEST(ReleaseOrderTest, ARegistrationEndsWithItsOwner) {
     }
     ReleaseOrder::RunAll();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(ReleaseOrderTest, AStepUnregisteredByAnEarlierStepDoesNotRun) {
+    std::vector<std::string> ran;
+    auto later =
+        std::make_unique<ReleaseRegistration>(ReleaseStage::Audio, [&] { ran.push_back("audio"); });
+    // The earlier step ends the owner of the later one, as a manager releasing another would.
+    ReleaseRegistration earlier(ReleaseStage::Scenes, [&] {
+        ran.push_back("scenes");
+        later.reset();
+    });
+    ReleaseOrder::RunAll();
+    EXPECT_EQ(ran, std::vector<std::string>{"scenes"});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/core/text/locales_manager.hpp"
 #include "support/child_run.hpp"
 #include "support/settings_fixture.hpp"
+#include "support/sync_log.hpp"
 
 namespace {
 
@@ -305,6 +306,24 @@ TEST_F(SettingsSaveTest, ALinkAtTheOldTemporaryNameIsNeverWrittenThrough) {
     EXPECT_EQ(OtherEntries(), (std::vector<std::string>{"other.txt", "settings.json.tmp"}));
 }
 
+TEST_F(SettingsSaveTest, TheNewFileIsSyncedAndAfterItsRenameTheFolderToo) {
+    WriteSettings(R"({"pixel_scale": 3})");
+    SettingsManagerCore settings;
+    settings.setPixelScale(2);
+    const TestSupport::SyncLog syncs(SettingsFile());
+    settings.Save();
+    const std::vector<TestSupport::SyncEntry> entries = syncs.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    // The temporary file, while the old content is still in place.
+    EXPECT_FALSE(entries[0].directory);
+    EXPECT_EQ(entries[0].path.parent_path(), fs::canonical(dir_.Path()));
+    EXPECT_EQ(entries[0].watchedContent, R"({"pixel_scale": 3})");
+    // Then the folder, once the new content has taken the old one's name.
+    EXPECT_TRUE(entries[1].directory);
+    EXPECT_EQ(entries[1].path, fs::canonical(dir_.Path()));
+    EXPECT_EQ(nlohmann::json::parse(entries[1].watchedContent).at("pixel_scale"), 2);
+}
+
 TEST_F(SettingsSaveTest, ConcurrentSavesAllSucceedAndLeaveOneValidFile) {
     SettingsManagerCore settings;
     settings.setPixelScale(4);
@@ -382,20 +401,31 @@ TEST_F(SettingsSaveTest, AFileThatCannotBeReadIsReportedAndSurvivesTheRun) {
     }
 }
 
+/// A folder name of 200 letters, 25 deep: 5000 bytes of path, beyond the system's 4096.
+const std::string kDeepName(200, 'd');
+constexpr int kDeepLevels = 25;
+
 /// A save that cannot complete leaves the old file as it was and reports one line.
 class SettingsSaveFailureTest : public SettingsSaveTest {
   protected:
     static constexpr const char* kOldFile = R"({"pixel_scale": 3, "language": "French"})";
 
     /// Lets a manager that read the old file save changed settings in a copy of the test process,
-    /// after limit has been applied there; returns that copy's standard error.
-    std::string SaveChangedSettings(const std::function<void()>& limit) {
+    /// after limit has been applied there, and then runs afterSave; returns that copy's standard
+    /// error.
+    std::string SaveChangedSettings(
+        const std::function<void()>& limit, const std::function<void()>& afterSave = [] {}) {
         const auto result = TestSupport::RunInChild(
             [&] {
-                SettingsManagerCore settings;
-                settings.setPixelScale(5);
-                limit();
-                return settings.loaded ? 0 : 2;
+                bool loaded = false;
+                {
+                    SettingsManagerCore settings;
+                    settings.setPixelScale(5);
+                    limit();
+                    loaded = settings.loaded;
+                }
+                afterSave();
+                return loaded ? 0 : 2;
             },
             5);
         EXPECT_EQ(result.exitStatus, 0);
@@ -403,26 +433,52 @@ class SettingsSaveFailureTest : public SettingsSaveTest {
     }
 };
 
-TEST_F(SettingsSaveFailureTest, TemporaryFileCannotBeCreated) {
-    WriteSettings(kOldFile);
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
-                               fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
-    fs::permissions(dir_.Path(), readOnly | fs::perms::owner_write);
-    const std::string errors = SaveChangedSettings([&] {
-        // Nothing can be created in the folder any more; root has to become someone else first.
-        if (geteuid() == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0) {
-                std::abort();
-            }
-        } else {
-            fs::permissions(dir_.Path(), readOnly);
+/// Enters a chain of folders below the current one whose path is longer than any the system
+/// takes; LeaveDeepFolder removes them again.
+void EnterDeepFolder() {
+    for (int level = 0; level < kDeepLevels; ++level) {
+        if (mkdir(kDeepName.c_str(), 0700) != 0 || chdir(kDeepName.c_str()) != 0) {
+            throw std::runtime_error("cannot make the deep folder");
         }
-    });
-    fs::permissions(dir_.Path(), fs::perms::owner_all);
-    EXPECT_EQ(errors, "Failed to open settings.json for writing\n");
-    EXPECT_EQ(ReadSettings(), kOldFile);
-    EXPECT_TRUE(OtherEntries().empty());
+    }
+}
+
+void LeaveDeepFolder() {
+    for (int level = 0; level < kDeepLevels; ++level) {
+        if (chdir("..") != 0 || rmdir(kDeepName.c_str()) != 0) {
+            throw std::runtime_error("cannot remove the deep folder");
+        }
+    }
+}
+
+TEST_F(SettingsSaveFailureTest, TemporaryFileCannotBeCreated) {
+    // Failures that hold for every user, root included, whatever the temporary folder.
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    const Case cases[] = {
+        {"no descriptor left",
+         [] {
+             // Every descriptor below the lowest free one is taken; none may be opened beyond.
+             const int lowest = dup(STDERR_FILENO);
+             close(lowest);
+             const rlimit none{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
+             setrlimit(RLIMIT_NOFILE, &none);
+         },
+         [] {}},
+        // Looking at the folder fails too, which must not take the place of the report.
+        {"a folder path longer than the system takes", &EnterDeepFolder, &LeaveDeepFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(kOldFile);
+        EXPECT_EQ(SaveChangedSettings(c.before, c.after),
+                  "Failed to open settings.json for writing\n");
+        EXPECT_EQ(ReadSettings(), kOldFile);
+        EXPECT_TRUE(OtherEntries().empty());
+    }
 }
 
 TEST_F(SettingsSaveFailureTest, WriteFailsPartWay) {

@@ -4,13 +4,20 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/audio/music_scope.hpp"
 #include "engine/platform/audio/sample_scope.hpp"
+#include "support/audio_fixture.hpp"
+#include "support/stream_capture.hpp"
 #include "support/temp_dir.hpp"
 #include "support/thrown.hpp"
 #include "support/wav_file.hpp"
@@ -77,21 +84,72 @@ TEST_F(MixerScopeTest, SamplesAndMusicLoadAndFailWithTheirPaths) {
         << musicError;
 }
 
-TEST(MixerScopeFailureTest, RefusedDeviceThrowsWithSdlsReason) {
-    const char* configured = std::getenv("SDL_AUDIODRIVER");
-    const std::string restore = configured != nullptr ? configured : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    std::string message = "(no exception)";
-    try {
-        SDL2::MixerScope mixer;
-    } catch (const std::runtime_error& e) {
-        message = e.what();
+TEST(MixerScopeWithoutDeviceTest, SaysSoOnceAndOpensASilentDeviceThatPlays) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> environment;
+    };
+    const Case cases[] = {
+        {"no such driver", {{"SDL_AUDIODRIVER", "no-such-driver"}}},
+        {"a device that cannot open",
+         {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw"}}},
+    };
+    TestSupport::TempDir dir;
+    const std::string tone = (dir.Path() / "tone.wav").string();
+    TestSupport::WriteToneWav(tone, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioTests::EnvOverride environment;
+        for (const auto& [name, value] : c.environment) {
+            environment.Set(name, value);
+        }
+        {
+            TestSupport::StreamCapture errors(std::cerr);
+            SDL2::MixerScope mixer;
+            const std::string line = errors.Text();
+            const std::string prefix = "No sound: Mix_OpenAudio(..) failed, error: ";
+            const std::string suffix = "; the game goes on without sound\n";
+            EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+            ASSERT_GT(line.size(), prefix.size() + suffix.size()) << line;
+            EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix);
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+
+            EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+            EXPECT_EQ(mixer.ToString(), "Opened audio at 22050 Hz 16 bitstereo, total 2 channnels");
+            const SDL2::SampleScope sample(tone);
+            EXPECT_GE(Mix_PlayChannel(-1, sample.chunk, 0), 0) << Mix_GetError();
+            Mix_HaltChannel(-1);
+        }
+        // The silent driver was forced for the opening alone.
+        EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), c.environment.front().second);
+        SDL_Quit();
     }
-    setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
-    SDL_Quit();
-    const std::string prefix = "SDL2::MixerScope::MixerScope() Mix_OpenAudio(..) failed, error: ";
-    ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
-    EXPECT_GT(message.size(), prefix.size());
+}
+
+TEST(MixerScopeWithoutDeviceTest, TheOneLineIsAllThatStandardErrorGetsFromAlsa) {
+    // An ALSA set-up without a default device makes the ALSA library report the failed opening
+    // on standard error itself, on any machine, with a sound card or without.
+    TestSupport::TempDir dir;
+    const std::string config = (dir.Path() / "asound.conf").string();
+    std::ofstream(config) << "# no devices\n";
+    AudioTests::EnvOverride environment;
+    environment.Set("SDL_AUDIODRIVER", "alsa");
+    environment.Set("ALSA_CONFIG_PATH", config.c_str());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Init(SDL_INIT_AUDIO);
+            const bool silent = [] {
+                const SDL2::MixerScope mixer;
+                return std::string(SDL_GetCurrentAudioDriver()) == "dummy";
+            }();
+            SDL_Quit();
+            std::cerr.flush();
+            std::_Exit(silent ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "^No sound: Mix_OpenAudio\\(\\.\\.\\) failed, error: ALSA: [^\n]+; the game goes on "
+        "without sound\n$");
 }
 
 }  // namespace

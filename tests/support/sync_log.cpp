@@ -1,0 +1,61 @@
+#include "support/sync_log.hpp"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "support/temp_dir.hpp"
+
+namespace TestSupport {
+
+namespace {
+
+std::mutex guard;
+SyncLog* current = nullptr;
+
+}  // namespace
+
+SyncLog::SyncLog(std::filesystem::path watched) : watched_(std::move(watched)) {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (current != nullptr) {
+        throw std::logic_error("one sync log at a time");
+    }
+    current = this;
+}
+
+SyncLog::~SyncLog() {
+    const std::lock_guard<std::mutex> lock(guard);
+    current = nullptr;
+}
+
+std::vector<SyncEntry> SyncLog::Entries() const {
+    const std::lock_guard<std::mutex> lock(guard);
+    return entries_;
+}
+
+void RecordSync(int descriptor) {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (current == nullptr) {
+        return;
+    }
+    std::error_code ignored;
+    const std::filesystem::path link = "/proc/self/fd/" + std::to_string(descriptor);
+    current->entries_.push_back({std::filesystem::read_symlink(link, ignored),
+                                 std::filesystem::is_directory(link, ignored),
+                                 ReadFile(current->watched_)});
+}
+
+}  // namespace TestSupport
+
+// The suite's own fsync: the program's calls come here first, are recorded while a log lives and
+// then go to the system's fsync unchanged.
+extern "C" int fsync(int descriptor) {
+    using Fsync = int (*)(int);
+    static const auto systemFsync = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    TestSupport::RecordSync(descriptor);
+    return systemFsync(descriptor);
+}
