@@ -439,8 +439,7 @@ def rock(seed):
     for cell in range(9):
         if r.random() < 0.3:
             continue
-        w, h = r.choice(((1, 1), (2, 1), (2, 2), (3, 2), (2, 1))), None
-        w, h = w
+        w, h = r.choice(((1, 1), (2, 1), (2, 2), (3, 2), (2, 1)))
         x = (cell % 3) * 7 + r.randrange(0, 6 - w)
         y = (cell // 3) * 7 + r.randrange(0, 5 - h)
         stone = r.choice(("3", "3", "4", "h"))
