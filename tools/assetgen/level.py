@@ -37,7 +37,7 @@ TILES = {
 # hung on it here and there. Fittings, pipes, cables, shafts and features are overlays: they go in
 # the second tiles matrix, over the room's own wall in the first.
 WALLS = {
-    "concrete": {"plain": [0] * 12 + [57] * 12 + [58] * 12 + [1, 1, 2], "fittings": [8, 21]},
+    "concrete": {"plain": [0] * 12 + [57] * 12 + [58] * 12 + [1, 2], "fittings": [8, 21]},
     "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
     "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
 }

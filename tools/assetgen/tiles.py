@@ -96,10 +96,13 @@ def back_wall(seed, variant=0):
     for _ in range(2):  # larger, soft blotches instead of single specks
         cx, cy = r.randrange(T), r.randrange(T)
         _dither_box(img, cx - 3, cy - 2, cx + 3, cy + 2, "v", 4)
-    if variant == 1:  # a hairline crack
-        x, y = r.randrange(5, 15), r.randrange(0, 6)
-        for _ in range(r.randrange(8, 13)):
+    if variant == 1:  # a hairline crack down the whole tile, with a short branch
+        x, y = r.randrange(6, 14), 0
+        branch = r.randrange(6, 12)
+        while y < T:
             _set(img, x, y, "k")
+            if y >= branch and y < branch + 4:
+                _set(img, x + 1 + y - branch, y + 1, "k")
             y += 1
             x += r.choice((-1, 0, 0, 1))
     if variant == 2:  # a rust-water stain running down from a joint
@@ -384,17 +387,18 @@ def concrete_mass(seed, sides=(), variant=None):
     """Thick, lit concrete; the sides facing open space get a rim: light above and to the left,
     shadow below and to the right, so a block's outline reads against the dark back wall."""
     img = canvas(T, T)
-    _noise(img, "3", ["2", "2", "4", "4"], 0.35, seed)
+    _noise(img, "3", ["2", "4"], 0.12, seed)
     r = _rng(seed)
-    for cell in range(6):  # grains of aggregate and pores, one per sixth of the tile so none clump
-        x = (cell % 3) * 7 + r.randrange(0, 5)
-        y = (cell // 3) * 10 + r.randrange(1, 8)
-        _set(img, x, y, "4")
-        _set(img, x + 1, y, "4")
-        _set(img, x, y + 1, "2")
-        px, py = (x + r.randrange(3, 6)) % T, (y + r.randrange(3, 7)) % T
-        _set(img, px, py, "1")
-        _set(img, px, py - 1, "2")
+    for cell in range(16):  # grains of aggregate and pores, one to each sixteenth so none clump
+        x = (cell % 4) * 5 + r.randrange(0, 4)
+        y = (cell // 4) * 5 + r.randrange(0, 4)
+        if cell % 3:
+            _box(img, x, y, x + r.randrange(1, 3), y + r.randrange(0, 2), "4")
+            _set(img, x, y, "5")
+        else:
+            _set(img, x, y, "1")
+            _set(img, x + 1, y, "2")
+            _set(img, x, y - 1, "2")
     if variant == "rebar":
         for x in range(2, 18, 5):
             _set(img, x, 9, "r")
