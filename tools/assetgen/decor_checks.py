@@ -12,7 +12,8 @@ RING = 2
 # Fewer visible pixels of wall in that band than this, and a cell's wall is not judged.
 MIN_WALL_PIXELS = 24
 # How far the colour mix of two walls' bands may differ (0 the same mix, 2 no colour in common):
-# variants of one wall lie within 0.4 of each other, concrete, brick and glazed tiles 1.0 apart.
+# variants of one wall lie within 0.4 of each other, concrete over 1.0 from brick and from glazed
+# tiles (these two share their colours, so the check does not tell them apart).
 WALL_DISTANCE = 0.6
 # How far around a cell, in cells, its wall is compared.
 REACH = 2
@@ -157,10 +158,9 @@ def check_sign(report, name, img):
     gaps = [b[0] - a[1] - 1 for a, b in zip(runs, runs[1:])]
     if gaps:
         letter = min(gaps)
-        odd = sorted({g for g in gaps if letter < g < letter + 2})
-        if odd:
-            report.error(name, "letters stand %d pixel(s) apart, but some %s: they read as spaces inside a word"
-                         % (letter, " and ".join(map(str, odd))))
+        if letter + 1 in gaps:
+            report.error(name, "letters stand %d pixel(s) apart, but some %d: they read as spaces inside a word"
+                         % (letter, letter + 1))
     margins = (runs[0][0] - left, right - runs[-1][1])
     if abs(margins[0] - margins[1]) > 1:
         report.error(name, "the lettering is off the middle of its plate: %d pixels on its left, %d on its right" % margins)
