@@ -2,7 +2,8 @@
 // software renderer at pixel scales 1, 3 and 6: through the engine (images and animation
 // frames drawn into the frame, which Present scales once), beside the bare SDL loop that does
 // the same, and beside the bare loop that lets SDL scale every sprite into the window as the
-// renderer used to. Then the heap allocations of single draws, which must be none.
+// renderer used to. Then the heap allocations of single draws, which must be none beyond what
+// SDL's software renderer takes for the calls they make.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -147,8 +148,7 @@ void EngineFrame(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     scene.UseFrame();
     const SDL2::RendererScope& renderer = scene.Renderer();
-    BenchSupport::NoAllocationCheck check(state);
-    for (auto _ : state) {
+    const auto frame = [&] {
         renderer.Clear();
         for (const Sprite& sprite : scene.Sprites()) {
             if (sprite.image != nullptr) {
@@ -160,6 +160,10 @@ void EngineFrame(benchmark::State& state) {
             }
         }
         renderer.Present();
+    };
+    BenchSupport::NoAllocationCheck check(state, BenchSupport::RenderRecording::Of(frame));
+    for (auto _ : state) {
+        frame();
     }
 }
 BENCHMARK(EngineFrame)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
@@ -202,8 +206,7 @@ void SingleDraw(benchmark::State& state, const std::string& name) {
     const Position at(100, 100);
     const Flip mirrored{true, false};
     const Type type = entry.object().GetType();
-    BenchSupport::NoAllocationCheck check(state);
-    for (auto _ : state) {
+    const auto draw = [&] {
         switch (type) {
             case Type::Image:
                 entry.image().Draw(renderer, at, mirrored, 128, Movra::Color(200, 200, 255));
@@ -218,6 +221,10 @@ void SingleDraw(benchmark::State& state, const std::string& name) {
                 entry.tileSet().DrawTile(renderer, at, mirrored, 3);
                 break;
         }
+    };
+    BenchSupport::NoAllocationCheck check(state, BenchSupport::RenderRecording::Of(draw));
+    for (auto _ : state) {
+        draw();
     }
 }
 BENCHMARK_CAPTURE(SingleDraw, Image, std::string("item.key"));

@@ -5,18 +5,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
-#include "engine/platform/app/release_order.hpp"
-#include "engine/platform/app/settings_manager.hpp"
+#include "bench/support/scene_bench.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
-#include "engine/platform/render/window_scope.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/objects/animation_object.hpp"
 #include "engine/scenes/objects/image_object.hpp"
@@ -24,7 +20,6 @@
 #include "engine/scenes/objects/text_object.hpp"
 #include "engine/scenes/objects/tiles_matrix_object.hpp"
 #include "engine/scenes/scene/scene.hpp"
-#include "tests/support/png_file.hpp"
 
 namespace {
 
@@ -33,64 +28,7 @@ using namespace Movra::Scenes;
 
 constexpr int kPictures = 40;
 
-/// A window, a catalogue of one picture cut into images, an animation, a font, a tile set and
-/// an images matrix, and the settings' logical size that cameras take.
-class SceneBench {
-  public:
-    SceneBench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        window_ = std::make_unique<SDL2::WindowScope>("bench", Size(320, 200), false);
-        renderer_ = std::make_unique<SDL2::RendererScope>(*window_, Size(320, 200));
-        auto& settings = Settings::SettingsManager::Instance();
-        settings.logicalWidth = 320;
-        settings.logicalHeight = 200;
-
-        folder_ = std::filesystem::temp_directory_path() / "scene_draw_bench";
-        std::filesystem::create_directories(folder_);
-        TestSupport::WritePng(folder_ / "parts.png", 64, 32,
-                              {{0, 0, 32, 16, 0xFFFF0000}, {32, 0, 32, 16, 0xFF00FF00}});
-        Write("parts.json", R"({"gfx": {
-            "images": [{"name.id": "a", "width": 16, "height": 16,
-                        "collider": {"name": "a", "type": "rectangle"}},
-                       {"name.id": "b", "offset.x": 16, "width": 16, "height": 16}],
-            "animations": [{"name.id": "run", "fps": 10, "width": 16, "height": 16,
-                            "playback.mode": "loop"}],
-            "fonts": [{"name.id": "mono", "char.size": {"width": 8, "height": 8},
-                       "letters.offset": {"x": 0, "y": 16}}],
-            "tilesets": [{"name.id": "tiles", "offset": {"x": 0, "y": 0},
-                          "tile.size": {"width": 16, "height": 16}, "columns": 4, "rows": 1}]}})");
-        Write("pair.json", R"({"gfx": {"images.matrices": [
-            {"name.id": "pair", "columns": 2, "resource.ref.ids": ["a", "b"]}]}})");
-        auto& catalogue = Resources::ResourceManager::Instance();
-        catalogue.parseGraphicsJson(*renderer_, (folder_ / "parts.png").string(),
-                                    (folder_ / "parts.json").string(), {});
-        catalogue.parseCompoundsJson((folder_ / "pair.json").string(), {});
-    }
-    ~SceneBench() {
-        Platform::ReleaseOrder::RunAll();
-        renderer_.reset();
-        window_.reset();
-        SDL_Quit();
-        std::filesystem::remove_all(folder_);
-    }
-
-    const SDL2::RendererScope& Renderer() const { return *renderer_; }
-    Resources::Id Id(const std::string& name) const {
-        return Resources::ResourceManager::Instance().CheckNameId(name);
-    }
-
-  private:
-    void Write(const std::string& name, const std::string& text) const {
-        std::FILE* file = std::fopen((folder_ / name).string().c_str(), "w");
-        std::fputs(text.c_str(), file);
-        std::fclose(file);
-    }
-
-    std::unique_ptr<SDL2::WindowScope> window_;
-    std::unique_ptr<SDL2::RendererScope> renderer_;
-    std::filesystem::path folder_;
-};
+using BenchSupport::SceneBench;
 
 /// The objects of a scene whose map has the given number of cells on each side.
 struct World {
@@ -166,12 +104,15 @@ void DrawSceneFrame(benchmark::State& state) {
     World world(bench, static_cast<int>(state.range(0)));
     const double baseline = BaselineNanoseconds(bench);
     const Uint64 start = SDL_GetPerformanceCounter();
+    const auto frame = [&] {
+        world.scene->DrawBackgrounds(bench.Renderer());
+        world.scene->DrawPlayfield(bench.Renderer(), {});
+        world.scene->DrawForegrounds(bench.Renderer());
+    };
     {
-        BenchSupport::NoAllocationCheck check(state);
+        BenchSupport::NoAllocationCheck check(state, BenchSupport::RenderRecording::Of(frame));
         for (auto _ : state) {
-            world.scene->DrawBackgrounds(bench.Renderer());
-            world.scene->DrawPlayfield(bench.Renderer(), {});
-            world.scene->DrawForegrounds(bench.Renderer());
+            frame();
         }
     }
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /

@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the prefab manager as one prefab file over a fixed catalogue, then
-// places every prefab it accepted and plays the placement for a few frames: a rejected file must
-// end in an exception, never a crash, and an accepted prefab must start, draw, collide and stop.
+// Feeds arbitrary bytes to the prefab manager as one prefab file over a fixed catalogue, with the
+// game's variables declared, then places every prefab it accepted and plays the placement for a
+// few frames: a rejected file must end in an exception, never a crash, and an accepted prefab
+// must start, draw, collide and stop.
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -8,7 +9,8 @@
 
 #include "engine/scenes/loading/prefab_manager.hpp"
 #include "engine/scenes/objects/prefab_object.hpp"
-#include "fuzz/scene_fuzz_support.hpp"
+#include "fuzz/catalogue_support.hpp"
+#include "game/play/world/content_check.hpp"
 
 namespace {
 
@@ -35,11 +37,13 @@ void Play(const Movra::Scenes::Prefab& prefab, const SDL2::RendererScope& render
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SDL2::RendererScope& renderer = SceneFuzzSupport::Prepare();
+    SDL2::RendererScope& renderer = CatalogueSupport::Prepare();
+    CatalogueSupport::ResetVariables();
     const std::string path = FuzzSupport::InPrivateFolder("prefabs.json");
     FuzzSupport::WriteInput(path, data, size);
 
     Movra::Scenes::PrefabManager prefabs;
+    prefabs.declaredVariables = PublishedVariables();
     try {
         prefabs.parseJson(path);
     } catch (const std::exception&) {

@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the scene manager as one scene file over a fixed catalogue and a fixed
-// prefab, then plays a copy of every scene it accepted for a few frames: a rejected file must end
-// in an exception, never a crash, and an accepted one must start, draw, collide and stop.
+// prefab, with the game's variables declared, then plays a copy of every scene it accepted for a
+// few frames as the game does: a rejected file must end in an exception, never a crash, and an
+// accepted one must start, draw, collide and stop without leaving 32 bits on the way.
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/scenes/scene/scene.hpp"
-#include "fuzz/scene_fuzz_support.hpp"
+#include "fuzz/catalogue_support.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 
 namespace {
@@ -22,6 +25,13 @@ constexpr const char* kPrefabs = R"({"prefabs": [{"name.id": "lamp", "objects": 
 void Play(const Movra::Scenes::Scene& scene, const SDL2::RendererScope& renderer) {
     Movra::Scenes::Scene copy = scene;
     copy.Start();
+    // The game's start and its hero at the move zone's far corner, in thousandths of a pixel.
+    Movra::Position hero(copy.playerInitPosition.x * 1000, copy.playerInitPosition.y * 1000);
+    copy.ClampToMoveZone(hero, false);
+    (void)copy.FollowCameraPrecise(hero, false);
+    Movra::Position corner(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    copy.ClampToMoveZone(corner, false);
+    (void)copy.FollowCameraPrecise(corner, false);
     Movra::Position target = copy.playerInitPosition;
     for (int frame = 0; frame < 4; ++frame) {
         if (frame == 2) {
@@ -46,13 +56,15 @@ void Play(const Movra::Scenes::Scene& scene, const SDL2::RendererScope& renderer
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SDL2::RendererScope& renderer = SceneFuzzSupport::Prepare();
+    SDL2::RendererScope& renderer = CatalogueSupport::Prepare();
+    CatalogueSupport::ResetVariables();
     static const std::string prefabs = FuzzSupport::WriteText("prefabs.json", kPrefabs);
     const std::string path = FuzzSupport::InPrivateFolder("scene.json");
     FuzzSupport::WriteInput(path, data, size);
 
     Movra::Scenes::SceneManagerCore<SceneId> manager;
     manager.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    manager.declaredVariables = PublishedVariables();
     manager.prefabManager.parseJson(prefabs);
     try {
         manager.ParseJson(path);

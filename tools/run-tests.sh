@@ -23,6 +23,15 @@ cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+# Each benchmark runs once, for the least time the library allows, so that one that aborts or
+# reports an error (an allocation where none may be, a broken fixture) fails here instead of
+# waiting for someone to run it by hand. Its figures mean nothing on a busy machine.
+stage "every benchmark once"
+if ! build/release/bench/tiber_bench --benchmark_min_time=0.000001 >build/release/benchmarks-once.txt 2>&1; then
+  cat build/release/benchmarks-once.txt
+  exit 1
+fi
+
 # The suite runs as eight processes side by side instead of one per test: an ASan process costs a
 # third of a second and over a hundred megabytes just to start. The count is fixed, not the
 # machine's cores, so every machine runs the same tests together in one process.

@@ -31,17 +31,31 @@ std::optional<Colliders::PositionedCollider> Object::GetPlacedCollider(
     const std::optional<Position>& previous,
     const std::optional<Colliders::Collider>& overrideCollider) const {
     const auto& source = overrideCollider.has_value() ? overrideCollider : collider_;
-    if (!source.has_value()) {
-        return std::nullopt;
-    }
     // Shapes are relative to the anchor point, so mirroring about 0 follows the drawn picture.
-    Colliders::Collider mirrored = *source;
-    mirrored.FlipHorizontally(0, flip.h);
-    mirrored.FlipVertically(0, flip.v);
-    if (!mirrored.Intersects(position, SweptArea(area, previous))) {
+    if (!source.has_value() || !Colliders::MirroredShapeIntersects(
+                                   source->GetShape(), flip, position, SweptArea(area, previous))) {
         return std::nullopt;
     }
-    return Colliders::PositionedCollider{position, std::move(mirrored)};
+    return Colliders::PositionedCollider{
+        position, Colliders::Collider(source->GetName(), source->GetShape(), flip)};
+}
+
+void Object::GetPlacedCollider(const Position& position, const Rectangle& area, const Flip& flip,
+                               const std::optional<Position>& previous,
+                               Colliders::ColliderSink& sink) const {
+    if (collider_.has_value()) {
+        GetPlacedShape(position, area, flip, previous, collider_->GetName(), collider_->GetShape(),
+                       sink);
+    }
+}
+
+void Object::GetPlacedShape(const Position& position, const Rectangle& area, const Flip& flip,
+                            const std::optional<Position>& previous, const std::string& name,
+                            const Colliders::ColliderDefinition& shape,
+                            Colliders::ColliderSink& sink) {
+    if (Colliders::MirroredShapeIntersects(shape, flip, position, SweptArea(area, previous))) {
+        sink.Add(position, name, shape, flip);
+    }
 }
 
 void Object::DrawCollider(const SDL2::RendererScope& renderer, const Position& position,

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/geometry/flip.hpp"
 #include "engine/core/geometry/geometry.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/colliders/collider_sink.hpp"
 
 namespace SDL2 {
 class RendererScope;
@@ -50,6 +52,16 @@ class Object {
         const Position& position, const Rectangle& area, const Flip& flip,
         const std::optional<Position>& previous,
         const std::optional<Colliders::Collider>& overrideCollider = std::nullopt) const;
+    /// The same test for the resource's own collider, which hands a collider that meets the
+    /// area to sink instead of returning a copy.
+    void GetPlacedCollider(const Position& position, const Rectangle& area, const Flip& flip,
+                           const std::optional<Position>& previous,
+                           Colliders::ColliderSink& sink) const;
+    /// The same test for a collider of name and shape that the caller holds.
+    static void GetPlacedShape(const Position& position, const Rectangle& area, const Flip& flip,
+                               const std::optional<Position>& previous, const std::string& name,
+                               const Colliders::ColliderDefinition& shape,
+                               Colliders::ColliderSink& sink);
     /// Outlines the collider placed at position in the renderer's draw colour, with a marker point.
     void DrawCollider(const SDL2::RendererScope& renderer, const Position& position,
                       const Flip& flip) const;

@@ -3,21 +3,13 @@
 #include "engine/core/color/named_colors.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/render/texture_color_mod_scope.hpp"
-#include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 
 namespace Movra::Screens {
 
-namespace {
-
-const Resources::Entry& Named(const std::string& nameId) {
-    auto& catalogue = Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId));
-}
-
-}  // namespace
-
 AppScreenBase::AppScreenBase()
-    : clickSound(Named("click.sound").sound()), terminalFont(Named("terminal.font").font()) {}
+    : clickSound(Resources::CatalogueEntry("click.sound").sound()),
+      terminalFont(Resources::CatalogueEntry("terminal.font").font()) {}
 
 AppScreenBase::~AppScreenBase() = default;
 

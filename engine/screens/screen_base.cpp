@@ -12,6 +12,7 @@
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/time/time_source.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::Screens {
@@ -27,10 +28,17 @@ ScreenBase::StartHook& Hook() {
     return hook;
 }
 
-/// Shown, exposed, size changed and restored: the window's content may be gone.
+/// After these the window's content may be gone.
 bool NeedsRedraw(Uint8 windowEvent) {
-    constexpr unsigned kRedrawMask = 0x24A;
-    return windowEvent <= 9 && ((kRedrawMask >> windowEvent) & 1U) != 0;
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
 }
 
 /// Applies a hot key's action once per press: when held and not yet acted on.
@@ -51,8 +59,7 @@ Position ScreenCentre() {
 }
 
 const Resources::Image& ImageNamed(const std::string& nameId) {
-    auto& catalogue = Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId)).image();
+    return Resources::CatalogueEntry(nameId).image();
 }
 
 const Resources::Image& ImageOf(const Resources::Id& id) {

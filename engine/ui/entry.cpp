@@ -27,17 +27,17 @@ constexpr const char* kAnimationObject =
 // downcast safe.
 
 ImageObject& Entry::imageObject() const {
-    if (object_->GetType() != ObjectType::Image) {
-        ThrowWrongType(kImageObject, *object_, "UI::ImageObject");
+    if (object().GetType() != ObjectType::Image) {
+        ThrowWrongType(kImageObject, object(), "UI::ImageObject");
     }
-    return static_cast<ImageObject&>(*object_);
+    return static_cast<ImageObject&>(object());
 }
 
 AnimationObject& Entry::animationObject() const {
-    if (object_->GetType() != ObjectType::Animation) {
-        ThrowWrongType(kAnimationObject, *object_, "UI::AnimationObject");
+    if (object().GetType() != ObjectType::Animation) {
+        ThrowWrongType(kAnimationObject, object(), "UI::AnimationObject");
     }
-    return static_cast<AnimationObject&>(*object_);
+    return static_cast<AnimationObject&>(object());
 }
 
 }  // namespace Movra::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object_handle.hpp"
 #include "engine/ui/object.hpp"
 
 namespace Movra::UI {
@@ -8,19 +9,14 @@ class ImageObject;
 class AnimationObject;
 
 /// A reference to an object that the UI manager's factory owns; copying it shares the object.
-class Entry {
+class Entry : public ObjectHandle<Object> {
   public:
-    explicit Entry(Object& object) : object_(&object) {}
-
-    Object& object() const { return *object_; }
+    using ObjectHandle::ObjectHandle;
 
     /// The object as an image; one of another type throws std::runtime_error.
     ImageObject& imageObject() const;
     /// The object as an animation; one of another type throws std::runtime_error.
     AnimationObject& animationObject() const;
-
-  private:
-    Object* object_;
 };
 
 }  // namespace Movra::UI

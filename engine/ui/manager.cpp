@@ -114,6 +114,7 @@ Layer ManagerCore::parseLayer(const json& layer) {
     // Layouts must declare their grid: the shared reader would quietly take 1 by 1.
     (void)layer.at("grid.definition");
     const Size grid = ParseGridDefinition(layer);
+    layerObjects_ = 0;
     std::vector<Container> containers;
     if (const auto found = layer.find("containers"); found != layer.end()) {
         for (const json& container : found->get_ref<const json::array_t&>()) {
@@ -143,6 +144,12 @@ Container ManagerCore::parseContainer(const json& container, const Size& grid) {
     Container result;
     if (placements.empty()) {
         return result;
+    }
+    layerObjects_ += placements.size();
+    if (layerObjects_ > kMaxObjectsPerLayout) {
+        throw std::runtime_error(std::string(kParseContainer) + " too many objects (" +
+                                 std::to_string(layerObjects_) +
+                                 "), required <= " + std::to_string(kMaxObjectsPerLayout));
     }
     // Sums and positions run in 64 bits, so that a file's extreme values are rejected instead of
     // wrapping around.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -16,6 +17,10 @@ namespace Movra::UI {
 /// and kept by name; users copy the layer they need and start and draw the copy.
 class ManagerCore : public JsonBase {
   public:
+    /// The most objects one layout may make: far more than a screen can show, so that a huge
+    /// layout fails as it loads instead of slowing every frame of play.
+    static constexpr std::size_t kMaxObjectsPerLayout = 10000;
+
     ManagerCore();
     ManagerCore(const ManagerCore&) = delete;
     ManagerCore& operator=(const ManagerCore&) = delete;
@@ -28,7 +33,10 @@ class ManagerCore : public JsonBase {
     void parseJson(const std::string& path);
     /// The containers of one "layer", for the logical screen as it is now.
     Layer parseLayer(const json& layer);
-    /// Places the objects of one row or column and makes them through the factory.
+    /// Places the objects of one row or column and makes them through the factory. Once the
+    /// names are resolved, more than kMaxObjectsPerLayout objects in the layer being read throw
+    /// std::runtime_error with the signature, " too many objects (N), required <= " and the
+    /// limit.
     Container parseContainer(const json& container, const Size& grid);
 
     /// Forgets every layer, then every object; run by the release sequence before the
@@ -41,6 +49,8 @@ class ManagerCore : public JsonBase {
 
   private:
     Platform::ReleaseRegistration release_;
+    /// The objects of the layer being read.
+    std::size_t layerObjects_ = 0;
 };
 
 /// The accessor of the single layout store.

@@ -7,7 +7,7 @@
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/core/text/text_utils.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "game/play/version.hpp"
+#include "game/core/version.hpp"
 
 namespace Screens {
 

@@ -8,8 +8,10 @@
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace Screens {
 

@@ -6,7 +6,9 @@
 #include "engine/core/color/named_colors.hpp"
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace Screens {
 

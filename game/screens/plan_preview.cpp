@@ -10,13 +10,13 @@
 #include "engine/platform/render/draw_color_scope.hpp"
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "game/screens/window_close.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 
-constexpr std::size_t kPlanParts = 9;
-constexpr std::size_t kTextParts = 12;
 constexpr int kPatchWidth = 80;
 constexpr int kPatchHeight = 27;
 constexpr int kPatchesTop = 120;
@@ -40,8 +40,8 @@ const std::array<std::string, 8>& DossierLines() {
     return lines;
 }
 
-bool Collected(const std::vector<bool>& parts, std::size_t i) {
-    return i < parts.size() && parts[i];
+bool Collected(const std::vector<bool>& parts, int i) {
+    return static_cast<std::size_t>(i) < parts.size() && parts[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
@@ -84,9 +84,8 @@ void PlanPreview::DrawDossier() {
     }
     const int tileWidth = tiles_.GetWidth();
     const int tileHeight = tiles_.GetHeight();
-    for (std::size_t i = 0; i < kPlanParts; ++i) {
-        if (Collected(status_.planParts, i)) {
-            const auto cell = static_cast<int>(i);
+    for (int cell = 0; cell < GameStatus::kPlanParts; ++cell) {
+        if (Collected(status_.planParts, cell)) {
             tiles_.DrawTile(renderer_,
                             Movra::Position(1 + (cell % 3) * tileWidth, (cell / 3) * tileHeight),
                             Movra::Flip{}, cell);
@@ -94,9 +93,8 @@ void PlanPreview::DrawDossier() {
     }
     {
         SDL2::DrawColorScope white(renderer_, Movra::ColorRGBA(Movra::Colors::White, 255));
-        for (std::size_t i = 0; i < kTextParts; ++i) {
-            if (Collected(status_.textParts, i)) {
-                const auto patch = static_cast<int>(i);
+        for (int patch = 0; patch < GameStatus::kTextParts; ++patch) {
+            if (Collected(status_.textParts, patch)) {
                 renderer_.FillRect(
                     Movra::Rectangle(Movra::Position((patch % 4) * kPatchWidth,
                                                      kPatchesTop + (patch / 4) * kPatchHeight),

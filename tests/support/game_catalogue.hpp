@@ -7,6 +7,7 @@
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/ui/manager.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 
 namespace TestSupport {
@@ -35,6 +36,7 @@ inline void LoadGameCatalogue(const SDL2::RendererScope& renderer,
 inline void LoadPlayAssets() {
     auto& scenes = SceneManager::Instance();
     scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    RequirePlayableScenes(scenes);
     scenes.LoadAssets({AssetFolder("scenes/prefabs")}, {AssetFolder("scenes")});
     Movra::Animators::AnimatorManager::Instance().LoadAssets({AssetFolder("animators")});
     Movra::UI::Manager::Instance().LoadAssets({AssetFolder("ui")});

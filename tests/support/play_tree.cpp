@@ -8,6 +8,7 @@
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/ui/manager.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/game_texts.hpp"
 #include "support/png_file.hpp"
@@ -421,6 +422,7 @@ void PlayTree::Load(const SDL2::RendererScope& renderer) const {
 
     auto& scenes = SceneManager::Instance();
     scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    RequirePlayableScenes(scenes);
     scenes.LoadAssets({(assets / "scenes/prefabs").string()}, {(assets / "scenes").string()});
     Movra::Animators::AnimatorManager::Instance().LoadAssets({(assets / "animators").string()});
     Movra::UI::Manager::Instance().LoadAssets({(assets / "ui").string()});

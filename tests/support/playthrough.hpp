@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 
 #include "game/play/game/game.hpp"
 #include "support/manual_time.hpp"
+#include "support/robot_watch.hpp"
 
 namespace TestSupport {
 
@@ -38,6 +40,26 @@ namespace TestSupport {
 ///   take KIND X Y               the action button takes the item (key, meat, coffee, plan.part,
 ///                               text.part; joystick wins the game)
 ///
+/// Steps as a player takes them, written as instructions to one: every key is held for a whole
+/// number of 100-ms steps, and a key let go on something seen (the lift's arrow, a wall, a robot
+/// near) is let go 150 to 250 ms after it shows; a key pressed on something seen is pressed 150 to
+/// 250 ms after it:
+///   walk left|right S s                        holds the key S seconds (a whole number of tenths)
+///   walk left|right until stopped              until a wall or step stops him
+///   walk left|right until the arrow shows      until the lift's arrow shows over him
+///   walk left|right off the edge               until he falls, then waits until he stands
+///   walk left|right after the robot until it turns back   three cells behind it, walking and
+///                                              stopping, until it turns towards him
+///   walk left|right to the KIND                until the item (or switch) is under him
+///   jump left|right|up                         a tap of up (with the side), until he stands
+///   jump left|right when the robot is N cells away   waits for the nearest robot on his floor
+///                                              to come that near, then jumps
+///   wait until the robot turns away|back       the nearest robot on his floor turns so
+///   wait S s                                   stands still, the clock running
+///   ride up|down                               on the arrow, a tap of up or down; the ride
+///   take KIND                                  a tap of the action button takes the item
+///   switch                                     a tap of the action button turns the rifle off
+///
 /// Screens the game opens meanwhile are closed as a player would (the plan with Return, the
 /// game-finished and game-over screens with Space). Every checkpoint is logged with the frame,
 /// the game time, his position, food, drink, keys and parts.
@@ -55,6 +77,10 @@ class Playthrough {
         int switches = 0;
         int meals = 0;
         int drinks = 0;
+        /// Frames in which a robot's collider met his.
+        int robotTouches = 0;
+        /// Game time spent in "wait S s" steps, in ms.
+        std::uint64_t idleTime = 0;
         /// How the last frame ended.
         Game::FrameResult result = Game::FrameResult::Continue;
     };
@@ -72,6 +98,30 @@ class Playthrough {
     /// One step; its failure or empty.
     std::string Step(const std::string& line);
     std::string RouteStep(const std::vector<std::string>& words);
+    /// One of the steps a player takes; empty words.front() is not one of them.
+    std::string PlayerStep(const std::vector<std::string>& words);
+    std::string PlayerWalk(const std::vector<std::string>& words);
+    std::string PlayerJump(const std::vector<std::string>& words);
+    std::string PlayerWait(const std::vector<std::string>& words);
+    /// Walks after the nearest robot three cells behind it, stopping and going on, until it
+    /// turns back towards him.
+    std::string FollowRobot(SDL_Keycode side);
+    /// Holds keys until cue holds (at most capMs), then on until the hold has lasted a whole
+    /// number of 100-ms steps and at least 150 ms since the cue (none without reaction); lets go.
+    std::string HoldUntil(const std::vector<SDL_Keycode>& keys, const std::function<bool()>& cue,
+                          std::uint64_t capMs, const std::string& what, bool reaction = true);
+    /// Plays frames without keys until cue holds (at most capMs), then a reaction time.
+    std::string WaitUntil(const std::function<bool()>& cue, std::uint64_t capMs,
+                          const std::string& what);
+    /// Whether the item named kind was taken since before.
+    bool Taken(const std::string& kind, const GameStatus& before) const;
+    /// Whether an item of kind (as "take" names it, or "switch") lies under him.
+    bool ItemUnder(const std::string& kind) const;
+    /// Whether the lift's arrow shows over him.
+    bool ArrowShows() const;
+    /// A reaction time of this step, 150 to 250 ms.
+    std::uint64_t Reaction() const;
+    std::uint64_t Now() const;
     /// Walks until his x passes x, then until he stands.
     std::string WalkTo(int x);
     /// Plays frames until every condition holds; the failure after cap frames.
@@ -89,6 +139,7 @@ class Playthrough {
 
     Game& game_;
     ManualTime& time_;
+    RobotWatch robots_;
     std::ostream& log_;
     std::uint64_t startTime_;
     int step_ = 0;

@@ -67,16 +67,15 @@ class RecordingObject : public Movra::Scenes::Object {
             log_.push_back(name_ + " colliders");
         }
     }
-    void AppendColliders(Movra::Scenes::ColliderList& found, const Movra::Rectangle& query,
-                         const std::optional<Movra::Position>& from,
-                         const std::optional<Movra::Position>& offset) const override {
+    void CollectColliders(const Movra::Rectangle& query, const std::optional<Movra::Position>& from,
+                          const std::optional<Movra::Position>& offset,
+                          Movra::Colliders::ColliderSink& sink) const override {
         lastQuery = query;
         lastFrom = from;
         const Movra::Position world = WorldPosition(offset);
         const Movra::Rectangle box(world, Movra::Size(8, 8));
         if (IsCollidable() && Movra::GeometryUtils::Intersects(box, query)) {
-            found.push_back({world, Movra::Colliders::Collider(
-                                        name_, Movra::Rectangle({0, 0}, Movra::Size(8, 8)))});
+            sink.Add(world, name_, Movra::Rectangle({0, 0}, Movra::Size(8, 8)), {});
         }
     }
 
@@ -103,16 +102,16 @@ class ShapeObject : public Movra::Scenes::Object {
               const std::optional<Movra::Position>& /*offset*/) override {}
     void DrawColliders(const SDL2::RendererScope& /*renderer*/, const Movra::Rectangle& /*view*/,
                        const std::optional<Movra::Position>& /*offset*/) const override {}
-    void AppendColliders(Movra::Scenes::ColliderList& found, const Movra::Rectangle& query,
-                         const std::optional<Movra::Position>& from,
-                         const std::optional<Movra::Position>& offset) const override {
+    void CollectColliders(const Movra::Rectangle& query, const std::optional<Movra::Position>& from,
+                          const std::optional<Movra::Position>& offset,
+                          Movra::Colliders::ColliderSink& sink) const override {
         ++queries;
         if (from.has_value()) {
             ++sweeps;
         }
         const Movra::Position world = WorldPosition(offset);
         if (IsCollidable() && collider.Intersects(world, query)) {
-            found.push_back({world, collider});
+            sink.Add(world, collider.GetName(), collider.GetShape(), {});
         }
     }
 

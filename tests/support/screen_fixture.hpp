@@ -16,6 +16,7 @@
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/sdl2_app.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "support/manual_time.hpp"
 #include "support/pixel_at.hpp"
@@ -87,7 +88,7 @@ class ScreenTest : public ::testing::Test {
     }
 
     const Movra::Resources::Entry& Named(const std::string& nameId) const {
-        return catalogue().resources.at(catalogue().CheckNameId(nameId));
+        return Movra::Resources::CatalogueEntry(nameId);
     }
 
     /// The RGB of the frame at x, y.

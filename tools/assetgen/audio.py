@@ -1,4 +1,5 @@
-"""Measurements of 16-bit PCM sound: peak, clipping, DC offset, loop seam and loudness.
+"""Measurements of 16-bit PCM sound: peak, clipping, DC offset, loop seam, loudness, the separate
+events of a sound and how alike they are, stereo width and the level at a loop's join.
 
 Loudness follows ITU-R BS.1770: K-weighting (a high shelf and a high pass, here designed for the
 file's own sample rate), 400-ms blocks overlapping by 75 %, an absolute gate at -70 LUFS and a
@@ -6,6 +7,7 @@ relative gate 10 LU below the ungated level. A sound shorter than one block is o
 """
 import array
 import math
+import operator
 import os
 import subprocess
 import sys
@@ -39,13 +41,13 @@ def read_wav(path):
         return Pcm([list(data[c::n]) for c in range(n)], w.getframerate())
 
 
-def write_wav(path, samples, rate):
-    """Writes mono 16-bit PCM; samples are in 16-bit units and are rounded and clamped."""
+def write_wav(path, samples, rate, channels=1):
+    """Writes 16-bit PCM; samples are in 16-bit units, interleaved, and are rounded and clamped."""
     data = array.array("h", (max(-32767, min(32767, int(round(v)))) for v in samples))
     if sys.byteorder == "big":
         data.byteswap()
     with wave.open(path, "wb") as w:
-        w.setnchannels(1)
+        w.setnchannels(channels)
         w.setsampwidth(2)
         w.setframerate(rate)
         w.writeframes(data.tobytes())
@@ -140,3 +142,120 @@ def loudness_lufs(pcm):
     relative = lufs(sum(kept) / len(kept)) - 10.0
     kept = [e for e in kept if lufs(e) > relative]
     return lufs(sum(kept) / len(kept))
+
+
+# Loudness of a stretch as a level in dB under full scale; silence sits on this floor.
+SILENCE_DB = -120.0
+
+
+def _mixed(pcm):
+    """One channel: the mean of all, so a stereo sound is judged by what both sides carry."""
+    if len(pcm.channels) == 1:
+        return pcm.channels[0]
+    return [sum(frame) / len(frame) for frame in zip(*pcm.channels)]
+
+
+def _level_db(x):
+    power = sum(v * v for v in x) / len(x) if x else 0.0
+    return 10 * math.log10(power) - 20 * math.log10(FULL_SCALE) if power > 0 else SILENCE_DB
+
+
+def window_levels(x, size):
+    """Levels in dB of consecutive windows of size samples (a shorter last one is dropped)."""
+    return [_level_db(x[i:i + size]) for i in range(0, len(x) - size + 1, size)]
+
+
+def events(pcm, floor_db=30.0, gap_s=0.02, rise_db=12.0, window_s=0.005):
+    """The separate bursts of a sound, as (onset, end) sample indices.
+
+    A burst is a run of windows within floor_db of the loudest window. It ends where the sound
+    stays under that for gap_s, or where the next one strikes: a window rise_db above the mean
+    level of the gap_s before it, as in a rapid burst whose shots never fall silent (a burst lasts
+    gap_s at least, so its own attack does not split it). Its onset is its first sample at half
+    its own peak or more, so a copy at another level starts at the same place.
+    """
+    x = _mixed(pcm)
+    size = max(1, int(window_s * pcm.rate))
+    levels = window_levels(x, size)
+    if not levels:
+        return []
+    threshold = max(levels) - floor_db
+    span = max(1, int(round(gap_s / window_s)))
+    runs = []
+    for i, level in enumerate(levels):
+        if level <= threshold:
+            continue
+        struck = (runs and i - runs[-1][0] >= span
+                  and level - _level_db(x[(i - span) * size:i * size]) >= rise_db)
+        if runs and i - runs[-1][1] <= span and not struck:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+    found = []
+    for first, last in runs:
+        start, end = first * size, (last + 1) * size
+        half = max(abs(v) for v in x[start:end]) / 2
+        onset = next(k for k in range(start, end) if abs(x[k]) >= half)
+        found.append((onset, end))
+    return found
+
+
+def _correlation(x, y, lag):
+    """Normalised correlation of x against y shifted by lag samples, over their overlap."""
+    if lag >= 0:
+        a, b = x[: len(y) - lag], y[lag:]
+    else:
+        a, b = x[-lag:], y[: len(x) + lag]
+    n = min(len(a), len(b))
+    a, b = a[:n], b[:n]
+    energy = sum(map(operator.mul, a, a)) * sum(map(operator.mul, b, b))
+    return sum(map(operator.mul, a, b)) / math.sqrt(energy) if energy > 0 else 0.0
+
+
+def event_likeness(pcm, length_s=0.05, max_lag=8):
+    """(events, likeness): the events of a sound and, for each pair i < j, how alike their
+    waveforms are from their onsets: the normalised correlation over the first length_s (or the
+    shorter event), allowing max_lag samples of misalignment. Near 1, one is a copy of the other."""
+    x = _mixed(pcm)
+    found = events(pcm)
+    cut = int(length_s * pcm.rate)
+    pieces = [x[onset:min(end, onset + cut)] for onset, end in found]
+    likeness = {}
+    for i, a in enumerate(pieces):
+        for j in range(i + 1, len(pieces)):
+            n = min(len(a), len(pieces[j]))
+            likeness[i, j] = max(_correlation(a[:n], pieces[j][:n], lag) for lag in range(-max_lag, max_lag + 1))
+    return found, likeness
+
+
+def copied_events(pcm, bound):
+    """The onsets (in samples) of the largest group of events that copy one of them: the event
+    itself first, then every event alike to it above bound. One onset alone when none is copied."""
+    found, likeness = event_likeness(pcm)
+    best = []
+    for i in range(len(found)):
+        group = [i] + [j for j in range(len(found)) if j != i and likeness[min(i, j), max(i, j)] > bound]
+        if len(group) > len(best):
+            best = group
+    return [found[k][0] for k in best]
+
+
+def side_to_mid_db(pcm):
+    """How far a stereo sound's side (L - R) lies under its mid (L + R), in dB."""
+    left, right = pcm.channels
+    side = _level_db([a - b for a, b in zip(left, right)])
+    mid = _level_db([a + b for a, b in zip(left, right)])
+    return side - mid
+
+
+def seam_dip_db(pcm, window_s=0.02, around_s=1.0):
+    """How far the quieter of the windows just before and just after a loop's join falls under
+    the usual level of the music around the join (the median window of the second either side)."""
+    x = _mixed(pcm)
+    size = max(1, int(window_s * pcm.rate))
+    span = min(len(x) // 2, int(around_s * pcm.rate))
+    if span < size:
+        return 0.0
+    around = sorted(window_levels(x[-span:], size) + window_levels(x[:span], size))
+    usual = around[len(around) // 2]
+    return usual - min(_level_db(x[-size:]), _level_db(x[:size]))

@@ -9,7 +9,7 @@ MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
 # ASCII cells drawn here instead of taken from the source font: its period is a small cross,
 # which reads as a plus sign once the window is scaled up; this one matches the colon's dots.
 TERMINAL_ASCII = {
-    ".": ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
+    ".": ["......", "......", "......", "......", "......", "......", "..##..", "..##..", "......"],
 }
 
 # Status digits: white body, dark 1-pixel outline added by the generator; 8x11 cells.
@@ -66,16 +66,17 @@ def _cell_from_map(rows):
 
 
 def terminal_font():
-    """Returns (image, description entry) of the 6x8 terminal font.
+    """Returns (image, description entry) of the 6x9 terminal font.
 
-    Row 0 holds ASCII 32..126; rows 1..3 the three accented blocks. Only the block cells the
-    engine draws from are filled: a lowercase letter of a block shares its capital's cell, so the
-    cells at the lowercase positions stay empty.
+    Row 0 holds ASCII 32..126, one pixel row under the cell's top (terminal_glyphs tells why);
+    rows 1..3 the three accented blocks. Only the block cells the engine draws from are filled: a
+    lowercase letter of a block shares its capital's cell, so the cells at the lowercase
+    positions stay empty.
     """
     from .validate import font_glyphs
 
     font = ImageFont.truetype(MISC_FIXED, 8)
-    cw, ch = 6, 8
+    cw, ch = 6, terminal_glyphs.ROWS
     sheet = Image.new("RGBA", (95 * cw, 4 * ch), (0, 0, 0, 0))
     entry = {"name.id": "terminal.font", "char.size": {"width": cw, "height": ch}}
     for key, first, _last in ASCII_RUNS:
@@ -84,7 +85,10 @@ def terminal_font():
         entry[key] = {"x": 0, "y": row * ch}
     for code in range(32, 127):
         c = chr(code)
-        g = _cell_from_map(TERMINAL_ASCII[c]) if c in TERMINAL_ASCII else _white(_glyph(font, c, cw, ch, 1, 0))
+        if c in TERMINAL_ASCII:
+            g = _cell_from_map(TERMINAL_ASCII[c])
+        else:
+            g = _white(_glyph(font, c, cw, ch, 1, terminal_glyphs.ASCII_TOP))
         sheet.paste(g, ((code - 32) * cw, 0))
     cells = font_glyphs(entry)
     for _key, first, count in BLOCK_RUNS:

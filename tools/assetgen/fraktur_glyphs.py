@@ -1,9 +1,11 @@
-"""Hand-drawn blackletter glyphs for the dossier font: 8x10 cells, every glyph drawn here.
+"""Hand-drawn blackletter glyphs for the dossier font: 7x10 cells, every glyph drawn here.
 
-Stems are two pixels wide with slanted ends (the broad pen held at an angle), bowls are broken
-into straight strokes, capitals carry the hairline spurs of a Fraktur. Lowercase letters stand
-on rows 3..7, ascenders reach row 0 and descenders row 9. Each glyph is centred in its cell, so a
-narrow letter does not leave a hole in a word.
+Stems are two pixels wide with slanted ends (the broad pen held at an angle): a stem starts in a
+point at its upper right and the last stem of a letter kicks out to the right at its foot. Bowls
+are broken into straight strokes, digits follow the same pen, capitals carry the hairline spurs
+of a Fraktur. Lowercase letters stand on rows 3..7, capitals and digits on rows 1..7, ascenders
+reach row 0 or 1 and descenders row 9; an umlaut capital is one row shorter, under dots in row 0.
+Each glyph is centred in its cell, so a narrow letter does not leave a hole in a word.
 """
 
 GLYPHS = {}
@@ -25,10 +27,10 @@ glyph("a", """
 .
 .
 .
-..####
-.##.##
-##..##
-##.###
+..##
+.#.##
+##.##
+##.##
 .##.##
 .
 .
@@ -121,10 +123,10 @@ glyph("i", """
 .
 .#
 .
+.#
 ##
-.##
-.##
-.##
+##
+##
 .##
 .
 .
@@ -173,7 +175,7 @@ glyph("m", """
 ######
 ##.#.#
 ##.#.#
-##.#.#
+##.#.##
 .
 .
 """)
@@ -181,11 +183,11 @@ glyph("n", """
 .
 .
 .
-##.##.
-###.##
-##..##
-##..##
-##..##
+.#.#
+#####
+##.##
+##.##
+##.##
 .
 .
 """)
@@ -193,11 +195,11 @@ glyph("o", """
 .
 .
 .
-..###
-.##.##
-##..##
+..##
+.#.##
 ##.##
-###.
+##.#
+.##
 .
 .
 """)
@@ -229,7 +231,7 @@ glyph("r", """
 .
 .
 .
-##.##
+.#.#
 ####
 ##
 ##
@@ -241,23 +243,23 @@ glyph("s", """
 .
 .
 .
-.####
-##
 .###
-...##
-####
+##.#
+.##
+#.##
+###
 .
 .
 """)
 glyph("t", """
 .
 .#
-.##
+##
 ####
+##
+##
+##
 .##
-.##
-.##
-..###
 .
 .
 """)
@@ -265,11 +267,11 @@ glyph("u", """
 .
 .
 .
-##..##
-##..##
-##..##
-##.###
-.##.##
+.#.#
+##.##
+##.##
+##.##
+.####
 .
 .
 """)
@@ -706,10 +708,10 @@ glyph("Z", """
 .
 """)
 glyph("\u00c4", """
-.
 .#..#
 .
-.####.
+..##
+.#.##
 ##..##
 ######
 ##..##
@@ -718,33 +720,33 @@ glyph("\u00c4", """
 .
 """)
 glyph("\u00cb", """
-.
 .#..#
 .
-######
+#.###
+.##.#
+.###
 .##
-.####
-.##..#
-######
+.##.#
+####
 .
 .
 """)
 glyph("\u00d6", """
-.
 .#..#
 .
-.####.
+..###
+.##.##
 ##..##
 ##..##
-##.##.
-.###..
+##.##
+.###
 .
 .
 """)
 glyph("\u00dc", """
-.
 .#..#
 .
+##..##
 ##..##
 ##..##
 ##..##
@@ -755,21 +757,21 @@ glyph("\u00dc", """
 """)
 glyph("0", """
 .
-.####
-##..##
-##..##
-##..##
-##..##
-##..##
-.####
+..##
+.#.##
+##.##
+##.##
+##.##
+##.#
+.##
 .
 .
 """)
 glyph("1", """
 .
+...#
 ..##
 .###
-..##
 ..##
 ..##
 ..##
@@ -779,32 +781,32 @@ glyph("1", """
 """)
 glyph("2", """
 .
-.####
-##..##
-....##
+.###
+#..##
 ...##
 ..##
 .##
-######
+##..#
+#####
 .
 .
 """)
 glyph("3", """
 .
-######
-...##
+#####
+...#
 ..##
 ...##
-....##
-##..##
-.####
+...##
+#..##
+.###
 .
 .
 """)
 glyph("4", """
 .
-...##
-..###
+...#
+..##
 .#.##
 #..##
 ######
@@ -815,61 +817,61 @@ glyph("4", """
 """)
 glyph("5", """
 .
-######
-##
-#####
-....##
-....##
-##..##
 .####
+.#
+.###
+...##
+...##
+#..##
+.###
 .
 .
 """)
 glyph("6", """
 .
-..###
+...##
+..##
 .##
-##
-#####
-##..##
-##..##
-.####
+####
+##.##
+##.##
+.###
 .
 .
 """)
 glyph("7", """
 .
-######
-....##
-...##
-...##
+#####
+#..##
+...#
 ..##
 ..##
-..##
+.##
+.##
 .
 .
 """)
 glyph("8", """
 .
-.####
-##..##
-##..##
-.####
-##..##
-##..##
-.####
+.###
+##.##
+##.#
+.###
+#.###
+##.##
+.###
 .
 .
 """)
 glyph("9", """
 .
-.####
-##..##
-##..##
-.#####
-....##
-...##
 .###
+##.##
+##.##
+.####
+..##
+.##
+##
 .
 .
 """)

@@ -54,7 +54,11 @@ SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "si
 FURNITURE = {"x": ("decor.crate", 0, 0), "b": ("decor.barrel", 3, 0), "f": ("decor.radio", 0, 6)}
 SOUNDS = {"h": "ambient.hum", "q": "ambient.drip"}
 ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
-OBJECT_CHARS = set(ITEMS) | set(LIFTS) | set(SIGNS) | set(FURNITURE) | set(SOUNDS) | set("@dw<>Rr*itM")
+# A lift stop, against the wall at the left or right edge of the cell above a station: the hero
+# walking into it stands where the lift carries him (the middle of the cell).
+STOP_WIDTH = 5
+STOPS = {"[": 0, "]": T - STOP_WIDTH}
+OBJECT_CHARS = set(ITEMS) | set(LIFTS) | set(SIGNS) | set(FURNITURE) | set(SOUNDS) | set(STOPS) | set("@dw<>Rr*itM")
 
 
 class Room:
@@ -71,23 +75,24 @@ class Room:
 # Rooms in the order of the route; a cell belongs to the first room that holds it.
 ROOMS = [
     Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
-    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves",
-         "a pit (with a way out)", features=(35, 46, 46)),
-    Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it", "none", pipes=True,
+    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves; "
+         "eat on the way down, watch the first robot from the shelves, then jump it or wait", "a pit (with a way out), a slow robot",
+         features=(35, 46, 46)),
+    Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it; eat", "none", pipes=True,
          features=(45, 36, 34)),
-    Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "ride lifts down and up, station to station", "none"),
-    Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "pass patrolling robots, or climb over them; eat and drink",
-         "three robots", pipes=True),
-    Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down, drop the stair (climb it on the way back)",
-         "none"),
-    Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "throw a switch, cross a light barrier inside its 20 s; twice",
-         "two barriers", features=(33, 33)),
-    Room("Kraftwerk", [(63, 29, 98, 57)], "open", "lifts, a gap and robots together; a long scaffold climb",
-         "two robots, falls"),
-    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, a lift to the vault whose key pays for itself",
-         "a barrier, a robot", pipes=True, features=(35, 35, 34)),
-    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "a 12-s dash from the archive's switch past the robot and "
-         "through the barrier; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
+    Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "walk into each lift's stop and ride, station to station; "
+         "a robot on the way out", "a slow robot"),
+    Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "cross a fast robot on the girder walk above it, "
+         "climb the planks, pass a slow robot", "two robots", pipes=True),
+    Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down twice, walk down the stair", "none"),
+    Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "a switch and a barrier; steps up to a walkway with the "
+         "second switch, down to the second barrier; a pit", "two barriers", features=(33, 33)),
+    Room("Kraftwerk", [(63, 29, 98, 57)], "open", "a short scaffold; a lift down; a platform over a robot; a switch, "
+         "a lift ride and a barrier inside 20 s; a ladder; a robot on the way out", "two robots, a barrier"),
+    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, shelves up to the vault whose key pays for "
+         "itself, a robot before the last door", "a barrier, a robot", pipes=True, features=(35, 35, 34)),
+    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "up to the switch on a walkway over a robot, down and through "
+         "the barrier inside 20 s; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
 ]
 
 
@@ -134,6 +139,12 @@ class Map:
         self.rows = rows
         self.H, self.W = len(rows), len(rows[0])
         self.cls = [[TERRAIN.get(ch, "wall") for ch in row] for row in rows]
+        # A robot's patrol end between two cells of one platform walks under that platform.
+        for r, row in enumerate(rows):
+            for c, ch in enumerate(row):
+                if ch in ROBOT_SPEED and 0 < c < len(row) - 1 and row[c - 1] == row[c + 1] and \
+                        TERRAIN.get(row[c - 1]) in ("girder", "planks"):
+                    self.cls[r][c] = TERRAIN[row[c - 1]]
 
     def at(self, c, r):
         if 0 <= c < self.W and 0 <= r < self.H:
@@ -326,6 +337,8 @@ def objects(m):
             layers["items"].append(_at("sensor.%s.armed" % side, x, y - T, modifiers=[_rifle(states)]))
         elif ch in LIFTS:
             layers["lifts"].append(_at(LIFTS[ch], x, y))
+        elif ch in STOPS:
+            layers["decor"].append(_at("lift.stop", x + STOPS[ch], y))
         elif ch == "*":
             layers["decor"].append(_at("bunker.lamp", x, y))
         elif ch == "i":
@@ -344,9 +357,10 @@ def objects(m):
     for r, c0, c1, speed in _robots(m):
         y = r * T
         delay = _hash("robot", r, c0) % 1500
-        layers["robots"].append(_at("robot.walk", c0 * T, y, attributes={"flip.h": False}, modifiers=[{
+        # A robot stands by its top centre, in the middle of its patrol's end cells.
+        layers["robots"].append(_at("robot.walk", c0 * T + T // 2, y, attributes={"flip.h": False}, modifiers=[{
             "type": "position", "mode": "pingpong.loop", "time": 1000, "distance": speed, "delay": delay,
-            "target": {"x": c1 * T, "y": y}, "attributes": {"flip.h": True}}]))
+            "target": {"x": c1 * T + T // 2, "y": y}, "attributes": {"flip.h": True}}]))
     if start is None:
         raise ValueError("the map has no start '@'")
     return layers, start

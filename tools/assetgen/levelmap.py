@@ -5,7 +5,7 @@ import json
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import reach, scene_read
+from . import reach, route, scene_read
 from .palette import rgba
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
@@ -118,12 +118,28 @@ def draw_level(pics, scene):
     return canvas
 
 
+def route_points(lv):
+    """The middle of every cell the intended route stands in, in order, from the start."""
+    planner = route.Planner(lv)
+    legs = planner.plan()
+    walk = route.simulate(lv, legs, planner.graph.states, planner.model)
+    cells = [planner.start[0]] + [b[0] for _clock, _room, _what, a, b in walk.steps if a is not None]
+    points = []
+    for c, r in cells:
+        point = (c * reach.T + reach.T // 2, r * reach.T + reach.T // 2)
+        if not points or points[-1] != point:
+            points.append(point)
+    return points
+
+
 def mark(canvas, pics, scene):
-    """Outlines the items and sensors, draws the robots' paths and the lift shafts, labels them."""
+    """Outlines the items and sensors, draws the robots' paths, the lift shafts and the intended
+    route, labels them."""
     d = ImageDraw.Draw(canvas)
     font = ImageFont.truetype(MISC_FIXED, 8)
     d.fontmode = "1"
     lv = reach.Level(scene, pics.resources)
+    d.line(route_points(lv), fill=rgba("G"), width=1)
     for it in lv.items:
         colour, letter = MARKS[it.kind]
         x, y, w, h = it.rect
@@ -140,8 +156,8 @@ def mark(canvas, pics, scene):
             if m.get("type") == "position":
                 tx = m["target"].get("x", obj.x)
                 y = obj.y + 10
-                d.line((obj.x + 10, y, tx + 10, y), fill=rgba("e"))
-                for x in (obj.x + 10, tx + 10):
+                d.line((obj.x, y, tx, y), fill=rgba("e"))
+                for x in (obj.x, tx):
                     d.line((x, y - 3, x, y + 3), fill=rgba("e"))
     columns = {}
     for (c, r), (obj, (up, down)) in lv.lifts.items():
@@ -202,7 +218,7 @@ def panel(tree, width, backdrop, label):
     font = ImageFont.truetype(MISC_FIXED, 8)
     d.fontmode = "1"
     d.text((0, 2), "secret.bunker, drawn from its layers (1x): P plan, T text, K key, M meat, C coffee, S switcher, "
-                   "J goal; red: sensors and robot paths; violet: lift shafts", font=font, fill=label)
+                   "J goal; red: sensors and robot paths; violet: lift shafts; green: the intended route", font=font, fill=label)
     d.text((level.width + 12, 2), "mini-map colouring (4x)", font=font, fill=label)
     out.alpha_composite(level, (0, 14))
     out.alpha_composite(small, (level.width + 12, 14))

@@ -1,5 +1,6 @@
 """The menu and play soundtrack: a four-voice chip tune (two pulses, triangle bass, noise drums)
-written as text patterns, rendered to 22050-Hz PCM and encoded with a fixed Vorbis serial."""
+written as text patterns, rendered to 22050-Hz PCM as one loop, spread across the stereo field and
+encoded with a fixed Vorbis serial."""
 import array
 import math
 import os
@@ -108,14 +109,22 @@ def chord_notes(chord, octave):
 
 
 class Voice:
-    """A monophonic line rendered sample by sample into one list."""
+    """A monophonic line rendered sample by sample into one list. The list is a loop: what runs past
+    its end sounds at its start, as it does when the music plays round."""
 
     def __init__(self, total):
         self.buf = [0.0] * total
 
     def put(self, start, samples):
-        end = min(len(self.buf), start + len(samples))
+        total = len(self.buf)
+        end = min(total, start + len(samples))
         self.buf[start:end] = samples[: end - start]
+        spill = samples[end - start:]
+        self.buf[: len(spill)] = spill
+
+    def delayed(self, samples):
+        """The line as heard samples later, wrapping round the loop."""
+        return self.buf[-samples:] + self.buf[:-samples]
 
 
 def _blep(t, dt):
@@ -186,7 +195,7 @@ def render():
     step = int(round(STEP * RATE))
     bar_len = step * STEPS_PER_BAR
     total = bars * bar_len
-    lead, harm, bass, drum, hat = (Voice(total) for _ in range(5))
+    lead, harm, bass, drum, hat_left, hat_right = (Voice(total) for _ in range(6))
     bar = 0
     seed = 0
     for melody, chords, harmony, drums in FORM:
@@ -216,7 +225,7 @@ def render():
                     if i % 8 == 0:
                         drum.put(origin + i * step, kick(step, 0.30))
                     if i % 4 == 2:
-                        hat.put(origin + i * step, noise(step // 3, 0.05, 200.0, seed))
+                        hat_right.put(origin + i * step, noise(step // 3, 0.05, 200.0, seed))
                     continue
                 if i % 8 == 0:
                     drum.put(origin + i * step, kick(step, 0.38))
@@ -227,11 +236,30 @@ def render():
                 elif drums == "intro" and i in (14, 15) and b % 2 == 1:
                     drum.put(origin + i * step, noise(step, 0.14, 400.0, seed, lowpass=True))
                 if drums != "intro" and i % 2 == 0:
-                    hat.put(origin + i * step, noise(step // 3, 0.06, 150.0, seed + 100000))
+                    (hat_left if i % 4 == 0 else hat_right).put(origin + i * step, noise(step // 3, 0.06, 150.0, seed + 100000))
         bar += len(chords)
-    left = [a * 0.95 + h * 0.6 + ba + d + t * 0.7 for a, h, ba, d, t in zip(lead.buf, harm.buf, bass.buf, drum.buf, hat.buf)]
-    right = [a * 0.75 + h * 1.0 + ba + d + t * 1.0 for a, h, ba, d, t in zip(lead.buf, harm.buf, bass.buf, drum.buf, hat.buf)]
-    return _levelled([_dc_blocked(left), _dc_blocked(right)])
+    return _levelled([_dc_blocked(ch) for ch in _stereo(lead, harm, bass, drum, hat_left, hat_right, step)])
+
+
+# Where each line sits, as (left, right) gains, in the order _stereo takes them: the lead left of
+# centre with its echo answering from the right and once more from the left, the harmony right of
+# centre, the hats alternating, bass and drums in the middle.
+PAN = [
+    ("lead", 0.9, 0.45), ("echo", 0.0, 0.4), ("second echo", 0.22, 0.0), ("harmony", 0.4, 0.95),
+    ("bass", 1.0, 1.0), ("drums", 1.0, 1.0), ("left hats", 0.9, 0.35), ("right hats", 0.35, 0.9),
+]
+ECHO_STEPS = 3
+
+
+def _stereo(lead, harm, bass, drum, hat_left, hat_right, step):
+    lines = [lead.buf, lead.delayed(ECHO_STEPS * step), lead.delayed(2 * ECHO_STEPS * step), harm.buf, bass.buf,
+             drum.buf, hat_left.buf, hat_right.buf]
+    sides = []
+    for side in (1, 2):
+        g = [entry[side] for entry in PAN]
+        sides.append([g[0] * a + g[1] * e + g[2] * f + g[3] * h + g[4] * b + g[5] * d + g[6] * x + g[7] * y
+                      for a, e, f, h, b, d, x, y in zip(*lines)])
+    return sides
 
 
 def _dc_blocked(x):

@@ -57,6 +57,7 @@ class Level:
         self.H = len(rows)
         self.W = len(rows[0]) if rows else 0
         self.solid, self.platform = set(), set()
+        self.solid_rects = []  # solid objects other than tiles, in pixels
         self.lifts, self.door_at, self.hazard = {}, {}, {}
         self.doors, self.sensors, self.items, self.robots = [], [], [], []
         for layer in scene.layers:
@@ -128,13 +129,21 @@ class Level:
 
     def _mark_solid(self, shape):
         if shape.kind == "rect":
-            self.solid.update(self._cells_in(shape.rect()))
+            self.solid_rects.append(shape.rect())
+            self.solid.update(c for c in self._cells_in(shape.rect()) if self._stops_body(shape.rect(), c))
         elif shape.h == 0 and shape.y % T == 0:
             self.platform.update((c, shape.y // T) for c in range(shape.x // T, (shape.x + shape.w - 1) // T + 1))
 
     def _cells_in(self, rect):
         x, y, w, h = rect
         return [(c, r) for c in range(x // T, (x + max(w, 1) - 1) // T + 1) for r in range(y // T, (y + max(h, 1) - 1) // T + 1)]
+
+    def _stops_body(self, rect, cell):
+        """Whether a solid rectangle meets the hero's body centred in the cell's column: a post
+        along a cell's edge, which only stops him at a lift, leaves the cell open."""
+        x, _y, w, _h = rect
+        left = cell[0] * T + T // 2 + self.hero[0]
+        return x < left + self.hero[2] and left < x + w
 
     def _cells_near(self, rect):
         x, y, w, h = rect

@@ -3,9 +3,11 @@
 It visits the items room by room in the order of the level's room table, each time taking the
 quickest way (by the model's timings) to the nearest item left in the earliest room that still has
 one, and ends at the goal. Along it, food and drink are drained as in play (one unit every 2 s and
-3 s, at a player's pace of 2.5 times the model's; a robot's touch counted as a full second at
-twenty times the rate) and refilled by the meat and coffee it takes. It prints a step list a scripted playthrough can follow, and per-room times;
-regenerate.sh keeps it in route.txt beside the map.
+3 s) at a first-time player's pace, four times the model's, with a whole cycle of each robot's
+patrol waited out where the route crosses it (robots are passed untouched, see frame_checks), and
+refilled by the meat and coffee it takes. One failed timed run, walked again from its switch, must
+not starve him either. It prints a step list a scripted playthrough can follow, and per-room
+times; regenerate.sh keeps it in route.txt beside the map.
 
 Usage: python3 -m assetgen.route <asset folder>
 """
@@ -16,9 +18,7 @@ from . import level as level_map
 from . import reach, scene_read, validate
 
 FOOD_PERIOD, DRINK_PERIOD = 2.0, 3.0
-PACE = 2.5  # a player takes about this many times the model's quickest moves
-ROBOT_TOUCH = 1.0  # seconds of contact counted for each pass through a robot's patrol
-ROBOT_FACTOR = 20
+PACE = 4.0  # a first-time player takes about this many times the model's quickest moves
 LOW_MARK = 10
 SWITCH_COST = 1.0  # so the planner throws a switch only where a barrier needs it
 
@@ -116,23 +116,26 @@ class Planner:
         return here
 
 
-def _robot_rects(lv):
-    rects = []
+def _robot_patrols(lv):
+    """Each robot's patrol as (the rectangle its collider sweeps, its back-and-forth cycle in s)."""
+    out = []
     for obj in lv.robots:
-        shape = obj.shape()
-        x0, y0, w, h = shape.rect()
-        target = obj.modifiers[0].get("target", {}) if obj.modifiers else {}
-        dx = target.get("x", obj.x) - obj.x
-        rects.append((min(x0, x0 + dx), y0, w + abs(dx), h))
-    return rects
+        x0, y0, w, h = obj.shape().rect()
+        mod = next((m for m in obj.modifiers if m.get("type") == "position"), {})
+        dx = mod.get("target", {}).get("x", obj.x) - obj.x
+        cycle = 2.0 * abs(dx) * mod.get("time", 1000) / mod.get("distance", 1000) / 1000.0 if mod else 0.0
+        out.append(((min(x0, x0 + dx), y0, w + abs(dx), h), cycle))
+    return out
 
 
 def moves_of(model, states, path):
-    """The single moves of a leg, with each use of a switcher opened up into the moves made meanwhile."""
+    """The single moves of a leg as (state, next state, seconds, what, run), with each use of a
+    switcher opened up into the moves made meanwhile; run is the seconds those take, given with
+    the switch itself."""
     for i, j, secs, what, _loose in path:
         a, b = states[i], states[j]
         if what != "switch":
-            yield a, b, secs, what
+            yield a, b, secs, what, 0.0
             continue
         parents = {}
         model.window(a, parents)
@@ -142,39 +145,89 @@ def moves_of(model, states, path):
             prev, step_secs, step_what = parents[s]
             chain.append((prev, s, step_secs, step_what))
             s = prev
-        yield a, a, 0.0, "switch"
-        yield from reversed(chain)
+        yield a, a, 0.0, "switch", secs
+        for move in reversed(chain):
+            yield move + (0.0,)
 
 
-def simulate(lv, legs, states, model):
-    """Food and drink along the route; returns (lowest food, lowest drink, per-room seconds, steps, time)."""
-    robots = _robot_rects(lv)
+class Walk:
+    """The route walked at a player's pace: the lowest food and drink, the model's seconds per
+    room, the steps with their model times, the model's total and the seconds played."""
+
+    def __init__(self, low_food, low_drink, rooms, steps, clock, played):
+        self.low_food, self.low_drink, self.rooms = low_food, low_drink, rooms
+        self.steps, self.clock, self.played = steps, clock, played
+
+
+def simulate(lv, legs, states, model, retry_at=None):
+    """Food and drink along the route, as a Walk. With retry_at, the index of a switch step, that
+    timed run fails once: the switch-off runs out before he is through, and he walks back to the
+switch before he makes it."""
+    patrols = _robot_patrols(lv)
     food = drink = 99.0
     low_food = low_drink = 99.0
-    clock = 0.0
+    clock = played = 0.0
     rooms = {}
     steps = []
-    touching = set()
+    near = set()
+
+    def drain(secs):
+        nonlocal food, drink, low_food, low_drink, played
+        played += secs
+        food -= secs / FOOD_PERIOD
+        drink -= secs / DRINK_PERIOD
+        low_food, low_drink = min(low_food, food), min(low_drink, drink)
+
     for it, _t, path in legs:
-        for a, b, secs, what in moves_of(model, states, path):
+        for a, b, secs, what, run in moves_of(model, states, path):
             room = room_name(a[0])
             rooms[room] = rooms.get(room, 0.0) + secs
             clock += secs
-            food -= secs * PACE / FOOD_PERIOD
-            drink -= secs * PACE / DRINK_PERIOD
-            now = {n for n, rect in enumerate(robots) if scene_read.overlaps(lv.body(b[0]), rect)}
-            for _n in now - touching:
-                food -= ROBOT_TOUCH * ROBOT_FACTOR / FOOD_PERIOD
-                drink -= ROBOT_TOUCH * ROBOT_FACTOR / DRINK_PERIOD
-            touching = now
-            low_food, low_drink = min(low_food, food), min(low_drink, drink)
+            drain(secs * PACE)
+            if what == "switch" and len(steps) == retry_at:
+                drain(reach.RIFLE_OFF + run * PACE)
+            now = {n for n, (rect, _c) in enumerate(patrols) if scene_read.overlaps(lv.body(b[0]), rect)}
+            for n in now - near:
+                drain(patrols[n][1])
+            near = now
             steps.append((clock, room, what, a, b))
         if it.kind == "meat":
             food = 99.0
         elif it.kind == "coffee":
             drink = min(99.0, drink + 50)
         steps.append((clock, room_name(it.cells[0]), "take " + it.kind, None, it))
-    return low_food, low_drink, rooms, steps, clock
+    return Walk(low_food, low_drink, rooms, steps, clock, played)
+
+
+def retries(lv, legs, states, model, walk):
+    """For each timed run of the walk: (its room, the switch's position, the lowest food and
+    drink when it fails once)."""
+    out = []
+    for i, (_clock, room, what, a, _b) in enumerate(walk.steps):
+        if what == "switch":
+            failed = simulate(lv, legs, states, model, retry_at=i)
+            out.append((room, hero_px(a[0]), failed.low_food, failed.low_drink))
+    return out
+
+
+def pace_lines(lv, planner=None):
+    """The figures of the route at a player's pace, as lines, and the faults among them."""
+    planner = planner or Planner(lv)
+    legs = planner.plan()
+    states, model = planner.graph.states, planner.model
+    walk = simulate(lv, legs, states, model)
+    lines = ["food and drink at %.0fx the route model's %.0f s (%.0f s played, robots waited out): lowest food %.0f, "
+             "lowest drink %.0f" % (PACE, walk.clock, walk.played, walk.low_food, walk.low_drink)]
+    faults = []
+    if min(walk.low_food, walk.low_drink) <= LOW_MARK:
+        faults.append("at %.0fx the model's time food or drink falls to %.0f, at most %d" % (
+            PACE, min(walk.low_food, walk.low_drink), LOW_MARK))
+    for room, (x, y), low_food, low_drink in retries(lv, legs, states, model, walk):
+        lines.append("a failed run from the switch at (%d, %d) in the %s, walked again: lowest food %.0f, drink %.0f"
+                     % (x, y, room, low_food, low_drink))
+        if min(low_food, low_drink) <= 0:
+            faults.append("a failed run from the switch at (%d, %d) in the %s, walked again, starves him" % (x, y, room))
+    return lines, faults
 
 
 def hero_px(cell):
@@ -234,14 +287,13 @@ def report(lv):
     """The route file: the header, the steps, the time per room and the lowest food and drink."""
     planner = Planner(lv)
     legs = planner.plan()
-    low_food, low_drink, rooms, steps, clock = simulate(lv, legs, planner.graph.states, planner.model)
+    walk = simulate(lv, legs, planner.graph.states, planner.model)
     x, y = hero_px(planner.start[0])
     lines = [HEADER, "%6.1f  %-14s start %d %d" % (0.0, room_name(planner.start[0]), x, y)]
-    lines += [describe(step) for step in compress(steps)]
-    lines.append("# seconds per room: " + ", ".join("%s %.0f" % (room.name, rooms.get(room.name, 0.0)) for room in level_map.ROOMS))
-    lines.append("# total %.0f s at the model's pace; at a player's (x%.1f) the lowest food is %.0f, the lowest drink %.0f"
-                 % (clock, PACE, low_food, low_drink))
-    return "\n".join(lines) + "\n", min(low_food, low_drink)
+    lines += [describe(step) for step in compress(walk.steps)]
+    lines.append("# seconds per room: " + ", ".join("%s %.0f" % (room.name, walk.rooms.get(room.name, 0.0)) for room in level_map.ROOMS))
+    lines += ["# " + line for line in pace_lines(lv, planner)[0]]
+    return "\n".join(lines) + "\n", min(walk.low_food, walk.low_drink)
 
 
 def main(argv=None):

@@ -6,7 +6,7 @@ the proof of reachability, and returns the object counts the validator prints.
 import json
 import os
 
-from . import reach
+from . import frame_checks, reach
 from .scene_read import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS, SceneError, find_scene, read_scene, resources_of, zone
 
 SCENE_NAME = "secret.bunker"
@@ -285,6 +285,21 @@ def _crosses(body, c, r):
     return y <= r * reach.T < y + h and c * reach.T < x + w and x < (c + 1) * reach.T
 
 
+def check_pace(report, level, where, summary=None):
+    """Food and drink along the intended route at a first-time player's pace, and after one
+    failed timed run."""
+    from . import route  # the route reads trees through this package's validator
+    try:
+        lines, faults = route.pace_lines(level)
+    except RuntimeError as e:
+        report.error(where, "no route through the level (%s)" % e)
+        return
+    for fault in faults:
+        report.error(where, fault)
+    if summary is not None:
+        summary += lines
+
+
 def _scene_name(root, rel):
     try:
         with open(os.path.join(root, rel), encoding="utf-8") as f:
@@ -342,5 +357,10 @@ def check(report, cat, root, required=True, summary=None):
         if len(report.errors) > before:
             continue
         reach.check(level, report, rel)
-        if summary is not None and len(report.errors) == before:
+        if len(report.errors) > before:
+            continue
+        if summary is not None:
             summary.append("all reachable")
+        frame_checks.check_boarding(level, report, rel, summary)
+        frame_checks.check_robots(level, report, rel, summary)
+        check_pace(report, level, rel, summary)

@@ -7,6 +7,7 @@ from PIL import Image, ImageFont
 from . import device_pictures, pixel, story_pictures
 from .pixel import canvas, col, outline, paste, vgradient
 from .sprites import dot, rect, text
+from .validate import STORY_PICTURE_ROWS
 
 BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
@@ -332,15 +333,24 @@ def end_frame():
     return img
 
 
+def story_page(builder):
+    """The builder's picture with rows of sky cut from its top until it fits above the page text."""
+    def build():
+        img = builder()
+        return img.crop((0, max(0, img.height - STORY_PICTURE_ROWS), img.width, img.height))
+
+    return build
+
+
 PICTURES = [
     # name, builder, folder file, group, anchor
     ("game.logo", game_logo, "gfx/logo", "menu", "center"),
     ("background.pistol", pistol, "gfx/pistol", "menu", "center"),
     ("quillmark.logo", quillmark_logo, "gfx/quillmark", "intro", "center"),
     ("title.screen", title_screen, "gfx/title", "intro", "center"),
-    ("introduction.london", london, "gfx/introduction.london", "intro", None),
-    ("introduction.plans", story_pictures.plans_desk, "gfx/introduction.plans", "intro", None),
-    ("introduction.bunker.entry", story_pictures.bunker_entry, "gfx/introduction.bunker", "intro", None),
+    ("introduction.london", story_page(london), "gfx/introduction.london", "intro", None),
+    ("introduction.plans", story_page(story_pictures.plans_desk), "gfx/introduction.plans", "intro", None),
+    ("introduction.bunker.entry", story_page(story_pictures.bunker_entry), "gfx/introduction.bunker", "intro", None),
     ("controls.keyboard", device_pictures.keyboard, "gfx/controls.keyboard", "menu", None),
     ("controls.gamepad.joystick", device_pictures.gamepad_and_joystick, "gfx/controls.pad", "menu", None),
     ("end.screen", end_frame, "gfx/end", "finish", "center"),

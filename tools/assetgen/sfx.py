@@ -1,6 +1,8 @@
 """Sound effects at 22050 Hz, 16-bit mono: one-shots synthesised with sox (-R: repeatable noise,
--D: no dither), loops computed here from whole periods so that their end runs on into their start.
+-D: no dither), loops computed here from whole periods so that their end runs on into their start,
+and series of steps, shots, strikes or drops laid out here from events that each differ a little.
 Every sound is then levelled to a loudness target by its role, never above -1 dBFS."""
+import collections
 import math
 import os
 import random
@@ -12,6 +14,8 @@ from . import audio
 SAMPLE_RATE = 22050
 RATE = ["-r", str(SAMPLE_RATE), "-c", "1", "-b", "16"]
 PEAK_CEILING = -1.1  # dBFS, a little under the -1 dBFS limit so rounding never crosses it
+LIMIT_DB = 3.0  # the most a sound's highest peaks may be held down to reach its loudness
+FULL_SCALE = 32767
 
 
 class Studio:
@@ -46,18 +50,52 @@ class Studio:
     def samples(self, values):
         """Writes float samples (full scale 1.0) as 16-bit PCM and returns the file name."""
         out = self._name()
-        audio.write_wav(out, (v * 32767 for v in values), SAMPLE_RATE)
+        audio.write_wav(out, (v * FULL_SCALE for v in values), SAMPLE_RATE)
         return out
 
+    def mono(self, path):
+        """The samples of a mono file written here, as floats at full scale 1.0."""
+        return [v / FULL_SCALE for v in audio.read_wav(path).channels[0]]
+
     def level(self, path, target_lufs):
-        """Brings a sound to a loudness, or as close as its peak allows under the ceiling.
+        """Brings a sound to a loudness, holding its highest peaks (by LIMIT_DB at most) under the
+        ceiling with a limiter where they would cross it.
 
         The gain is rounded to a hundredth of a decibel, so that the tiny differences of floating
         point between machines cannot change the written samples.
         """
         pcm = audio.read_wav(path)
-        gain = min(target_lufs - audio.loudness_lufs(pcm), PEAK_CEILING - audio.peak_dbfs(pcm))
-        return self.concat([path], "gain", "%.2f" % gain)
+        peak = audio.peak_dbfs(pcm)
+        gain = min(target_lufs - audio.loudness_lufs(pcm), PEAK_CEILING - peak + LIMIT_DB)
+        if peak + gain <= PEAK_CEILING:
+            return self.concat([path], "gain", "%.2f" % gain)
+        scale = 10 ** (round(gain, 2) / 20)
+        out = self._name()
+        audio.write_wav(out, _limited([v * scale for v in pcm.channels[0]], FULL_SCALE * 10 ** (PEAK_CEILING / 20)),
+                        SAMPLE_RATE)
+        return out
+
+
+def _limited(x, ceiling, hold=int(0.001 * SAMPLE_RATE)):
+    """x with its peaks held at the ceiling by a gain that never changes faster than over 2 hold + 1
+    samples: the gain each sample needs, then its smallest value around every sample, then the
+    mean of that around every sample, which stays at or under what each sample needs."""
+    if not x:
+        return []
+    need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in x]
+    width = 2 * hold + 1
+    padded = [1.0] * hold + need + [1.0] * hold
+    lowest, window = [], collections.deque()
+    for i, g in enumerate(padded):
+        while window and padded[window[-1]] >= g:
+            window.pop()
+        window.append(i)
+        if window[0] <= i - width:
+            window.popleft()
+        if i >= width - 1:
+            lowest.append(padded[window[0]])
+    padded = [lowest[0]] * hold + lowest + [lowest[-1]] * hold  # the ends' own gain: a peak there stays held
+    return [v * (sum(padded[i:i + width]) / width) for i, v in enumerate(x)]
 
 
 def click(s):
@@ -78,26 +116,48 @@ def door(s):
 
 
 def eat(s):
-    # Five close bites, squeezed by a compander: sparse crunches with long gaps measure too quiet.
+    # Five close bites, each its own noise in its own band, squeezed by a compander: sparse crunches
+    # with long gaps measure too quiet.
     r = random.Random(41)
     parts = []
     for _ in range(5):
         d = r.uniform(0.05, 0.07)
-        parts.append(s.synth("synth", "%.3f" % d, "whitenoise", "sinc", "500-3000", "fade", 0.002, "%.3f" % d, "%.3f" % (d * 0.7)))
+        low, high = r.randint(450, 650), r.randint(2600, 3400)
+        bite = s.samples(_noise(r, d))
+        parts.append(s.concat([bite], "sinc", "%d-%d" % (low, high), "fade", 0.002, "-0", "%.3f" % (d * 0.7), "norm", -8))
         parts.append(s.silence(r.uniform(0.02, 0.05)))
-    return s.concat(parts, "gain", -6, "compand", "0.001,0.05", "6:-50,-30,-20,-9,0,-3", "0", "-90", "0.002")
+    return s.concat(parts, "compand", "0.001,0.05", "6:-50,-30,-20,-9,0,-3", "0", "-20", "0.002")
 
 
 def drink(s):
+    # Three gulps, each a falling tone a little apart from the others in pitch and length.
     parts = []
-    for _ in range(3):
-        parts.append(s.synth("synth", 0.12, "sine", "320-160", "fade", 0.005, 0.12, 0.04))
-        parts.append(s.silence(0.06))
+    for seconds, sweep, gap in ((0.12, "320-160", 0.06), (0.11, "290-150", 0.07), (0.13, "340-170", 0.06)):
+        parts.append(s.synth("synth", seconds, "sine", sweep, "fade", 0.005, seconds, 0.04))
+        parts.append(s.silence(gap))
     return s.concat(parts)
 
 
+# The turret's burst, shot by shot: (seconds to the next shot, low pass Hz, level dB). The barrel
+# rises and the bolt slows a little, so each crack is a touch duller and quieter than the last.
+RIFLE_SHOTS = [
+    (0.088, 2800, 0.0), (0.091, 2500, -0.6), (0.087, 2650, -1.1), (0.093, 2350, -1.9),
+    (0.090, 2450, -2.4), (0.094, 2200, -3.2), (0.092, 2300, -3.8), (0.120, 2100, -4.6),
+]
+
+
 def rifle(s):
-    return s.synth("synth", 0.09, "whitenoise", "gain", -6, "lowpass", 2500, "overdrive", 20, "fade", 0, 0.09, 0.08, "repeat", 7)
+    # Every shot is its own noise through an overdriven low pass, decaying fast; the concrete room
+    # answers with a short reverberation that rings on after the last.
+    r = random.Random(23)
+    parts = []
+    for seconds, cutoff, gain in RIFLE_SHOTS:
+        crack = s.samples(v * math.exp(-i / (0.03 * SAMPLE_RATE)) for i, v in enumerate(_noise(r, seconds)))
+        parts.append(s.concat([crack], "gain", -6, "lowpass", cutoff, "overdrive", 20, "fade", 0, "-0", 0.02, "gain", gain))
+    # After a reverb, fade cannot find the end by itself: its stop time is given.
+    length = sum(seconds for seconds, _cutoff, _gain in RIFLE_SHOTS) + 0.29
+    return s.concat(parts, "highpass", 40, "gain", -3, "pad", 0, 0.3, "reverb", 30, 60, 40, 100, 0, -8,
+                    "fade", 0, "%.3f" % length, 0.25)
 
 
 def death(s):
@@ -114,6 +174,22 @@ def finish(s):
         b = s.synth("synth", d, "triangle", f / 2, "fade", 0.003, d, 0.03)
         parts.append(s.mix([a, b]))
     return s.concat(parts, "lowpass", 5000)
+
+
+def _noise(r, seconds):
+    """White noise of its own for every call, drawn from a seeded generator (sox's is one fixed run),
+    at the level of sox's white noise (-11.4 dB RMS), so the recipes' gains hold for both."""
+    return [r.uniform(-0.47, 0.47) for _ in range(int(seconds * SAMPLE_RATE))]
+
+
+def _timeline(seconds, pieces):
+    """Mixes (onset s, samples) pieces into one stretch of the given length."""
+    out = [0.0] * int(round(seconds * SAMPLE_RATE))
+    for onset, samples in pieces:
+        start = int(round(onset * SAMPLE_RATE))
+        for i, v in enumerate(samples[: len(out) - start]):
+            out[start + i] += v
+    return out
 
 
 def _loop(seconds, voice):
@@ -164,35 +240,72 @@ def siren(s):
 
 
 def typewriter(s):
-    # Key strikes (a noisy clack over a short low knock) at uneven intervals, then the bell. A
-    # compander keeps the strikes' body up, so the page sound is as present as the others.
+    # Key strikes (a noisy clack over a short low knock) at uneven intervals, then the bell. Every
+    # strike has its own noise and knock pitch, as no two keys sound alike. A compander keeps the
+    # strikes' body up, so the page sound is as present as the others.
     r = random.Random(77)
-    parts = []
+    strike = int(0.025 * SAMPLE_RATE)
+    clacks, knocks = [], []
     elapsed = 0.0
-    clack = s.synth("synth", 0.025, "whitenoise", "gain", -8, "highpass", 1800, "overdrive", 20, "fade", 0.001, 0.025, 0.01)
-    knock = s.synth("synth", 0.025, "sine", "240-120", "fade", 0.001, 0.025, 0.012)
-    strike = s.mix([clack, knock])
     while elapsed < 2.4:
-        parts.append(strike)
-        gap = r.uniform(0.04, 0.12)
-        parts.append(s.silence(gap))
-        elapsed += gap + 0.025
-    parts.append(s.synth("synth", 0.4, "sine", 2500, "fade", 0, 0.4, 0.38, "gain", -6))
-    parts.append(s.silence(0.2))
-    return s.concat(parts, "gain", -6, "compand", "0.001,0.08", "6:-50,-30,-20,-9,0,-3", "0", "-90", "0.002")
+        clacks.append((elapsed, [v * 0.4 * min(1.0, i / 22.0, (strike - i) / (0.01 * SAMPLE_RATE))
+                                 for i, v in enumerate(_noise(r, 0.025))]))
+        top = r.uniform(190, 290)
+        knocks.append((elapsed, [math.sin(2 * math.pi * top * (i - i * i / (4 * strike)) / SAMPLE_RATE)
+                                 * min(1.0, (strike - i) / (0.012 * SAMPLE_RATE)) for i in range(strike)]))
+        elapsed += 0.025 + r.uniform(0.04, 0.12)
+    clack = s.concat([s.samples(_timeline(elapsed, clacks))], "highpass", 1800, "overdrive", 20)
+    keys = s.mix([clack, s.samples(_timeline(elapsed, knocks))])
+    bell = s.synth("synth", 0.4, "sine", 2500, "fade", 0, 0.4, 0.38, "gain", -6)
+    return s.concat([keys, bell, s.silence(0.2)], "gain", -6, "compand", "0.001,0.08", "6:-50,-30,-20,-9,0,-3", "0", "-90", "0.002")
+
+
+# Four different steps on loose gravel, about two a second: (onset s, speed, high pass Hz, low
+# pass Hz, level dB). Speed shifts a step's pitch and length together, as a heavier or lighter tread.
+# Each step is levelled on its own first, as the compander leaves them unequal.
+STEP_LOUDNESS = -20.0
+GRAVEL_STEPS = [
+    (0.00, 1.00, 200, 5200, 0.0),
+    (0.49, 0.93, 240, 4300, -1.5),
+    (1.01, 1.06, 170, 5800, -0.6),
+    (1.50, 0.96, 220, 4700, -2.2),
+]
+
+
+def _gravel_step(r):
+    """One tread: the heel's dull crunch, then the sole rolling over the stones, a low grind under a
+    spray of tiny ticks that thins out. Every call draws its own stones."""
+    out = [0.0] * int(0.3 * SAMPLE_RATE)
+
+    def grind(start, seconds, decay, amp):
+        low = 0.0
+        for i in range(int(seconds * SAMPLE_RATE)):
+            low = 0.9 * low + 0.1 * r.uniform(-1.0, 1.0)
+            out[start + i] += amp * low * math.exp(-i / (decay * SAMPLE_RATE))
+
+    grind(0, 0.1, 0.03, 4.0)
+    roll = int(r.uniform(0.045, 0.07) * SAMPLE_RATE)
+    grind(roll, 0.3 - roll / SAMPLE_RATE, 0.05, 2.5)
+    for _ in range(r.randint(100, 140)):
+        at = roll + int(r.random() ** 1.5 * 0.2 * SAMPLE_RATE)
+        amp = r.uniform(0.15, 0.6) * math.exp(-(at - roll) / (0.07 * SAMPLE_RATE))
+        for k in range(int(r.uniform(0.001, 0.004) * SAMPLE_RATE)):
+            if at + k < len(out):
+                out[at + k] += amp * r.uniform(-1.0, 1.0) * math.exp(-k / (0.0008 * SAMPLE_RATE))
+    peak = max(abs(v) for v in out)
+    return [v * 0.5 / peak for v in out]
 
 
 def gravel(s):
-    # Two steps a second on loose gravel: a crunch of low noise with grit on top, each long enough
-    # to carry, squeezed by a compander.
     r = random.Random(91)
-    parts = []
-    for _ in range(4):
-        crunch = s.synth("synth", 0.2, "brownnoise", "gain", -8, "highpass", 200, "overdrive", 20, "fade", 0.01, 0.2, 0.14)
-        grit = s.synth("synth", 0.2, "whitenoise", "gain", -8, "highpass", 2500, "tremolo", r.randint(30, 60), 90, "fade", 0.01, 0.2, 0.12, "gain", -10)
-        parts.append(s.mix([crunch, grit]))
-        parts.append(s.silence(0.3))
-    return s.concat(parts, "gain", -6, "compand", "0.002,0.08", "6:-50,-30,-20,-9,0,-3", "0", "-90", "0.002")
+    steps = []
+    for onset, speed, high_pass, low_pass, gain in GRAVEL_STEPS:
+        step = s.concat([s.samples(_gravel_step(r))], "speed", speed, "overdrive", 20, "gain", -8,
+                        "highpass", high_pass, "lowpass", low_pass,
+                        "compand", "0.002,0.08", "6:-50,-30,-20,-9,0,-3", "-4", "0", "0.002",
+                        "fade", 0, "-0", 0.1)
+        steps.append((onset, s.mono(s.level(step, STEP_LOUDNESS + gain))))
+    return s.samples(_timeline(2.0, steps))
 
 
 def crtbuzz(s):
@@ -210,10 +323,25 @@ def hum(s):
                            * (0.85 + 0.15 * math.cos(2 * math.pi * 0.5 * t)) * 0.4))
 
 
+# Water falling from a crack at uneven intervals: (onset s, pitch sweep from and to Hz, level dB,
+# with a second small splash). The loop is long enough that its pattern is not heard as a beat.
+DRIPS = [
+    (0.00, 1800, 700, 0.0, True), (1.37, 1350, 600, -3.0, False), (2.05, 2100, 800, -1.0, True),
+    (3.90, 1650, 900, -4.5, False), (4.32, 1950, 640, -2.0, True), (6.10, 1400, 560, -1.5, False),
+]
+DRIP_LOOP = 7.4
+
+
 def drip(s):
-    drop = s.synth("synth", 0.05, "sine", "1800-700", "fade", 0.002, 0.05, 0.04)
-    echo = s.synth("synth", 0.04, "sine", "1500-700", "fade", 0.002, 0.04, 0.035, "gain", -12)
-    return s.concat([drop, s.silence(0.09), echo, s.silence(1.6)])
+    drops = []
+    for onset, start, end, gain, splash in DRIPS:
+        drop = s.synth("synth", 0.05, "sine", "%d-%d" % (start, end), "fade", 0.002, 0.05, 0.04, "gain", gain - 3)
+        drops.append((onset, s.mono(drop)))
+        if splash:
+            echo = s.synth("synth", 0.04, "sine", "%d-%d" % (start * 5 // 6, end), "fade", 0.002, 0.04, 0.035,
+                           "gain", gain - 15)
+            drops.append((onset + 0.14, s.mono(echo)))
+    return s.samples(_timeline(DRIP_LOOP, drops))
 
 
 # Loudness targets in LUFS by role: the one-shots all alike, the introduction's page sounds a

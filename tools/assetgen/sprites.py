@@ -236,6 +236,25 @@ def lift_platform(kind):
     return img
 
 
+def hazard_stripes(img, box, phase=0):
+    """Fills the inclusive box with diagonal yellow-and-black warning stripes, shifted by phase."""
+    x0, y0, x1, y1 = box
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            dot(img, x, y, "y" if (x + y + phase) // 2 % 2 == 0 else "k")
+
+
+def lift_stop():
+    """The buffer bolted to a wall beside a lift: where it stops the hero, the lift carries him."""
+    img = canvas(5, 20)
+    rect(img, (0, 0, 4, 19), "2")
+    hazard_stripes(img, (1, 1, 3, 18))
+    rect(img, (0, 0, 4, 1), "4")
+    rect(img, (0, 18, 4, 19), "1")
+    dot(img, 2, 0, "5")
+    return img
+
+
 def lift_machine_frames(running):
     """A winch housing with a drum; the drum's spokes turn while the lift runs."""
     frames = []
@@ -328,37 +347,38 @@ def switch(on):
 
 
 def sensor_frames(state, side):
-    """A floor-to-head-height light barrier: emitter post on one side, beam across the cell."""
+    """A floor-to-head-height light barrier: a post striped in warning colours with its lamp and
+    emitters on one side, a receiver on the other, five beams across. Armed, the beams burn red
+    with a spark running along them and the lamp blinks red; off, the beams are gone and the
+    lamps are green; fired, everything flashes."""
     frames = []
     count = {"armed": 4, "off": 2, "fired": 4}[state]
     for i in range(count):
         img = canvas(20, 40)
         rect(img, (1, 4, 4, 39), "2")
-        rect(img, (1, 4, 1, 39), "4")
+        hazard_stripes(img, (2, 5, 3, 36))
         rect(img, (0, 37, 5, 39), "3")
-        for y in (8, 20, 32):
-            rect(img, (5, y - 1, 6, y + 1), "1")
-            if state == "armed":
-                c = "e" if (i + y // 12) % 4 != 3 else "R"
-                beam = "e" if i % 2 == 0 else "O"
-            elif state == "off":
-                c = "G" if i == 0 else "g"
-                beam = None
-            else:
-                c = "Y" if i % 2 == 0 else "e"
-                beam = "Y" if i % 2 == 0 else "e"
-            dot(img, 6, y, c)
-            if beam:
-                for x in range(7, 17):
-                    if state == "armed" and (x + i) % 6 == 0:
-                        continue
-                    dot(img, x, y, beam)
-            else:
-                for x in range(8, 17, 3):
-                    dot(img, x, y, "1")
         rect(img, (17, 6, 18, 34), "2")
         rect(img, (17, 6, 17, 34), "3")
-        dot(img, 2, 6, "e" if state != "off" and i % 2 == 0 else "R")
+        for n, y in enumerate((8, 14, 20, 26, 32)):
+            rect(img, (5, y - 1, 6, y + 1), "1")
+            if state == "armed":
+                dot(img, 6, y, "Y" if (i + n) % 2 == 0 else "e")
+                spark = 7 + (i * 3 + n * 5) % 10
+                for x in range(7, 17):
+                    dot(img, x, y, "Y" if x == spark else ("e" if (x + i) % 4 else "O"))
+            elif state == "off":
+                dot(img, 6, y, "G" if i == 0 else "g")
+                for x in range(8, 17, 3):
+                    dot(img, x, y, "1")
+            else:
+                flash = "Y" if i % 2 == 0 else "e"
+                dot(img, 6, y, flash)
+                for x in range(7, 17):
+                    dot(img, x, y, flash)
+        lamp = {"armed": "e" if i % 2 == 0 else "R", "off": "G", "fired": "Y" if i % 2 == 0 else "e"}[state]
+        rect(img, (1, 1, 4, 3), lamp)
+        dot(img, 2, 1, "w" if state != "off" and i % 2 == 0 else lamp)
         img = outline(img)
         if side == "right":
             img = pixel.mirror(img)
@@ -388,33 +408,44 @@ def joystick_frames():
 
 # ---- robot ------------------------------------------------------------------------------------------
 
+ROBOT_HALF = 8  # half the width of the robot's collider, either side of its anchor
+
 def robot_frames():
+    """A squat guard robot facing right: red armour with a yellow-and-black warning band, a
+    black visor whose one eye glows and sweeps, a blinking beacon, a pincer in front, treads."""
     frames = []
     for i in range(4):
         img = canvas(20, 20)
-        rect(img, (8, 1, 8, 3), "2")
-        dot(img, 8, 0, "e" if i % 2 == 0 else "R")
-        rect(img, (4, 4, 15, 12), "T")
-        rect(img, (4, 4, 15, 4), "c")
-        rect(img, (4, 4, 4, 12), "c")
-        rect(img, (6, 6, 13, 8), "1")
-        eye = 7 + [0, 2, 4, 2][i]
-        dot(img, eye, 7, "e")
+        # beacon on a short mast, lit on every other frame
+        rect(img, (9, 1, 9, 3), "2")
+        rect(img, (8, 0, 10, 1), "Y" if i % 2 == 0 else "e")
+        dot(img, 9, 0, "w" if i % 2 == 0 else "O")
+        # armoured shell
+        rect(img, (3, 3, 15, 12), "R")
+        rect(img, (4, 3, 14, 3), "e")
+        rect(img, (3, 4, 3, 11), "e")
+        # visor and its sweeping eye, glowing into the black around it
+        rect(img, (5, 5, 15, 7), "k")
+        eye = 9 + [0, 2, 4, 2][i]
+        rect(img, (eye - 1, 5, eye + 2, 7), "e")
+        rect(img, (eye, 6, eye + 1, 6), "Y")
+        dot(img, eye, 5, "O")
         dot(img, eye + 1, 7, "O")
-        rect(img, (6, 10, 13, 11), "v")
-        for x in range(7, 13, 2):
-            dot(img, x, 10, "y")
-        rect(img, (2, 13, 17, 18), "1")
-        rect(img, (3, 14, 16, 17), "2")
-        for x in range(3, 17):
+        hazard_stripes(img, (3, 9, 15, 11), phase=i)
+        # pincer reaching forward
+        rect(img, (16, 7, 17, 9), "4")
+        dot(img, 18, 6 + (i % 2), "5")
+        dot(img, 18, 10 - (i % 2), "5")
+        # treads
+        rect(img, (2, 13, 16, 18), "1")
+        rect(img, (3, 14, 15, 17), "2")
+        for x in range(3, 16):
             if (x + i) % 3 == 0:
                 dot(img, x, 14, "4")
                 dot(img, x, 17, "4")
-        for cx in (5, 10, 14):
+        for cx in (5, 9, 13):
             dot(img, cx, 15, "3")
             dot(img, cx, 16, "3")
-        rect(img, (16, 7, 17, 8), "2")
-        dot(img, 18, 8 + (i % 2), "4")
         frames.append(outline(img))
     return frames
 
@@ -615,6 +646,7 @@ def build(tree):
         image(name, img)
     for kind, cname in (("up", "lift.platform.up"), ("down", "lift.platform.down"), ("both", "lift.platform.up.down")):
         image("lift." + kind, lift_platform(kind), collider={"name": cname, "type": "rectangle"})
+    image("lift.stop", lift_stop(), collider={"name": "stone", "type": "rectangle"})
     image("door.steel", door(), collider={"name": "door", "type": "rectangle"})
     image("switch.on", switch(True), collider={"name": "rifle.switcher", "type": "rectangle"})
     image("switch.off", switch(False), collider={"name": "rifle.switcher", "type": "rectangle"})
@@ -625,7 +657,11 @@ def build(tree):
         anim("sensor.%s.off" % side, sensor_frames("off", side), 2, collider={"name": "sensor.off", "rectangle": beam if side == "left" else _mirror_rect(beam, 20)})
         anim("sensor.%s.fired" % side, sensor_frames("fired", side), 12)
     anim("goal.joystick", joystick_frames(), 4, collider={"name": "joystick", "type": "rectangle"})
-    anim("robot.walk", robot_frames(), 8, collider={"name": "robot", "rectangle": {"offset": {"x": 2, "y": 4}, "size": {"width": 16, "height": 15}}})
+    # Anchored at its top centre with its collider centred under it: a robot walking back is
+    # flipped, and a flip mirrors the collider about the anchor, so only a centred one stays
+    # under the picture both ways.
+    anim("robot.walk", robot_frames(), 8, anchor="top",
+         collider={"name": "robot", "rectangle": {"offset": {"x": -ROBOT_HALF, "y": 4}, "size": {"width": 2 * ROBOT_HALF, "height": 15}}})
     anim("bullet.hit", hit_frames(), 18, mode="normal", anchor="center")
     anim("lamp.ceiling", ceiling_lamp_frames(), 8)
     image("lamp.wall", wall_lamp())

@@ -259,7 +259,7 @@ def retro_screen():
         for x in range(w):
             if pixel.BAYER4[y & 3][x & 3] < (y - 45) // 2:
                 dot(img, x, y, "g")
-    paste(img, hero.walk_frames()[2], 58, 24)
+    paste(img, hero.walk_frames()[2], 58, 19)  # feet above the ticker that crosses the meadow
     img = img.resize((w * 2, h * 2), Image.Resampling.NEAREST)
     for y in range(0, h * 2, 2):
         for x in range(w * 2):

@@ -1,51 +1,60 @@
-"""The accented cells of the terminal font, composed as small capitals with their marks.
+"""The terminal font's accented cells: capitals five rows tall under compact marks.
 
 The engine draws a lowercase accented letter from its capital's cell, so one drawing serves both
-cases. A small capital sits on the lowercase x-height (rows 3..6 of the 6x8 cell), which keeps
-mixed-case words even; marks above use rows 0..1 (a ring reaches row 2), marks below use row 7.
-Every cell is drawn in the columns 1..4 (1..5 for the wide letters), leaving column 0 as the gap
-to the previous character.
+an all-capital menu item and running text. A body as short as the x-height reads as a small
+letter inside a capital word ("KILéPéS"), and a mark that touches its letter turns shapes into
+others (U with an acute into an O). So the cell is nine rows: the ASCII cells stand on rows 1..8
+(capitals 2..7, x-height 4..7, descenders 8), a mark above takes rows 0..1, row 2 stays empty,
+and the body takes rows 3..7, one row under the capitals and one over the x-height: among
+capitals it reads as a capital, among small letters as the same letter set a little large. A
+hook below takes row 8; a letter with only a hook keeps the same body, so all the accented letters
+of a word stand alike. Column 0 stays empty as the gap to the previous character.
 """
 import unicodedata
 
-X_TOP = 3  # first row of a small capital
+ROWS = 9
+ASCII_TOP = 1  # the row where the source font's 8-row cells start
+BODY_TOP = 3  # first row of a body under a mark
+BELOW = 8  # the row of a hook below
 
-# Small capitals, four rows each; '#' is ink. Width 3, 4 or 5.
-SMALL_CAPS = {
-    "A": [".##.", "#..#", "####", "#..#"],
-    "C": [".###", "#...", "#...", ".###"],
-    "D": ["###.", "#..#", "#..#", "###."],
-    "E": ["####", "###.", "#...", "####"],
-    "G": [".###", "#...", "#.##", ".###"],
-    "H": ["#..#", "####", "#..#", "#..#"],
-    "I": ["###", ".#.", ".#.", "###"],
-    "J": ["...#", "...#", "#..#", ".##."],
-    "K": ["#..#", "#.#.", "###.", "#..#"],
-    "L": ["#...", "#...", "#...", "####"],
-    "N": ["#..#", "##.#", "#.##", "#..#"],
-    "O": [".##.", "#..#", "#..#", ".##."],
-    "R": ["###.", "#..#", "###.", "#..#"],
-    "S": [".###", "##..", "..##", "###."],
-    "T": ["###", ".#.", ".#.", ".#."],
-    "U": ["#..#", "#..#", "#..#", ".##."],
-    "W": ["#...#", "#...#", "#.#.#", ".#.#."],
-    "Y": ["#.#", "#.#", ".#.", ".#."],
-    "Z": ["####", "..#.", ".#..", "####"],
+# Capitals five rows tall; '#' is ink. Widths 3 to 5, drawn from column 1 (width 3 from column 2,
+# like the ASCII I and T, so a narrow letter keeps its place in the row). C stays open on the
+# right, so that C and O with the same mark do not differ by a single pixel.
+CAPITALS = {
+    "A": [".##.", "#..#", "####", "#..#", "#..#"],
+    "C": [".###", "#...", "#...", "#...", ".###"],
+    "D": ["###.", "#..#", "#..#", "#..#", "###."],
+    "E": ["####", "#...", "###.", "#...", "####"],
+    "G": [".###", "#...", "#.##", "#..#", ".###"],
+    "H": ["#..#", "#..#", "####", "#..#", "#..#"],
+    "I": ["###", ".#.", ".#.", ".#.", "###"],
+    "J": ["..##", "...#", "...#", "#..#", ".##."],
+    "K": ["#..#", "#.#.", "##..", "#.#.", "#..#"],
+    "L": ["#...", "#...", "#...", "#...", "####"],
+    "N": ["#..#", "##.#", "#.##", "#..#", "#..#"],
+    "O": [".##.", "#..#", "#..#", "#..#", ".##."],
+    "R": ["###.", "#..#", "###.", "#.#.", "#..#"],
+    "S": [".###", "#...", ".##.", "...#", "###."],
+    "T": ["###", ".#.", ".#.", ".#.", ".#."],
+    "U": ["#..#", "#..#", "#..#", "#..#", ".##."],
+    "W": ["#...#", "#...#", "#.#.#", "#.#.#", ".#.#."],
+    "Y": ["#...#", ".#.#.", "..#..", "..#..", "..#.."],
+    "Z": ["####", "..#.", ".#..", "#...", "####"],
 }
 
-# Marks above as (dx, row) pixels, for letters four wide and for letters of odd width (3 or 5,
-# where dx counts from the letter's middle column minus one).
+# Marks above, (dx, row) pixels in rows 0..1 over a body four wide; for odd widths dx counts from
+# the middle column minus one. A dot and a ring are both a 2x2 blot: no letter carries both.
 MARKS_EVEN = {
     "grave": [(1, 0), (2, 1)],
     "acute": [(2, 0), (1, 1)],
-    "circumflex": [(2, 0), (1, 1), (3, 1)],
+    "circumflex": [(1, 0), (2, 0), (0, 1), (3, 1)],
     "tilde": [(1, 0), (3, 0), (0, 1), (2, 1)],
     "macron": [(0, 1), (1, 1), (2, 1), (3, 1)],
     "breve": [(0, 0), (3, 0), (1, 1), (2, 1)],
     "dot": [(1, 0), (2, 0), (1, 1), (2, 1)],
     "diaeresis": [(0, 1), (3, 1)],
-    "ring": [(2, 0), (1, 1), (3, 1), (2, 2)],
-    "double acute": [(2, 0), (4, 0), (1, 1), (3, 1)],
+    "ring": [(1, 0), (2, 0), (1, 1), (2, 1)],
+    "double acute": [(1, 0), (3, 0), (0, 1), (2, 1)],
     "caron": [(1, 0), (3, 0), (2, 1)],
 }
 MARKS_ODD = {
@@ -57,7 +66,7 @@ MARKS_ODD = {
     "breve": [(0, 0), (2, 0), (1, 1)],
     "dot": [(1, 0), (1, 1)],
     "diaeresis": [(0, 1), (2, 1)],
-    "ring": [(1, 0), (0, 1), (2, 1), (1, 2)],
+    "ring": [(1, 0), (0, 1), (2, 1)],
     "double acute": [(1, 0), (3, 0), (0, 1), (2, 1)],
     "caron": [(0, 0), (2, 0), (1, 1)],
 }
@@ -66,46 +75,44 @@ COMBINING = {
     "0306": "breve", "0307": "dot", "0308": "diaeresis", "030A": "ring", "030B": "double acute",
     "030C": "caron", "0327": "cedilla", "0328": "ogonek",
 }
-# Marks below, (dx from the letter's left column, row): a hook that leaves the last row and turns.
-HOOKS = {
-    "ogonek": [(3, 7), (4, 7)],
-    "cedilla": [(0, 7), (1, 7)],
-}
+MARKS_BELOW = ("cedilla", "ogonek")
+# Hooks in the row below, as dx from the letter's left column.
+HOOKS = {"ogonek": [2, 3], "cedilla": [1, 2]}
 # Letters whose cedilla is written as a comma below the baseline.
 COMMA_BELOW = {"G", "K", "L", "N", "R"}
 
-# Cells that no base letter and mark can build, drawn whole (8 rows, columns 0..5).
+# Cells that no base letter and mark can build, drawn whole (9 rows, columns 0..5).
 WHOLE = {
-    "\u00c6": ["......", "......", "......", "..####", ".#.#..", ".####.", ".#.###", "......"],  # Æ
-    "\u00d0": ["......", "......", "......", ".###..", "###.#.", ".#..#.", ".###..", "......"],  # Ð
-    "\u00d7": ["......", "......", "......", ".#.#..", "..#...", ".#.#..", "......", "......"],  # ×
-    "\u00d8": ["......", "......", "......", "..##.#", ".#..#.", ".#.##.", "#.##..", "......"],  # Ø
-    "\u00de": ["......", "......", "......", ".#....", ".###..", ".#..#.", ".###..", ".#...."],  # Þ
-    "\u00df": ["......", "..##..", ".#..#.", ".#.#..", ".#..#.", ".#..#.", ".#.#..", "......"],  # ß
-    "\u0110": ["......", "......", "......", ".###..", "###.#.", ".#..#.", ".###..", "......"],  # Đ
-    "\u0126": ["......", "......", "......", ".#..#.", "######", ".#..#.", ".#..#.", "......"],  # Ħ
-    "\u0132": ["......", "......", "......", ".#...#", ".#...#", ".#.#.#", ".#..#.", "......"],  # Ĳ
-    "\u0138": ["......", "......", "......", ".#..#.", ".#.#..", ".###..", ".#..#.", "......"],  # ĸ
-    "\u013f": ["......", "......", "......", ".#....", ".#.#..", ".#....", ".####.", "......"],  # Ŀ
-    "\u0141": ["......", "......", "......", ".#....", ".##...", "##....", ".####.", "......"],  # Ł
-    "\u0149": ["......", ".#....", ".#....", "..#..#", "..##.#", "..#.##", "..#..#", "......"],  # ŉ
-    "\u014a": ["......", "......", "......", ".#..#.", ".##.#.", ".#.##.", ".#..#.", "...#.."],  # Ŋ
-    "\u0152": ["......", "......", "......", "..####", ".#.#..", ".#.##.", "..####", "......"],  # Œ
-    "\u0166": ["......", "......", "......", ".###..", "..#...", ".###..", "..#...", "......"],  # Ŧ
-    "\u017f": ["......", "...##.", "..#...", "..#...", "..#...", "..#...", "..#...", "......"],  # ſ
-}
-# Slovak L with caron and Czech D and T keep their caron as an apostrophe beside the letter.
-APOSTROPHE = {
-    "\u013d": ["......", "......", "...#..", ".#.#..", ".#....", ".#....", ".####.", "......"],  # Ľ
+    "\u00c6": [".", ".", "..####", ".#.#..", "#..###", "####..", "#..#..", "#..###", "."],  # Æ
+    "\u00d0": [".", ".", ".###..", ".#..#.", "###.#.", ".#..#.", ".#..#.", ".###..", "."],  # Ð
+    "\u00d7": [".", ".", ".", ".#..#.", "..##..", "..##..", ".#..#.", ".", "."],  # ×
+    "\u00d8": [".", ".", "..##.#", ".#..#.", ".#.##.", ".##.#.", ".#..#.", "#.##..", "."],  # Ø
+    "\u00de": [".", ".", ".#....", ".###..", ".#..#.", ".#..#.", ".###..", ".#....", "."],  # Þ
+    "\u00df": [".", ".", "..##..", ".#..#.", ".#.#..", ".#..#.", ".#..#.", ".#.#..", "."],  # ß
+    "\u0110": [".", ".", ".###..", ".#..#.", "###.#.", ".#..#.", ".#..#.", ".###..", "."],  # Đ
+    "\u0126": [".", ".", ".#..#.", "######", ".#..#.", ".####.", ".#..#.", ".#..#.", "."],  # Ħ
+    "\u0132": [".", ".", "#...#.", "#...#.", "#...#.", "#...#.", "#.#.#.", "#..#..", "."],  # Ĳ
+    "\u0138": [".", ".", ".", ".", ".#..#.", ".#.#..", ".###..", ".#..#.", "."],  # ĸ
+    "\u013f": [".", ".", ".#....", ".#....", ".#.#..", ".#....", ".#....", ".####.", "."],  # Ŀ
+    # Ł and ł: a stem as tall as both L and l, crossed by a stroke rising to the right and
+    # standing on a foot; a t has a level bar and turns right at its foot.
+    "\u0141": [".", ".", ".#....", ".#....", ".#.#..", ".##...", "##....", ".####.", "."],  # Ł
+    "\u0149": [".", ".", "#.....", "#.....", ".###..", ".#..#.", ".#..#.", ".#..#.", "."],  # ŉ
+    "\u014a": [".", ".", ".#..#.", ".##.#.", ".#.##.", ".#..#.", ".#..#.", ".#..#.", "...#.."],  # Ŋ
+    "\u0152": [".", ".", "..####", ".#.#..", ".#.###", ".#.#..", ".#.#..", "..####", "."],  # Œ
+    "\u0166": [".", ".", "..###.", "...#..", "..###.", "...#..", "...#..", "...#..", "."],  # Ŧ
+    "\u017f": [".", ".", "...##.", "..#...", "..#...", "..#...", "..#...", "..#...", "."],  # ſ
+    # Slovak L with caron keeps its caron as an apostrophe beside the stem.
+    "\u013d": [".", ".", ".#..#.", ".#..#.", ".#....", ".#....", ".#....", ".####.", "."],  # Ľ
 }
 
 
 def _blank():
-    return [["."] * 6 for _ in range(8)]
+    return [["."] * 6 for _ in range(ROWS)]
 
 
 def _ink(cell, x, y):
-    if 0 <= x < 6 and 0 <= y < 8:
+    if 0 <= x < 6 and 0 <= y < ROWS:
         cell[y][x] = "#"
 
 
@@ -124,32 +131,28 @@ def decompose(ch):
 
 
 def cell_rows(ch):
-    """The 8 rows of 6 columns that draw ch, or None for a character this table does not draw."""
+    """The rows of 6 columns that draw ch, or None for a character this table does not draw."""
     if ch in WHOLE:
-        return list(WHOLE[ch])
-    if ch in APOSTROPHE:
-        return list(APOSTROPHE[ch])
+        return [r.ljust(6, ".") for r in WHOLE[ch]]
     found = decompose(ch)
-    if not found or found[0] not in SMALL_CAPS:
+    if not found or found[0] not in CAPITALS:
         return None
     base, marks = found
-    letter = SMALL_CAPS[base]
+    letter = CAPITALS[base]
     width = len(letter[0])
-    left = 1
+    left = 2 if width == 3 else 1
     cell = _blank()
     for y, row in enumerate(letter):
         for x, c in enumerate(row):
             if c == "#":
-                _ink(cell, left + x, X_TOP + y)
+                _ink(cell, left + x, BODY_TOP + y)
     for mark in marks:
-        if mark in ("cedilla", "ogonek"):
-            if mark == "cedilla" and base in COMMA_BELOW:
-                _ink(cell, left + 1, 7)
-                continue
-            for dx, y in HOOKS[mark]:
-                _ink(cell, left + dx, y)
-            continue
-        if width == 4:
+        if mark == "cedilla" and base in COMMA_BELOW:
+            _ink(cell, left + 1, BELOW)
+        elif mark in MARKS_BELOW:
+            for dx in HOOKS[mark]:
+                _ink(cell, left + dx, BELOW)
+        elif width == 4:
             for dx, y in MARKS_EVEN[mark]:
                 _ink(cell, left + dx, y)
         else:

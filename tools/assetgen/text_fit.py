@@ -12,7 +12,11 @@ TEXTS_SOURCE = os.path.join("game", "screens", "game_texts.cpp")
 FONT = "terminal.font"
 LANGUAGES = ["English", "Polish", "Czech", "Hungarian", "Italian", "German", "Slovak", "French", "Spanish"]
 
-# Boxes of wrapped texts: x, y, width, line spacing, and the lowest row the last line may reach.
+# The "<press>" prompt of the introduction's pages is centred on y 194 at the right edge; the
+# page text must end above the prompt's top row.
+PROMPT_CENTRE_Y = 194
+# Boxes of wrapped texts: x, y, width, line spacing, and the lowest row the last line may reach
+# (None: above the prompt).
 BOXES = {
     "DISCLAIMER": (4, 25, 312, 1, 180),
     "INTRODUCTION_LONDON": (16, 100, 288, 2, None),
@@ -22,8 +26,6 @@ BOXES = {
     "ABOUT_ORIGINAL_GAME_INFO": (6, 30, 308, 2, 188),
     "FINAL_COPYRIGHTS_INFO": (6, 30, 308, 2, 125),
 }
-# The introduction's pages hold nine lines above the "<press>" prompt.
-MAX_LINES = {"INTRODUCTION_LONDON": 9, "INTRODUCTION_PLANS": 9, "INTRODUCTION_OBJECTIVES": 9}
 SCREEN_WIDTH = 320
 ONE_LINE = [
     "GAME_SUB_TITLE", "DISCLAIMER_TITLE", "DISCLAIMER_CONFIRM", "ABOUT_ORIGINAL_GAME_HEADER", "ABOUT_COPYRIGHTS_HEADER",
@@ -199,15 +201,14 @@ def check_texts(texts, glyph_width, glyph_height):
         if width > limit:
             problems.append("%s [%s] is %d px wide, %d px over %d" % (key, language, width, width - limit, limit))
 
+    above_prompt = PROMPT_CENTRE_Y - glyph_height // 2 - 1
     for key, (x, y, width, spacing, bottom) in BOXES.items():
+        bottom = above_prompt if bottom is None else bottom
         for language, text in each(key):
             lines = wrap_text(text.encode("utf-8"), width // glyph_width)
             last = y + (len(lines) - 1) * (glyph_height + spacing) + glyph_height - 1
-            if bottom is not None and last > bottom:
+            if last > bottom:
                 problems.append("%s [%s] ends at y %d, %d px below %d" % (key, language, last, last - bottom, bottom))
-            limit = MAX_LINES.get(key)
-            if limit is not None and len(lines) > limit:
-                problems.append("%s [%s] takes %d lines, %d over %d" % (key, language, len(lines), len(lines) - limit, limit))
     for key in ONE_LINE:
         for language, text in each(key):
             single_line(key, language, text, SCREEN_WIDTH)

@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, decor_checks, scene_checks, text_fit
+from . import audio, decor_checks, glyph_checks, scene_checks, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -54,6 +54,10 @@ SCENE_NAME = "secret.bunker"
 PEAK_LIMIT_DBFS = -1.0
 DC_LIMIT = 0.01  # of full scale
 ONE_SHOT_SPREAD_LU = 4.0  # every one-shot within about 2 LU of the others' middle
+COPY_LIKENESS = 0.95  # events whose waveforms correlate above this are copies of each other
+COPIES_ALLOWED = 2  # a note may sound twice; the same step, shot or strike three times is a clone
+STEREO_SIDE_MIN_DB = -15.0  # a stereo file's side signal at most this far under its mid
+MUSIC_SEAM_DIP_DB = 20.0  # the join of a music loop no further under the music around it
 SOLID_COLLIDERS = {"stone", "ground", "platform"}  # the tile colliders the hero stands on
 
 # Characters a text may use: every one must have a glyph in the terminal font.
@@ -670,6 +674,38 @@ def check_one_shot_loudness(report, cat):
                      % (high - low, quiet, low, loud, high, ONE_SHOT_SPREAD_LU))
 
 
+def check_event_variety(report, cat):
+    """Repeated steps, shots or strikes must differ a little, or the ear hears one sample stamped out."""
+    for rel, pcm in _measured(report, cat).items():
+        if not rel.startswith("sfx/"):
+            continue
+        onsets = audio.copied_events(pcm, COPY_LIKENESS)
+        if len(onsets) > COPIES_ALLOWED:
+            times = ["%.2f" % (o / pcm.rate) for o in sorted(onsets)]
+            report.error(rel, "repeats one event %d times (at %s s); vary their pitch, filter or level"
+                         % (len(onsets), ", ".join(times[:6] + (["..."] if len(times) > 6 else []))))
+
+
+def check_stereo_width(report, cat):
+    """A stereo file whose sides carry almost the same signal is a mono sound played twice."""
+    for rel, pcm in _measured(report, cat).items():
+        if len(pcm.channels) == 2:
+            ratio = audio.side_to_mid_db(pcm)
+            if ratio < STEREO_SIDE_MIN_DB:
+                report.error(rel, "is stereo in name only: its side signal lies %.1f dB under its mid (at most %.0f dB wanted)"
+                             % (-ratio, -STEREO_SIDE_MIN_DB))
+
+
+def check_music_seam(report, cat):
+    """Looping music must carry on through its join: a hole there is heard as a stumble every round."""
+    for rel, pcm in _measured(report, cat).items():
+        if rel.startswith("msx/") and any(e.get("loop") == -1 for e in cat.sounds.get(rel, [])):
+            dip = audio.seam_dip_db(pcm)
+            if dip > MUSIC_SEAM_DIP_DB:
+                report.error(rel, "drops %.1f dB under the music around its loop point (at most %.0f dB)"
+                             % (dip, MUSIC_SEAM_DIP_DB))
+
+
 # The plan preview centres dossier line k on y 124 + 10 k and uncovers it with white patches from
 # y 120 down: a glyph row above y 120 on the first line stays black on black.
 DOSSIER_FIRST_LINE_Y, PATCHES_TOP = 124, 120
@@ -752,8 +788,9 @@ def check_sizes(report, cat):
             report.error(name, "must be anchored at its centre")
     for name in ("introduction.london", "introduction.plans", "introduction.bunker.entry"):
         s = size_of(name)
-        if s and s[1] > 95:
-            report.error(name, "taller than 95 pixels: it would cover the page text")
+        if s and s[1] > STORY_PICTURE_ROWS:
+            report.error(name, "taller than %d pixels: it would touch the marks of the page text's first line"
+                         % STORY_PICTURE_ROWS)
     flags = {size_of(n) for n, k in FIXED.items() if n.endswith(".lang") and size_of(n)}
     if len(flags) > 1:
         report.error("flags", "all flags must have one size, found %s" % sorted(flags))
@@ -768,6 +805,9 @@ def check_sizes(report, cat):
         report.error("v1.plans.tailset", "tiles larger than 106x40 overlap the text strip")
 
 
+# A story page draws its picture from y 5 and its text from y 100, whose top row holds the marks
+# of accented capitals: the picture keeps three rows clear above them.
+STORY_PICTURE_ROWS = 92
 # The main menu: the items' column with its highlight, and the smoking hero's point.
 MENU_COLUMN = (25, 94, 135, 154)  # x0, y0, x1, y1 (exclusive ends)
 MENU_HERO_POINT = (70, 50)
@@ -829,7 +869,8 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     report = Report()
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_sign_spacing,
-              check_sound_levels, check_loop_seams, check_one_shot_loudness]
+              check_sound_levels, check_loop_seams, check_one_shot_loudness, check_event_variety, check_stereo_width,
+              check_music_seam]
     if require_fixed:
         stages += [check_fixed, check_hero, check_fonts, check_sizes, check_menu_layout]
     for stage in stages:
@@ -840,6 +881,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     if repo:
         check_source_texts(report, cat, repo)
         text_fit.check_game_texts(report, cat, repo)
+        glyph_checks.check(report, cat, repo)
     scene_checks.check(report, cat, root, require_fixed, summary)
     return report.errors
 

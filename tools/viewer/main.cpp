@@ -12,7 +12,7 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
 #include "engine/screens/loading_assets.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "game/screens/game_texts.hpp"
 #include "support/game_catalogue.hpp"
 #include "support/window_settings.hpp"

@@ -7,12 +7,13 @@
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/render/texture_scope.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/screens/screen_base.hpp"
 #include "engine/screens/settings.hpp"
 #include "engine/ui/manager.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "support/game_catalogue.hpp"
 
 namespace Viewer {
@@ -20,19 +21,16 @@ namespace Viewer {
 namespace {
 
 using Movra::Position;
-
-const Movra::Resources::Entry& Named(const std::string& nameId) {
-    auto& catalogue = Movra::Resources::ResourceManager::Instance();
-    return catalogue.resources.at(catalogue.CheckNameId(nameId));
-}
+using Movra::Resources::CatalogueEntry;
 
 void DrawImage(const SDL2::RendererScope& renderer, const std::string& nameId, int x, int y) {
-    Named(nameId).image().Draw(renderer, Position(x, y), Movra::Flip{}, std::nullopt, std::nullopt);
+    CatalogueEntry(nameId).image().Draw(renderer, Position(x, y), Movra::Flip{}, std::nullopt,
+                                        std::nullopt);
 }
 
 void DrawFirstFrame(const SDL2::RendererScope& renderer, const std::string& nameId, int x, int y) {
-    Named(nameId).animation().Draw(renderer, Position(x, y), Movra::Flip{}, 0, std::nullopt,
-                                   std::nullopt);
+    CatalogueEntry(nameId).animation().Draw(renderer, Position(x, y), Movra::Flip{}, 0,
+                                            std::nullopt, std::nullopt);
 }
 
 /// A room of the bunker as play shows it above the status bar: the backdrop, a floor, a wall,
@@ -43,7 +41,7 @@ void DrawPlayPicture(const SDL2::RendererScope& renderer) {
             DrawImage(renderer, "backdrop.far", x, y);
         }
     }
-    const auto& tiles = Named("bunker.tiles").tileSet();
+    const auto& tiles = CatalogueEntry("bunker.tiles").tileSet();
     for (int x = 0; x < 320; x += 20) {
         tiles.DrawTile(renderer, Position(x, 156), Movra::Flip{}, x % 40 == 0 ? 14 : 15);
     }

@@ -8,12 +8,13 @@
 #include "engine/core/text/language.hpp"
 #include "engine/platform/app/app_context.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/input_test_view.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/slide_show.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/rules/game_status.hpp"
 #include "game/play/world/scene_id.hpp"
@@ -46,9 +47,8 @@ class DemoSlides final : public Movra::Screens::SlideShow {
     DemoSlides() : SlideShow(510, 510) {}
 
     std::optional<std::vector<ScreenEntity>> GetSlide(int number) override {
-        auto& catalogue = Movra::Resources::ResourceManager::Instance();
-        const auto image = [&](const char* name) -> const Movra::Resources::Image& {
-            return catalogue.resources.at(catalogue.CheckNameId(name)).image();
+        const auto image = [](const char* name) -> const Movra::Resources::Image& {
+            return Movra::Resources::CatalogueEntry(name).image();
         };
         if (number == 0) {
             return std::vector<ScreenEntity>{
@@ -168,12 +168,19 @@ const std::vector<Screen>& Screens() {
         {"play", "sleep 1.5", false, [] { ShowPlay(); }},
         {"play.walk", "keydown Right; sleep 2", false, [] { ShowPlay(); }},
         {"play.jump", "keydown Up; sleep 0.6", false, [] { ShowPlay(); }},
-        // Rooms further on, the hero standing where the winning route takes him: among the
-        // lift shafts, in the robots' corridor, before the first light barrier, and near the goal.
+        // Every room further on, the hero standing where the winning route takes him, in view
+        // of what the room asks: the first robot, the key, the lift stops, the robot under the
+        // girder walk, the stations of the stair, the first light barrier, the robot under the
+        // platform, the archive's barrier, and the last switch's walk near the goal.
+        {"play.lager", "sleep 1.5", false, [] { ShowPlay(Position(770, 164)); }},
+        {"play.wachstube", "sleep 1.5", false, [] { ShowPlay(Position(1070, 164)); }},
         {"play.aufzugshalle", "sleep 1.5", false, [] { ShowPlay(Position(1570, 324)); }},
         {"play.maschinengang", "sleep 1.5", false, [] { ShowPlay(Position(870, 484)); }},
+        {"play.treppenhaus", "sleep 1.5", false, [] { ShowPlay(Position(70, 564)); }},
         {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
-        {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(210, 1044)); }},
+        {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},
+        {"play.archiv", "sleep 1.5", false, [] { ShowPlay(Position(1150, 1044)); }},
+        {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(530, 1044)); }},
     };
     return screens;
 }

@@ -46,11 +46,21 @@ void InputManager::ProcessEvents() {
 void InputManager::Dispatch(const SDL_Event& event, bool first) {
     // A handler may register or unregister handlers while it is called: walk a copy of the table
     // and skip any handler that has left it meanwhile, so none is called after its removal.
-    std::vector<EventHandlerInterface*> snapshot;
-    snapshot.reserve(handlers_.size());
+    // A handler that pumps events dispatches again before this walk ends, so each depth has a
+    // copy of its own.
+    if (dispatching_ == snapshots_.size()) {
+        snapshots_.emplace_back();
+    }
+    std::vector<EventHandlerInterface*>& snapshot = snapshots_[dispatching_];
+    snapshot.clear();
     for (const auto& entry : handlers_) {
         snapshot.push_back(entry.first);
     }
+    ++dispatching_;
+    struct Leave {
+        std::size_t& dispatching;
+        ~Leave() { --dispatching; }
+    } const leave{dispatching_};
     for (EventHandlerInterface* handler : snapshot) {
         if (handlers_.contains(handler)) {
             handler->HandleEvent(event, first);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/input/event_handler_interface.hpp"
 
@@ -36,6 +39,12 @@ class InputManager {
 
     EventHandlerInterface* owner_;
     std::unordered_map<EventHandlerInterface*, bool> handlers_;
+    /// The copies of the table that Dispatch walks, one for each dispatch under way (a handler
+    /// may pump events itself), kept from event to event so that handing out events does not
+    /// touch the heap once they have grown. A deque, so that a deeper dispatch adding its copy
+    /// leaves the ones being walked where they are.
+    std::deque<std::vector<EventHandlerInterface*>> snapshots_;
+    std::size_t dispatching_ = 0;
 };
 
 /// Clears a handler's flag for its lifetime and sets it again at the end.

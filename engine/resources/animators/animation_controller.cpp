@@ -95,6 +95,13 @@ std::optional<Colliders::PositionedCollider> AnimationController::GetPlacedColli
     return animation->GetPlacedCollider(position, area, flip, previous);
 }
 
+void AnimationController::GetPlacedCollider(const Position& position, const Rectangle& area,
+                                            const Flip& flip,
+                                            const std::optional<Position>& previous,
+                                            Colliders::ColliderSink& sink) const {
+    animation->GetPlacedCollider(position, area, flip, previous, sink);
+}
+
 std::optional<Colliders::Collider> AnimationController::GetCollider() const {
     return animation->GetCollider();
 }

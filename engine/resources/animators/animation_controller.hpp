@@ -10,6 +10,7 @@
 #include "engine/core/geometry/geometry.hpp"
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/colliders/collider_sink.hpp"
 #include "engine/resources/graphics/animation.hpp"
 
 namespace Movra::Animators {
@@ -46,6 +47,10 @@ class AnimationController {
     std::optional<Colliders::PositionedCollider> GetPlacedCollider(
         const Position& position, const Rectangle& area, const Flip& flip,
         std::optional<Position> previous) const;
+    /// The same collider handed to sink when it meets area.
+    void GetPlacedCollider(const Position& position, const Rectangle& area, const Flip& flip,
+                           const std::optional<Position>& previous,
+                           Colliders::ColliderSink& sink) const;
     /// A copy of the animation's collider; empty when it has none.
     std::optional<Colliders::Collider> GetCollider() const;
 

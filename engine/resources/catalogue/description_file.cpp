@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <limits>
 #include <stdexcept>
 
 #include "engine/platform/files/regular_file.hpp"
@@ -17,7 +16,11 @@ json ReadDescriptionFile(const char* signature, const std::string& path) {
         throw DetailedError<std::runtime_error>(
             file.Failure(), std::string(signature) + " ifstream failed for " + path);
     }
-    return json::parse(file.ReadAll(std::numeric_limits<std::size_t>::max()));
+    return ParseDescription(file);
+}
+
+json ParseDescription(Platform::RegularFile& file) {
+    return json::parse(file.ReadAll(kMaxDescriptionBytes));
 }
 
 bool IsInGroups(const json& root, const std::set<std::string>& groups) {

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
 #include "engine/core/json/json_int.hpp"
+#include "engine/platform/files/regular_file.hpp"
 
 namespace Movra::Resources {
+
+/// The largest description, scene, prefab, animator or layout file that is read, in bytes: far
+/// above the game's largest (its level, under 64 KB), so that a huge file fails at once instead
+/// of taking gigabytes as a JSON tree.
+inline constexpr std::size_t kMaxDescriptionBytes = 4 << 20;
 
 /// The whole description at path as strict JSON; a file that cannot be opened, or is no regular
 /// file, throws std::runtime_error with signature, " ifstream failed for " and the path, whose
 /// detail (load_failure.hpp) gives the reason.
 json ReadDescriptionFile(const char* signature, const std::string& path);
+
+/// The whole of an open file as strict JSON; one larger than kMaxDescriptionBytes throws
+/// std::runtime_error "file larger than 4194304 bytes" before anything is parsed.
+json ParseDescription(Platform::RegularFile& file);
 
 /// Reads the root's optional "group", which must be a string. Groups select nothing yet: every
 /// file loads whatever its group, so the answer is whether the group is in the set.

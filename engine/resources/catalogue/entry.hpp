@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object_handle.hpp"
 #include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
@@ -17,11 +18,9 @@ class MouseCursor;
 
 /// A reference to a loaded resource, handed out by the catalogue; the accessors check the
 /// resource's class at run time and throw std::bad_cast for another one.
-class Entry {
+class Entry : public ObjectHandle<const Object> {
   public:
-    explicit Entry(const Object& object) : object_(&object) {}
-
-    const Object& object() const { return *object_; }
+    using ObjectHandle::ObjectHandle;
 
     const GraphicsMediaBase& graphicsMediaBase() const;
     const Image& image() const;
@@ -33,9 +32,6 @@ class Entry {
     const Music& music() const;
     const ImagesMatrix& imagesMatrix() const;
     const MouseCursor& mouseCursor() const;
-
-  private:
-    const Object* object_;
 };
 
 }  // namespace Movra::Resources

@@ -117,7 +117,35 @@ void MirrorShape(ColliderType type, ColliderDefinition& shape, int mirror, const
     }
 }
 
+/// Mirrors shape about the origin along the axes flip names.
+void Mirror(ColliderDefinition& shape, const Flip& flip) {
+    const auto type = static_cast<ColliderType>(shape.index());
+    if (flip.h) {
+        MirrorShape(type, shape, 0, kXAxis);
+    }
+    if (flip.v) {
+        MirrorShape(type, shape, 0, kYAxis);
+    }
+}
+
 }  // namespace
+
+bool ShapeIntersects(const ColliderDefinition& shape, const Position& at, const Rectangle& area) {
+    const Rectangle moved(Position{area.x - at.x, area.y - at.y}, Size(area.width, area.height));
+    return std::visit(
+        [&moved](const auto& alternative) { return GeometryUtils::Intersects(moved, alternative); },
+        shape);
+}
+
+bool MirroredShapeIntersects(const ColliderDefinition& shape, const Flip& flip, const Position& at,
+                             const Rectangle& area) {
+    if (!flip.h && !flip.v) {
+        return ShapeIntersects(shape, at, area);
+    }
+    ColliderDefinition mirrored = shape;
+    Mirror(mirrored, flip);
+    return ShapeIntersects(mirrored, at, area);
+}
 
 std::string ToString(ColliderType type) {
     switch (type) {
@@ -157,21 +185,20 @@ Collider::Collider(const std::string& name, const Polygon& polygon)
 Collider::Collider(const std::string& name, const ColliderDefinition& shape)
     : type_(static_cast<ColliderType>(shape.index())), name_(name), shape_(shape) {}
 
+Collider::Collider(const std::string& name, const ColliderDefinition& shape, const Flip& flip)
+    : Collider(name, shape) {
+    Mirror(shape_, flip);
+}
+
+void Collider::Assign(const std::string& name, const ColliderDefinition& shape, const Flip& flip) {
+    type_ = static_cast<ColliderType>(shape.index());
+    name_ = name;
+    shape_ = shape;
+    Mirror(shape_, flip);
+}
+
 bool Collider::Intersects(const Position& at, const Rectangle& area) const {
-    const Rectangle moved(Position{area.x - at.x, area.y - at.y}, Size(area.width, area.height));
-    switch (type_) {
-        case ColliderType::RectangleCollider:
-            return GeometryUtils::Intersects(moved, std::get<Rectangle>(shape_));
-        case ColliderType::CircleCollider:
-            return GeometryUtils::Intersects(moved, std::get<Circle>(shape_));
-        case ColliderType::LineSegmentCollider:
-            return GeometryUtils::Intersects(moved, std::get<LineSegment>(shape_));
-        case ColliderType::IsometricParallelogramCollider:
-            return GeometryUtils::Intersects(moved, std::get<IsometricParallelogram>(shape_));
-        case ColliderType::PolygonCollider:
-            return GeometryUtils::Intersects(moved, std::get<Polygon>(shape_));
-    }
-    return false;
+    return ShapeIntersects(shape_, at, area);
 }
 
 bool Collider::Intersects(const Polygon& polygon) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/collision/collider_definition.hpp"
+#include "engine/core/geometry/flip.hpp"
 #include "engine/core/geometry/geometry.hpp"
 
 namespace Movra::Colliders {
@@ -23,6 +24,14 @@ enum class ColliderType : std::int32_t {
 std::string ToString(ColliderType type);
 std::ostream& operator<<(std::ostream& stream, ColliderType type);
 
+/// Whether area meets shape placed at at.
+bool ShapeIntersects(const ColliderDefinition& shape, const Position& at, const Rectangle& area);
+/// Whether area meets shape mirrored by flip about the origin and placed at at: the test of a
+/// placed collider, made before anything is copied. Only a mirrored polygon or parallelogram
+/// needs a copy of its points.
+bool MirroredShapeIntersects(const ColliderDefinition& shape, const Flip& flip, const Position& at,
+                             const Rectangle& area);
+
 /// A named collision shape in pixels relative to a resource's anchor point.
 class Collider {
   public:
@@ -32,6 +41,13 @@ class Collider {
     Collider(const std::string& name, const IsometricParallelogram& parallelogram);
     Collider(const std::string& name, const Polygon& polygon);
     Collider(const std::string& name, const ColliderDefinition& shape);
+    /// The shape mirrored by flip about the origin, as a placed collider carries it.
+    Collider(const std::string& name, const ColliderDefinition& shape, const Flip& flip);
+
+    /// Becomes Collider(name, shape, flip) in the storage this collider holds, so that a
+    /// record kept from query to query takes a name and shape no longer than its last ones
+    /// without touching the heap.
+    void Assign(const std::string& name, const ColliderDefinition& shape, const Flip& flip);
 
     ColliderType GetType() const { return type_; }
     const std::string& GetName() const { return name_; }

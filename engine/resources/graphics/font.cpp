@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Movra::Resources {
 
@@ -213,14 +215,27 @@ void Font::DrawChar(const SDL2::RendererScope& renderer, const Position& point, 
 std::optional<Colliders::PositionedCollider> Font::GetTextPlacedCollider(
     const Position& point, const Rectangle& area, const Flip& flip, const std::string& text,
     TextAlign align, std::optional<Position> previous) const {
-    if (!GetCollider()) {
+    std::vector<Colliders::PositionedCollider> placed;
+    Colliders::ColliderListSink sink(placed);
+    GetTextPlacedCollider(point, area, flip, text, align, previous, sink);
+    if (placed.empty()) {
         return std::nullopt;
     }
+    return std::move(placed.front());
+}
+
+void Font::GetTextPlacedCollider(const Position& point, const Rectangle& area, const Flip& flip,
+                                 const std::string& text, TextAlign align,
+                                 const std::optional<Position>& previous,
+                                 Colliders::ColliderSink& sink) const {
+    if (!GetCollider()) {
+        return;
+    }
     const int length = Length(text);
-    const Position topLeft = Minus(point, AnchorForTextAlign(length, align));
-    const Colliders::Collider box(GetCollider()->GetName(),
-                                  Rectangle({0, 0}, Size(length * cellRect_.w, cellRect_.h)));
-    return GetPlacedCollider(topLeft, area, flip, previous, box);
+    const Colliders::ColliderDefinition box =
+        Rectangle({0, 0}, Size(length * cellRect_.w, cellRect_.h));
+    GetPlacedShape(Minus(point, AnchorForTextAlign(length, align)), area, flip, previous,
+                   GetCollider()->GetName(), box, sink);
 }
 
 std::optional<Colliders::PositionedCollider> Font::GetBoxPlacedCollider(

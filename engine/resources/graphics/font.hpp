@@ -11,6 +11,7 @@
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/texture_scope.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/colliders/collider_sink.hpp"
 #include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
@@ -85,6 +86,11 @@ class Font : public Object {
     std::optional<Colliders::PositionedCollider> GetTextPlacedCollider(
         const Position& point, const Rectangle& area, const Flip& flip, const std::string& text,
         TextAlign align, std::optional<Position> previous) const;
+    /// The same collider handed to sink, built only when it meets area.
+    void GetTextPlacedCollider(const Position& point, const Rectangle& area, const Flip& flip,
+                               const std::string& text, TextAlign align,
+                               const std::optional<Position>& previous,
+                               Colliders::ColliderSink& sink) const;
     /// The same for a given box.
     std::optional<Colliders::PositionedCollider> GetBoxPlacedCollider(
         const Rectangle& box, const Rectangle& area, const Flip& flip,

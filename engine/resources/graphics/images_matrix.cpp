@@ -106,23 +106,23 @@ std::vector<Colliders::PositionedCollider> ImagesMatrix::GetPlacedColliders(
     const Position& worldPosition, const Rectangle& area, const Flip& flip,
     const std::optional<Position>& previous) const {
     std::vector<Colliders::PositionedCollider> placed;
+    Colliders::ColliderListSink sink(placed);
+    GetPlacedColliders(worldPosition, area, flip, previous, sink);
+    return placed;
+}
+
+void ImagesMatrix::GetPlacedColliders(const Position& worldPosition, const Rectangle& area,
+                                      const Flip& flip, const std::optional<Position>& previous,
+                                      Colliders::ColliderSink& sink) const {
     if (GetCollider().has_value()) {
-        auto own =
-            GetPlacedCollider(Position{worldPosition.x + anchor_.x, worldPosition.y + anchor_.y},
-                              area, flip, previous);
-        if (own.has_value()) {
-            placed.push_back(std::move(*own));
-        }
-        return placed;
+        GetPlacedCollider(Position{worldPosition.x + anchor_.x, worldPosition.y + anchor_.y}, area,
+                          flip, previous, sink);
+        return;
     }
     for (std::size_t index = 0; index < images_.size(); ++index) {
-        auto hit =
-            images_[index].get().GetPlacedCollider(At(worldPosition, index), area, flip, previous);
-        if (hit.has_value()) {
-            placed.push_back(std::move(*hit));
-        }
+        images_[index].get().GetPlacedCollider(At(worldPosition, index), area, flip, previous,
+                                               sink);
     }
-    return placed;
 }
 
 }  // namespace Movra::Resources

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/resources/colliders/collider_sink.hpp"
 #include "engine/resources/graphics/image.hpp"
 #include "engine/resources/object.hpp"
 
@@ -44,6 +45,10 @@ class ImagesMatrix : public Object {
     std::vector<Colliders::PositionedCollider> GetPlacedColliders(
         const Position& worldPosition, const Rectangle& area, const Flip& flip,
         const std::optional<Position>& previous) const;
+    /// The same colliders handed to sink, with no copy of the others.
+    void GetPlacedColliders(const Position& worldPosition, const Rectangle& area, const Flip& flip,
+                            const std::optional<Position>& previous,
+                            Colliders::ColliderSink& sink) const;
 
   private:
     Position At(const Position& position, std::size_t index) const;

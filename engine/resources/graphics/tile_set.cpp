@@ -11,14 +11,6 @@ bool TileShapeSupported(const Colliders::ColliderDefinition& shape) {
            std::holds_alternative<LineSegment>(shape);
 }
 
-/// The tile's collider mirrored about the tile's corner.
-Colliders::Collider Mirrored(const TileCollider& tile, const Flip& flip) {
-    Colliders::Collider collider(tile.name, tile.shape);
-    collider.FlipHorizontally(0, flip.h);
-    collider.FlipVertically(0, flip.v);
-    return collider;
-}
-
 Position Plus(const Position& a, const Position& b) {
     return {a.x + b.x, a.y + b.y};
 }
@@ -67,19 +59,23 @@ std::vector<Colliders::PositionedCollider> TileSet::GetTilesPlacedColliders(
     const Position& rowStart, const Rectangle& area, const Flip& flip, RowIterator begin,
     RowIterator end, std::optional<Position> previous) const {
     std::vector<Colliders::PositionedCollider> placed;
+    Colliders::ColliderListSink sink(placed);
+    GetTilesPlacedColliders(rowStart, area, flip, begin, end, previous, sink);
+    return placed;
+}
+
+void TileSet::GetTilesPlacedColliders(const Position& rowStart, const Rectangle& area,
+                                      const Flip& flip, RowIterator begin, RowIterator end,
+                                      const std::optional<Position>& previous,
+                                      Colliders::ColliderSink& sink) const {
     int column = 0;
     for (auto it = begin; it != end; ++it, ++column) {
         const TileCollider* tile = *it >= 0 ? ColliderOf(*it) : nullptr;
-        if (tile == nullptr || !TileShapeSupported(tile->shape)) {
-            continue;
-        }
-        const Position cellOrigin{rowStart.x + column * cellRect_.w, rowStart.y};
-        if (auto collider = GetPlacedCollider(cellOrigin, area, flip, previous,
-                                              Colliders::Collider(tile->name, tile->shape))) {
-            placed.push_back(std::move(*collider));
+        if (tile != nullptr && TileShapeSupported(tile->shape)) {
+            GetPlacedShape({rowStart.x + column * cellRect_.w, rowStart.y}, area, flip, previous,
+                           tile->name, tile->shape, sink);
         }
     }
-    return placed;
 }
 
 std::vector<Colliders::PositionedCollider> TileSet::GetTilesPlacedColliders(
@@ -109,7 +105,7 @@ void TileSet::DrawTileCollider(const SDL2::RendererScope& renderer, const TileCo
     if (!TileShapeSupported(collider.shape)) {
         return;
     }
-    const Colliders::Collider mirrored = Mirrored(collider, flip);
+    const Colliders::Collider mirrored(collider.name, collider.shape, flip);
     const Colliders::ColliderDefinition& shape = mirrored.GetShape();
     if (const auto* rectangle = std::get_if<Rectangle>(&shape)) {
         renderer.DrawRect(Rectangle(Plus(cellOrigin, {rectangle->x, rectangle->y}),
@@ -129,7 +125,7 @@ std::optional<Colliders::PositionedCollider> TileSet::GetTileCollider(const Posi
     if (tile == nullptr || !TileShapeSupported(tile->shape)) {
         return std::nullopt;
     }
-    Colliders::Collider mirrored = Mirrored(*tile, flip);
+    Colliders::Collider mirrored(tile->name, tile->shape, flip);
     if (!mirrored.Intersects(point, area)) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "engine/platform/render/renderer_scope.hpp"
 #include "engine/platform/render/texture_scope.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/colliders/collider_sink.hpp"
 #include "engine/resources/object.hpp"
 
 namespace Movra::Resources {
@@ -60,6 +61,11 @@ class TileSet : public Object {
     std::vector<Colliders::PositionedCollider> GetTilesPlacedColliders(
         const Position& rowStart, const Rectangle& area, const Flip& flip, const Row& row,
         std::optional<Position> previous) const;
+    /// The same colliders handed to sink, in row order, with no copy of the others.
+    void GetTilesPlacedColliders(const Position& rowStart, const Rectangle& area, const Flip& flip,
+                                 RowIterator begin, RowIterator end,
+                                 const std::optional<Position>& previous,
+                                 Colliders::ColliderSink& sink) const;
     /// Outlines the colliders of the row's tiles.
     void DrawTilesColliders(const SDL2::RendererScope& renderer, const Position& rowStart,
                             const Flip& flip, RowIterator begin, RowIterator end) const;

@@ -1,19 +1,10 @@
 #include "engine/scenes/loading/description_copies.hpp"
 
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
-#include <string>
+
+#include "engine/scenes/loading/world_range.hpp"
 
 namespace Movra::Scenes {
-
-namespace {
-
-bool FitsInt(std::int64_t value) {
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
-}  // namespace
 
 Position CopyPosition(const char* signature, const Position& origin, const LoopDefinition& loop,
                       int i, int j, LineOffset lineOffset) {
@@ -23,10 +14,7 @@ Position CopyPosition(const char* signature, const Position& origin, const LoopD
         x += static_cast<std::int64_t>(j) * loop.perLineOffsetX;
     }
     const std::int64_t y = origin.y + static_cast<std::int64_t>(j) * loop.stepY;
-    if (!FitsInt(x) || !FitsInt(y)) {
-        throw std::runtime_error(std::string(signature) + " object position (" + std::to_string(x) +
-                                 "," + std::to_string(y) + ") out of int range");
-    }
+    WorldRange::CheckPosition(signature, "object position", x, y);
     return Position(static_cast<int>(x), static_cast<int>(y));
 }
 

@@ -13,8 +13,8 @@ namespace Movra::Scenes {
 enum class LineOffset { Applied, Ignored };
 
 /// The place of copy (i, j) of origin: origin + i·stepX (+ j·perLineOffsetX), origin + j·stepY.
-/// Computed in 64 bits; a place outside the int range throws std::runtime_error with
-/// signature + " object position (x,y) out of int range".
+/// Computed in 64 bits; a place outside the world's range fails as WorldRange says, with
+/// "object position".
 Position CopyPosition(const char* signature, const Position& origin, const LoopDefinition& loop,
                       int i, int j, LineOffset lineOffset);
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cfloat>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -11,10 +13,13 @@
 #include "engine/core/json/json_int.hpp"
 #include "engine/core/json/json_value_or.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
+#include "engine/scenes/loading/object_budget.hpp"
+#include "engine/scenes/loading/world_range.hpp"
 #include "engine/scenes/modifiers/animation_modifier.hpp"
 #include "engine/scenes/modifiers/image_modifier.hpp"
 #include "engine/scenes/modifiers/position_modifier.hpp"
 #include "engine/scenes/modifiers/show_hide_modifier.hpp"
+#include "engine/scenes/modifiers/variable_check.hpp"
 
 namespace Movra::Scenes {
 
@@ -97,12 +102,30 @@ GlobalVariableValue ValueKey(const json& value) {
     }
 }
 
-/// The modifiers that one "resource" entry makes for an object of resource, one per position.
-/// Every mapped resource must be of resource's own kind: another kind would only fail when its
-/// value first comes up during play.
-void AddResourceModifiers(const json& entry, Uint64 delay, const Resources::Object& resource,
-                          ModifierLists& lists) {
-    const auto variable = entry.at("variable").get<std::string>();
+/// Makes the modifier of one entry for the position of index k.
+using ModifierMaker = std::function<std::shared_ptr<Modifier>(std::size_t k)>;
+
+/// One entry as read: what makes its modifiers (nothing for an entry that makes none) and the
+/// parts (ObjectBudget) of each instance.
+struct ReadEntry {
+    ModifierMaker make;
+    std::uint64_t parts = 1;
+};
+
+/// What a modifier entry needs of the declared variables, when there are any.
+void CheckDeclared(const JsonBase& readers, const char* signature, const std::string& variable,
+                   const GlobalVariableValue& kind) {
+    if (readers.declaredVariables.has_value()) {
+        CheckVariableIn(*readers.declaredVariables, signature, variable, kind.index());
+    }
+}
+
+/// A "resource" entry for an object of resource, which makes one modifier per position. Every
+/// mapped resource must be of resource's own kind: another kind would only fail when its value
+/// first comes up during play.
+ReadEntry ReadResourceEntry(const JsonBase& readers, const json& entry, Uint64 delay,
+                            const Resources::Object& resource, const char* signature) {
+    auto variable = entry.at("variable").get<std::string>();
     const Resources::ResourceManagerCore& catalogue = Resources::ResourceManager::Instance();
     ResourceModifier::ValuesMap valuesMap;
     std::vector<std::pair<std::string, Resources::Id>> mapped;
@@ -123,19 +146,26 @@ void AddResourceModifiers(const json& entry, Uint64 delay, const Resources::Obje
                                      name + "' is not " + kindName);
         }
     }
-    for (ModifierList& list : lists) {
-        if (kind == Resources::Type::Image) {
-            list.push_back(std::make_shared<ImageModifier>(variable, valuesMap, delay));
-        } else {
-            list.push_back(std::make_shared<AnimationModifier>(variable, valuesMap, delay));
-        }
+    // Without values the modifier never reads its variable.
+    if (!valuesMap.empty()) {
+        CheckDeclared(readers, signature, variable, valuesMap.begin()->first);
     }
+    const std::uint64_t parts = 1 + valuesMap.size();
+    ModifierMaker make = [variable = std::move(variable), valuesMap = std::move(valuesMap), delay,
+                          kind](std::size_t) -> std::shared_ptr<Modifier> {
+        if (kind == Resources::Type::Image) {
+            return std::make_shared<ImageModifier>(variable, valuesMap, delay);
+        }
+        return std::make_shared<AnimationModifier>(variable, valuesMap, delay);
+    };
+    return {std::move(make), parts};
 }
 
-/// The modifiers that one "position" entry makes: each from its own position to the target.
-void AddPositionModifiers(const JsonBase& readers, const json& entry, Uint64 delay,
-                          const Size& grid, const std::vector<Position>& positions,
-                          const std::optional<ObjectAttributes>& attributes, ModifierLists& lists) {
+/// A "position" entry, which moves each position's object from that position to the target.
+ReadEntry ReadPositionEntry(const JsonBase& readers, const json& entry, Uint64 delay,
+                            const Size& grid, const std::vector<Position>& positions,
+                            const std::optional<ObjectAttributes>& attributes,
+                            const char* signature) {
     const PositionModifierMode mode =
         PositionModifier::stringToEnum(entry.at("mode").get<std::string>());
     // A negative time, like a negative delay, is taken as the unsigned count it converts to.
@@ -145,59 +175,93 @@ void AddPositionModifiers(const JsonBase& readers, const json& entry, Uint64 del
         distance = JsonToInt(*value);
     }
     const Position target = readers.ParsePosition(entry.at("target"), grid, true);
+    WorldRange::CheckPosition(signature, "target", target);
     std::optional<ObjectAttributes> fromAttributes;
     std::optional<ObjectAttributes> toAttributes;
     if (entry.contains("attributes")) {
         toAttributes = readers.ParseObjectAttributes(entry);
         fromAttributes = attributes;
     }
-    for (std::size_t k = 0; k < positions.size(); ++k) {
-        lists[k].push_back(std::make_shared<PositionModifier>(
-            positions[k], target, fromAttributes, toAttributes, mode, time, distance, delay));
-    }
+    return {[&positions, target, fromAttributes, toAttributes, mode, time, distance,
+             delay](std::size_t k) -> std::shared_ptr<Modifier> {
+        return std::make_shared<PositionModifier>(positions[k], target, fromAttributes,
+                                                  toAttributes, mode, time, distance, delay);
+    }};
+}
+
+/// A "show.hide" entry.
+ReadEntry ReadShowHideEntry(const JsonBase& readers, const json& entry, const char* signature) {
+    auto variable = entry.at("variable").get<std::string>();
+    CheckDeclared(readers, signature, variable, GlobalVariableValue(false));
+    return {[variable = std::move(variable)](std::size_t) -> std::shared_ptr<Modifier> {
+        return std::make_shared<ShowHideModifier>(variable);
+    }};
 }
 
 /// Both modifier readers: resource is null for a prefab placement, which takes no "resource"
-/// entries.
+/// entries. Each entry is read and made for the first position, so that every fault of the
+/// entries shows before check; the other positions follow once check has passed.
 ModifierLists ParseModifierEntries(const JsonBase& readers, const json& description,
                                    const Size& grid, const std::vector<Position>& positions,
                                    const std::optional<ObjectAttributes>& attributes,
-                                   const Resources::Object* resource, const char* signature) {
+                                   const Resources::Object* resource, const char* signature,
+                                   const ModifierCountCheck& check) {
     ModifierLists lists(positions.size());
     const json* entries = Member(description, "modifiers");
-    if (entries == nullptr) {
-        return lists;
-    }
-    if (!entries->is_array()) {
+    if (entries != nullptr && !entries->is_array()) {
         throw std::runtime_error(std::string(signature) + "(..) 'modifiers' must be an array!");
     }
-    for (const json& entry : *entries) {
+    static const json kNoEntries = json::array();
+    std::vector<ModifierMaker> makers;
+    std::uint64_t parts = 0;
+    for (const json& entry : entries != nullptr ? *entries : kNoEntries) {
         // A negative delay converts to a count near the largest, so such a modifier never
         // starts; kept, as that is how the format reads it.
         const auto delay = static_cast<Uint64>(JsonValueOr<int>(entry, "delay", 0));
+        ReadEntry read;
         switch (Modifier::stringToEnum(entry.at("type").get<std::string>())) {
             case ModifierType::Position:
-                AddPositionModifiers(readers, entry, delay, grid, positions, attributes, lists);
+                read = ReadPositionEntry(readers, entry, delay, grid, positions, attributes,
+                                         signature);
                 break;
             case ModifierType::Resource:
                 if (resource == nullptr) {
                     throw std::runtime_error("unsupported modifier type for Prefab");
                 }
-                AddResourceModifiers(entry, delay, *resource, lists);
+                read = ReadResourceEntry(readers, entry, delay, *resource, signature);
                 break;
-            case ModifierType::ShowHide: {
-                const auto variable = entry.at("variable").get<std::string>();
-                for (ModifierList& list : lists) {
-                    list.push_back(std::make_shared<ShowHideModifier>(variable));
-                }
+            case ModifierType::ShowHide:
+                read = ReadShowHideEntry(readers, entry, signature);
                 break;
-            }
             case ModifierType::Translate:
                 // No entry names it: only code makes translate modifiers.
-                break;
+                continue;
+        }
+        if (!lists.empty()) {
+            lists.front().push_back(read.make(0));
+        }
+        makers.push_back(std::move(read.make));
+        parts += read.parts;
+    }
+    if (check) {
+        check(makers.size(), parts);
+    }
+    for (std::size_t k = 1; k < lists.size(); ++k) {
+        for (const ModifierMaker& make : makers) {
+            lists[k].push_back(make(k));
         }
     }
     return lists;
+}
+
+/// A tile map must fit the world across and down, with its cells as wide and high as the tile
+/// set's tiles.
+void CheckTilesSpan(const std::vector<std::vector<int>>& tiles, const Resources::Object& tileSet,
+                    const char* signature) {
+    WorldRange::CheckSpan(signature, "tile map height", tiles.size(), tileSet.GetHeight());
+    for (const std::vector<int>& row : tiles) {
+        WorldRange::CheckSpan(signature, "tile map width", row.size(), tileSet.GetWidth());
+    }
 }
 
 /// Whether "alpha" is allowed: the resource draws a picture.
@@ -283,22 +347,24 @@ std::vector<std::vector<int>> JsonBase::ParseTilesMatrix(const json& description
 
 ModifierLists JsonBase::DetectAndParseResourceModifiers(
     const json& description, const Size& grid, const std::vector<Position>& positions,
-    const std::optional<ObjectAttributes>& attributes, const Resources::Object& resource) const {
+    const std::optional<ObjectAttributes>& attributes, const Resources::Object& resource,
+    const ModifierCountCheck& check) const {
     return ParseModifierEntries(*this, description, grid, positions, attributes, &resource,
-                                kResourceModifiers);
+                                kResourceModifiers, check);
 }
 
 ModifierLists JsonBase::DetectAndParsePrefabModifiers(
     const json& description, const Size& grid, const std::vector<Position>& positions,
-    const std::optional<ObjectAttributes>& attributes) const {
+    const std::optional<ObjectAttributes>& attributes, const ModifierCountCheck& check) const {
     return ParseModifierEntries(*this, description, grid, positions, attributes, nullptr,
-                                kPrefabModifiers);
+                                kPrefabModifiers, check);
 }
 
 ResourceDescription JsonBase::ParseResourceDescription(const json& description,
                                                        const Resources::Object& resource,
                                                        const Size& grid, DescriptionPlace place,
-                                                       const char* signature) const {
+                                                       const char* signature,
+                                                       ObjectBudget& budget) const {
     ResourceDescription read;
     read.positions = ParsePositions(description, grid);
     if (read.positions.empty()) {
@@ -320,13 +386,22 @@ ResourceDescription JsonBase::ParseResourceDescription(const json& description,
     read.attributes = ParseObjectAttributes(description);
     if (resource.GetType() == Resources::Type::TileSet) {
         read.tiles = ParseTilesMatrix(description);
+        CheckTilesSpan(read.tiles, resource, signature);
     } else if (resource.GetType() == Resources::Type::Font) {
         read.text = ParseText(description);
+        // Bytes are at least as many as the characters drawn.
+        WorldRange::CheckSpan(signature, "text width", read.text.size(), resource.GetWidth());
     }
     read.loop = ParseOptionalLoopDefinition(description,
                                             Size(resource.GetWidth(), resource.GetHeight()), grid);
-    read.modifiers = DetectAndParseResourceModifiers(description, grid, read.positions,
-                                                     read.attributes, resource);
+    const std::uint64_t copies = ObjectBudget::Count(read.positions.size(), read.loop, 1);
+    read.modifiers = DetectAndParseResourceModifiers(
+        description, grid, read.positions, read.attributes, resource,
+        [&](std::uint64_t handles, std::uint64_t modifierParts) {
+            const std::uint64_t each = 1 + handles + ObjectBudget::HeldParts(read.tiles, read.text);
+            budget.Take(signature, copies,
+                        ObjectBudget::Parts(copies, each, read.positions.size(), modifierParts));
+        });
     return read;
 }
 

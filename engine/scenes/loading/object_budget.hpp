@@ -2,32 +2,52 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/scenes/loading/json_base.hpp"
+#include "engine/scenes/objects/prefab.hpp"
 
 namespace Movra::Scenes {
 
-/// Bounds the objects that one file makes, so that a "loop" of absurd counts fails at once
-/// instead of exhausting memory. Counts run in 64 bits and are taken before any object of a
-/// description is made.
+/// Bounds what one file makes, so that a "loop" of absurd counts, or a copy of an object that
+/// holds much, fails at once instead of exhausting memory and time. A description is counted
+/// after its entries are read and before its copies are made. Counts run in 64 bits and
+/// saturate at the largest count.
+///
+/// Objects are limited per description. Parts are limited per file: every object made is a
+/// part, and so is each thing that it holds a copy of (a modifier handle, a row or a cell of a
+/// tile map, a character of a text) and each modifier instance with each entry of its values
+/// map. A copy of a prefab counts the parts of all its members.
 class ObjectBudget {
   public:
     /// The most objects one description may make.
     static constexpr std::uint64_t kPerDescription = 100000;
-    /// The most objects one file may make.
-    static constexpr std::uint64_t kPerFile = 1000000;
+    /// The most parts one file may make.
+    static constexpr std::uint64_t kPartsPerFile = 1000000;
 
-    /// How many objects a description makes: positions × countX × countY, each placement
-    /// counting objectsEach; a count of 0 or less makes none. Saturates at the largest count.
+    /// How many copies a description makes: positions × countX × countY, each counting
+    /// objectsEach objects; a count of 0 or less makes none.
     static std::uint64_t Count(std::size_t positions, const LoopDefinition& loop,
                                std::uint64_t objectsEach);
+    /// The parts of one copy of an object besides itself and its modifier handles.
+    static std::uint64_t HeldParts(const std::vector<std::vector<int>>& tiles,
+                                   const std::string& text);
+    /// The parts of one placement of prefab whose own modifier list holds handles: itself,
+    /// the handles and every member with what the member holds.
+    static std::uint64_t PlacementParts(const Prefab& prefab, std::uint64_t handles);
+    /// The parts of a description: copies of partsEach each, and one modifier list of
+    /// modifierParts for each of its positions.
+    static std::uint64_t Parts(std::uint64_t copies, std::uint64_t partsEach, std::size_t positions,
+                               std::uint64_t modifierParts);
 
     /// Starts the count of a new file.
     void Reset() { used_ = 0; }
-    /// Adds a description's count; more than kPerDescription, or more than kPerFile in all,
-    /// throws std::runtime_error with signature, " too many objects (N), required <= " and
-    /// the limit.
-    void Take(const char* signature, std::uint64_t count);
+    /// Adds a description. More than kPerDescription objects throws std::runtime_error with
+    /// signature, " too many objects (N), required <= " and the limit; more than
+    /// kPartsPerFile parts in the file, with signature, " too many objects and copied parts
+    /// (N), required <= " and the limit.
+    void Take(const char* signature, std::uint64_t objects, std::uint64_t parts);
 
   private:
     std::uint64_t used_ = 0;

@@ -1,13 +1,13 @@
 #include "engine/scenes/loading/prefab_manager.hpp"
 
 #include <iostream>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/platform/files/regular_file.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
 #include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/loading/description_copies.hpp"
@@ -65,7 +65,7 @@ void PrefabManager::parseJson(const std::string& path) {
         throw Resources::DetailedError<std::runtime_error>(file.Failure(),
                                                            "Could not open file: " + path);
     }
-    const json root = json::parse(file.ReadAll(std::numeric_limits<std::size_t>::max()));
+    const json root = Resources::ParseDescription(file);
     if (!root.is_object() || !root.contains("prefabs")) {
         return;
     }
@@ -105,8 +105,7 @@ std::shared_ptr<Prefab> PrefabManager::ParsePrefab(const json& definition) {
             catalogue.CheckNameId(member.at("resource.ref.id").get<std::string>());
         const Resources::Object& resource = catalogue.GetResource(id).object();
         const ResourceDescription read = ParseResourceDescription(
-            member, resource, grid, DescriptionPlace::Prefab, kParsePrefab);
-        budget_.Take(kParsePrefab, ObjectBudget::Count(read.positions.size(), read.loop, 1));
+            member, resource, grid, DescriptionPlace::Prefab, kParsePrefab, budget_);
         ForEachCopy(kParsePrefab, read.positions, read.loop, LineOffset::Ignored,
                     [&](std::size_t k, const Position& place) {
                         made.push_back(MakeMember(resource, place, read, read.modifiers[k]));

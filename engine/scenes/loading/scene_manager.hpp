@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -24,6 +25,7 @@ class SceneManagerCore final : public SceneManagerBase {
 
     /// Reads one scene file; the id is checked before anything else of the file is read. The
     /// first scene of an id stays: a later one is built, stopped and dropped with a warning.
+    /// A scene to be stored passes checkScene first.
     void ParseJson(const std::string& path) override {
         const json root = Resources::ReadDescriptionFile(kParseJson, path);
         const json& scene = root.at("scene");
@@ -33,6 +35,9 @@ class SceneManagerCore final : public SceneManagerBase {
             std::cerr << "Warning: scene '" << scene.at("name.id").template get<std::string>()
                       << "' of " << path << " dropped, the id is loaded already" << std::endl;
             return;
+        }
+        if (checkScene) {
+            checkScene(id, parsed);
         }
         // Moved, not copied: a stray copy would stop the shared objects as it ends.
         scenes.emplace(id, std::move(parsed));
@@ -56,6 +61,9 @@ class SceneManagerCore final : public SceneManagerBase {
 
     /// Scene "name.id" to id, assigned by the game before loading.
     std::map<std::string, T> nameIds;
+    /// What the game needs of a scene of its id, set before loading: a throw fails the scene's
+    /// file, which the load names, instead of the game when it starts.
+    std::function<void(T, const Scene&)> checkScene;
     /// One scene per id; users copy the scene they play.
     std::map<T, Scene> scenes;
 

@@ -9,6 +9,7 @@
 #include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/loading/description_copies.hpp"
+#include "engine/scenes/loading/world_range.hpp"
 
 namespace Movra::Scenes {
 
@@ -20,6 +21,10 @@ constexpr const char* kLoadAssets =
     "std::initializer_list<std::__cxx11::basic_string<char> >&)";
 constexpr const char* kParseSceneLayer =
     "Movra::Scenes::Layer Movra::Scenes::SceneManagerBase::ParseSceneLayer(const json&)";
+constexpr const char* kParseScene =
+    "Movra::Scenes::Scene Movra::Scenes::SceneManagerBase::ParseScene(const json&)";
+constexpr const char* kParseCamera =
+    "Movra::Scenes::Camera Movra::Scenes::SceneManagerBase::ParseCamera(const json&) const";
 constexpr const char* kGetLayerDrawOrder =
     "std::optional<Movra::Scenes::LayerDrawOrder> "
     "Movra::Scenes::SceneManagerBase::GetLayerDrawOrder(const json&) const";
@@ -46,6 +51,7 @@ SceneManagerBase::SceneManagerBase()
 void SceneManagerBase::LoadAssets(const std::initializer_list<std::string>& prefabFolders,
                                   const std::initializer_list<std::string>& sceneFolders) {
     try {
+        prefabManager.declaredVariables = declaredVariables;
         // The prefab manager names its own failed file.
         prefabManager.LoadAssets(prefabFolders);
     } catch (...) {
@@ -64,8 +70,10 @@ Scene SceneManagerBase::ParseScene(const json& root) {
     const json& moveZoneValue = scene.at("move.zone");
     const Size moveZoneGrid = ParsePixelSize(moveZoneValue.at("grid.definition"));
     const Zone moveZone(ParseRectangle(moveZoneValue, moveZoneGrid));
+    WorldRange::CheckRectangle(kParseScene, "move.zone", moveZone);
     const Camera camera = ParseCamera(scene.at("camera"));
     const Position playerInitPosition = ParsePixelPosition(scene.at("player.init.position"));
+    WorldRange::CheckPosition(kParseScene, "player.init.position", playerInitPosition);
 
     const auto read = [this](const json& layer) { return ParseSceneLayer(layer); };
     const std::vector<Layer> backgrounds = ParseLayerGroup(scene, "backgrounds", read);
@@ -91,6 +99,10 @@ Camera SceneManagerBase::ParseCamera(const json& camera) const {
     const Position position = ParsePosition(camera.at("position"), grid, true);
     const Zone limitZone(ParseRectangle(camera.at("limit.zone"), grid));
     const Zone innerMoveZone(ParseRectangle(camera.at("inner.move.zone"), grid));
+    WorldRange::CheckPosition(kParseCamera, "zero.position", zeroPosition);
+    WorldRange::CheckPosition(kParseCamera, "position", position);
+    WorldRange::CheckRectangle(kParseCamera, "limit.zone", limitZone);
+    WorldRange::CheckRectangle(kParseCamera, "inner.move.zone", innerMoveZone);
     return Camera(zeroPosition, position, limitZone, innerMoveZone);
 }
 
@@ -107,6 +119,7 @@ Layer SceneManagerBase::ParseSceneLayer(const json& layer) {
         (void)description->get<std::string>();
     }
     const Position multiplier = ParsePixelPosition(layer.at("direction.multiplier"));
+    WorldRange::CheckMultiplier(kParseSceneLayer, multiplier);
     const auto objects = layer.find("objects");
     if (objects == layer.end()) {
         return Layer(name, multiplier, {}, std::nullopt);
@@ -166,9 +179,8 @@ void SceneManagerBase::ParseLayerObject(const json& description, const Size& gri
 void SceneManagerBase::ParseResourceObject(const json& description,
                                            const Resources::Object& resource, const Size& grid,
                                            std::vector<Entry>& entries) {
-    ResourceDescription read = ParseResourceDescription(description, resource, grid,
-                                                        DescriptionPlace::Layer, kParseSceneLayer);
-    budget_.Take(kParseSceneLayer, ObjectBudget::Count(read.positions.size(), read.loop, 1));
+    ResourceDescription read = ParseResourceDescription(
+        description, resource, grid, DescriptionPlace::Layer, kParseSceneLayer, budget_);
     ForEachCopy(
         kParseSceneLayer, read.positions, read.loop, LineOffset::Applied,
         [&](std::size_t k, const Position& place) {
@@ -198,11 +210,19 @@ void SceneManagerBase::ParsePrefabPlacement(const json& description, const Prefa
     const std::optional<ObjectAttributes> attributes = ParseObjectAttributes(description);
     // Without step keys the copies of a placement stack on one point.
     const LoopDefinition loop = ParseOptionalLoopDefinition(description, Size(0, 0), grid);
-    const ModifierLists modifiers =
-        DetectAndParsePrefabModifiers(description, grid, positions, attributes);
     // A placement copies every member; an empty prefab still makes its placement.
-    const std::uint64_t objectsEach = std::max<std::uint64_t>(1, prefab.objects.size());
-    budget_.Take(kParseSceneLayer, ObjectBudget::Count(positions.size(), loop, objectsEach));
+    const std::uint64_t objects = ObjectBudget::Count(
+        positions.size(), loop, std::max<std::size_t>(1, prefab.objects.size()));
+    const std::uint64_t copies = ObjectBudget::Count(positions.size(), loop, 1);
+    const ModifierLists modifiers = DetectAndParsePrefabModifiers(
+        description, grid, positions, attributes,
+        [&](std::uint64_t handles, std::uint64_t modifierParts) {
+            // Members are walked only for placements that copy them.
+            const std::uint64_t each =
+                copies == 0 ? 0 : ObjectBudget::PlacementParts(prefab, handles);
+            budget_.Take(kParseSceneLayer, objects,
+                         ObjectBudget::Parts(copies, each, positions.size(), modifierParts));
+        });
     ForEachCopy(
         kParseSceneLayer, positions, loop, LineOffset::Ignored,
         [&](std::size_t k, const Position& place) {

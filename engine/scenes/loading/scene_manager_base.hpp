@@ -27,8 +27,8 @@ class SceneManagerBase : public JsonBase {
     SceneManagerBase& operator=(const SceneManagerBase&) = delete;
 
     /// Reads the prefabs of prefabFolders, then every ".json" file of sceneFolders with
-    /// ParseJson, in order. A failure names the file and is reported on standard error, then
-    /// passed on unchanged.
+    /// ParseJson, in order; the prefab manager reads with this manager's declared variables. A
+    /// failure names the file and is reported on standard error, then passed on unchanged.
     void LoadAssets(const std::initializer_list<std::string>& prefabFolders,
                     const std::initializer_list<std::string>& sceneFolders);
     /// Reads one scene file and stores its scene.

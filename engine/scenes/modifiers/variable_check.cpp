@@ -1,19 +1,20 @@
 #include "engine/scenes/modifiers/variable_check.hpp"
 
-#include <stdexcept>
-
-#include "engine/scenes/variables/global_variables.hpp"
-
 namespace Movra::Scenes {
 
 void CheckVariable(const char* signature, const std::string& name, std::size_t expected) {
-    const GlobalVariableValue* value = GlobalVariables::Instance().Find(name);
-    if (value == nullptr) {
+    CheckVariableIn(GlobalVariables::Instance().variables, signature, name, expected);
+}
+
+void CheckVariableIn(const GlobalVariablesCore::Table& variables, const char* signature,
+                     const std::string& name, std::size_t expected) {
+    const auto found = variables.find(name);
+    if (found == variables.end()) {
         throw MissingVariable(signature, name);
     }
-    if (value->index() != expected) {
+    if (found->second.index() != expected) {
         throw std::runtime_error(std::string(signature) + " global variable '" + name +
-                                 "' has different type (" + std::to_string(value->index()) +
+                                 "' has different type (" + std::to_string(found->second.index()) +
                                  ") than expected (" + std::to_string(expected) + ")");
     }
 }

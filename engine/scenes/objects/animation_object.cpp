@@ -32,15 +32,13 @@ void AnimationObject::DrawColliders(const SDL2::RendererScope& renderer, const R
     }
 }
 
-void AnimationObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                      const std::optional<Position>& from,
-                                      const std::optional<Position>& offset) const {
+void AnimationObject::CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                                       const std::optional<Position>& offset,
+                                       Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
-    if (auto placed = player_.GetPlacedCollider(WorldPosition(offset), query, GetFlip(), from)) {
-        found.push_back(std::move(*placed));
-    }
+    player_.GetPlacedCollider(WorldPosition(offset), query, GetFlip(), from, sink);
 }
 
 void AnimationObject::SetAnimation(Resources::Id id) {

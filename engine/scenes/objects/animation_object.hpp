@@ -22,9 +22,9 @@ class AnimationObject : public Object {
               const std::optional<Position>& offset) override;
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     /// Plays the animation of id from now instead; a failed lookup leaves the object as it was.
     void SetAnimation(Resources::Id id);

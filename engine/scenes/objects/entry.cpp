@@ -12,35 +12,35 @@
 namespace Movra::Scenes {
 
 ImageObject& Entry::imageObject() const {
-    return dynamic_cast<ImageObject&>(*object_);
+    return dynamic_cast<ImageObject&>(object());
 }
 
 AnimationObject& Entry::animationObject() const {
-    return dynamic_cast<AnimationObject&>(*object_);
+    return dynamic_cast<AnimationObject&>(object());
 }
 
 SoundObject& Entry::soundObject() const {
-    return dynamic_cast<SoundObject&>(*object_);
+    return dynamic_cast<SoundObject&>(object());
 }
 
 MusicObject& Entry::musicObject() const {
-    return dynamic_cast<MusicObject&>(*object_);
+    return dynamic_cast<MusicObject&>(object());
 }
 
 TilesMatrixObject& Entry::tilesMatrixObject() const {
-    return dynamic_cast<TilesMatrixObject&>(*object_);
+    return dynamic_cast<TilesMatrixObject&>(object());
 }
 
 ImagesMatrixObject& Entry::imagesMatrixObject() const {
-    return dynamic_cast<ImagesMatrixObject&>(*object_);
+    return dynamic_cast<ImagesMatrixObject&>(object());
 }
 
 TextObject& Entry::textObject() const {
-    return dynamic_cast<TextObject&>(*object_);
+    return dynamic_cast<TextObject&>(object());
 }
 
 PrefabObject& Entry::prefabObject() const {
-    return dynamic_cast<PrefabObject&>(*object_);
+    return dynamic_cast<PrefabObject&>(object());
 }
 
 }  // namespace Movra::Scenes

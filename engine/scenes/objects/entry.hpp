@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object_handle.hpp"
 #include "engine/scenes/objects/object.hpp"
 
 namespace Movra::Scenes {
@@ -16,11 +17,9 @@ class PrefabObject;
 /// A layer's reference to a scene object that lives elsewhere (with whoever made it). Copies
 /// refer to the same object, so copies of a layer or a scene share their objects. The
 /// accessors check the object's class at run time and throw std::bad_cast for another one.
-class Entry {
+class Entry : public ObjectHandle<Object> {
   public:
-    explicit Entry(Object& object) : object_(&object) {}
-
-    Object& object() const { return *object_; }
+    using ObjectHandle::ObjectHandle;
 
     ImageObject& imageObject() const;
     AnimationObject& animationObject() const;
@@ -30,9 +29,6 @@ class Entry {
     ImagesMatrixObject& imagesMatrixObject() const;
     TextObject& textObject() const;
     PrefabObject& prefabObject() const;
-
-  private:
-    Object* object_;
 };
 
 }  // namespace Movra::Scenes

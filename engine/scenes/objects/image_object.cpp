@@ -64,15 +64,13 @@ void ImageObject::DrawColliders(const SDL2::RendererScope& renderer, const Recta
     }
 }
 
-void ImageObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                  const std::optional<Position>& from,
-                                  const std::optional<Position>& offset) const {
+void ImageObject::CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                                   const std::optional<Position>& offset,
+                                   Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
-    if (auto placed = image_->GetPlacedCollider(WorldPosition(offset), query, GetFlip(), from)) {
-        found.push_back(std::move(*placed));
-    }
+    image_->GetPlacedCollider(WorldPosition(offset), query, GetFlip(), from, sink);
 }
 
 void ImageObject::SetImage(Resources::Id id) {

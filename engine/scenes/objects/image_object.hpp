@@ -22,9 +22,9 @@ class ImageObject : public Object {
               const std::optional<Position>& offset) override;
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     /// Shows the image of id instead; a failed lookup leaves the object as it was.
     void SetImage(Resources::Id id);

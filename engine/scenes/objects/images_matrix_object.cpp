@@ -25,16 +25,14 @@ void ImagesMatrixObject::DrawColliders(const SDL2::RendererScope& renderer, cons
     }
 }
 
-void ImagesMatrixObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                         const std::optional<Position>& from,
-                                         const std::optional<Position>& offset) const {
+void ImagesMatrixObject::CollectColliders(const Rectangle& query,
+                                          const std::optional<Position>& from,
+                                          const std::optional<Position>& offset,
+                                          Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
-    ColliderList placed =
-        matrix_->GetPlacedColliders(WorldPosition(offset), query, GetFlip(), from);
-    found.insert(found.end(), std::make_move_iterator(placed.begin()),
-                 std::make_move_iterator(placed.end()));
+    matrix_->GetPlacedColliders(WorldPosition(offset), query, GetFlip(), from, sink);
 }
 
 }  // namespace Movra::Scenes

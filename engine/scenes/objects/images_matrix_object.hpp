@@ -16,9 +16,9 @@ class ImagesMatrixObject : public Object {
               const std::optional<Position>& offset) override;
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     const Resources::ImagesMatrix& GetMatrix() const { return *matrix_; }
 

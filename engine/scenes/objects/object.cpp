@@ -37,6 +37,13 @@ ColliderList Object::GetColliders(const Rectangle& query, const std::optional<Po
     return found;
 }
 
+void Object::AppendColliders(ColliderList& found, const Rectangle& query,
+                             const std::optional<Position>& from,
+                             const std::optional<Position>& offset) const {
+    Colliders::ColliderListSink sink(found);
+    CollectColliders(query, from, offset, sink);
+}
+
 void Object::UpdateModifiers() {
     if (state == ObjectState::Disabled) {
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/geometry/flip.hpp"
 #include "engine/core/geometry/geometry.hpp"
 #include "engine/resources/colliders/collider.hpp"
+#include "engine/resources/colliders/collider_sink.hpp"
 #include "engine/resources/object.hpp"
 
 namespace SDL2 {
@@ -74,9 +75,15 @@ class Object {
                               const std::optional<Position>& offset) const;
     /// Appends the colliders that GetColliders returns to found, so that a layer can gather the
     /// colliders of all its objects into one list.
-    virtual void AppendColliders(ColliderList& /*found*/, const Rectangle& /*query*/,
-                                 const std::optional<Position>& /*from*/,
-                                 const std::optional<Position>& /*offset*/) const {}
+    void AppendColliders(ColliderList& found, const Rectangle& query,
+                         const std::optional<Position>& from,
+                         const std::optional<Position>& offset) const;
+    /// Hands the colliders that GetColliders returns to sink, each tested before anything of
+    /// it is copied; kinds without colliders hand nothing.
+    virtual void CollectColliders(const Rectangle& /*query*/,
+                                  const std::optional<Position>& /*from*/,
+                                  const std::optional<Position>& /*offset*/,
+                                  Colliders::ColliderSink& /*sink*/) const {}
 
     ObjectType GetType() const { return type_; }
     Resources::Id GetResourceId() const { return resourceId_; }

@@ -59,16 +59,16 @@ void PrefabObject::DrawColliders(const SDL2::RendererScope& renderer, const Rect
     }
 }
 
-void PrefabObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                   const std::optional<Position>& from,
-                                   const std::optional<Position>& offset) const {
+void PrefabObject::CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                                    const std::optional<Position>& offset,
+                                    Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
     const std::optional<Position> placement = WorldPosition(offset);
     for (const ObjectVariant& member : members_) {
         std::visit(
-            [&](const Object& object) { object.AppendColliders(found, query, from, placement); },
+            [&](const Object& object) { object.CollectColliders(query, from, placement, sink); },
             member);
     }
 }

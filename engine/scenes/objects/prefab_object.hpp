@@ -30,9 +30,9 @@ class PrefabObject : public Object {
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
     /// The members' colliders, the first member's first, when the placement is collidable.
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     std::vector<ObjectVariant>& GetMembers() { return members_; }
     const std::vector<ObjectVariant>& GetMembers() const { return members_; }

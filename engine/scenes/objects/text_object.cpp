@@ -31,16 +31,14 @@ void TextObject::DrawColliders(const SDL2::RendererScope& renderer, const Rectan
     }
 }
 
-void TextObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                 const std::optional<Position>& from,
-                                 const std::optional<Position>& offset) const {
+void TextObject::CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                                  const std::optional<Position>& offset,
+                                  Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
-    if (auto placed = font_->GetTextPlacedCollider(WorldPosition(offset), query, GetFlip(), text_,
-                                                   TextAlign::Default, from)) {
-        found.push_back(std::move(*placed));
-    }
+    font_->GetTextPlacedCollider(WorldPosition(offset), query, GetFlip(), text_, TextAlign::Default,
+                                 from, sink);
 }
 
 }  // namespace Movra::Scenes

@@ -21,9 +21,9 @@ class TextObject : public Object {
               const std::optional<Position>& offset) override;
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     const std::string& GetText() const { return text_; }
     const Resources::Font& GetFont() const { return *font_; }

@@ -89,9 +89,10 @@ void TilesMatrixObject::DrawColliders(const SDL2::RendererScope& renderer, const
     }
 }
 
-void TilesMatrixObject::AppendColliders(ColliderList& found, const Rectangle& query,
-                                        const std::optional<Position>& from,
-                                        const std::optional<Position>& offset) const {
+void TilesMatrixObject::CollectColliders(const Rectangle& query,
+                                         const std::optional<Position>& from,
+                                         const std::optional<Position>& offset,
+                                         Colliders::ColliderSink& sink) const {
     if (!IsCollidable()) {
         return;
     }
@@ -103,11 +104,9 @@ void TilesMatrixObject::AppendColliders(ColliderList& found, const Rectangle& qu
     const TileCellRange cells = CellsIn(swept, world);
     for (int r = cells.firstRow; r < cells.endRow; ++r) {
         const auto& row = tiles_[r];
-        ColliderList placed = tileSet_->GetTilesPlacedColliders(
-            CellCorner(world, r, cells.firstColumn), query, GetFlip(),
-            row.begin() + cells.firstColumn, row.begin() + cells.endColumn, from);
-        found.insert(found.end(), std::make_move_iterator(placed.begin()),
-                     std::make_move_iterator(placed.end()));
+        tileSet_->GetTilesPlacedColliders(CellCorner(world, r, cells.firstColumn), query, GetFlip(),
+                                          row.begin() + cells.firstColumn,
+                                          row.begin() + cells.endColumn, from, sink);
     }
 }
 

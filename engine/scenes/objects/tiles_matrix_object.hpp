@@ -27,9 +27,9 @@ class TilesMatrixObject : public Object {
     void DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& view,
                        const std::optional<Position>& offset) const override;
     /// Tests the cells that the query swept over since from against the query itself.
-    void AppendColliders(ColliderList& found, const Rectangle& query,
-                         const std::optional<Position>& from,
-                         const std::optional<Position>& offset) const override;
+    void CollectColliders(const Rectangle& query, const std::optional<Position>& from,
+                          const std::optional<Position>& offset,
+                          Colliders::ColliderSink& sink) const override;
 
     const Resources::TileSet& GetTileSet() const { return *tileSet_; }
     const Tiles& GetTiles() const { return tiles_; }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/scenes/scene/scene_collider_buffer.hpp"
+
 namespace Movra::Scenes {
 
 namespace {
@@ -18,6 +20,24 @@ constexpr const char* kRemoveObject = "void Movra::Scenes::Layer::RemoveObject(u
 int ScaleByTenths(int value, int tenths) {
     return static_cast<int>(static_cast<std::int64_t>(value) * tenths / 10);
 }
+
+/// Records the colliders an object hands over as found in that object of one layer.
+class RecordSink final : public Colliders::ColliderSink {
+  public:
+    RecordSink(SceneColliderBuffer& found, unsigned layerIndex)
+        : found_(found), layerIndex_(layerIndex) {}
+
+    void Add(const Position& position, const std::string& name,
+             const Colliders::ColliderDefinition& shape, const Flip& flip) override {
+        found_.Append(layerIndex_, objectIndex, position, name, shape, flip);
+    }
+
+    unsigned objectIndex = 0;
+
+  private:
+    SceneColliderBuffer& found_;
+    unsigned layerIndex_;
+};
 
 }  // namespace
 
@@ -78,21 +98,23 @@ void Layer::DrawColliders(const SDL2::RendererScope& renderer, const Rectangle& 
 
 std::vector<LayerCollider> Layer::GetColliders(const Rectangle& query,
                                                const std::optional<Position>& from) const {
+    SceneColliderBuffer found;
+    GetColliders(query, from, 0, found);
+    return {found.begin(), found.end()};
+}
+
+void Layer::GetColliders(const Rectangle& query, const std::optional<Position>& from,
+                         unsigned layerIndex, SceneColliderBuffer& found) const {
     const Rectangle layerQuery = LayerView(query);
     std::optional<Position> layerFrom;
     if (from.has_value()) {
         layerFrom = Scaled(*from);
     }
-    std::vector<LayerCollider> result;
-    ColliderList found;
+    RecordSink sink(found, layerIndex);
     for (unsigned i = 0; i < objects.size(); ++i) {
-        found.clear();
-        objects[i].object().AppendColliders(found, layerQuery, layerFrom, std::nullopt);
-        for (auto& placed : found) {
-            result.push_back({i, std::move(placed)});
-        }
+        sink.objectIndex = i;
+        objects[i].object().CollectColliders(layerQuery, layerFrom, std::nullopt, sink);
     }
-    return result;
 }
 
 Position Layer::GetObjectPosition(unsigned index) const {

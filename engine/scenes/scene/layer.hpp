@@ -15,6 +15,8 @@ class RendererScope;
 
 namespace Movra::Scenes {
 
+class SceneColliderBuffer;
+
 /// The order in which a layer sorts its objects once: by y, then by x growing or falling.
 enum class LayerDrawOrder : int {
     LeftToRight = 0,
@@ -56,6 +58,10 @@ class Layer {
     /// The colliders of every object that meet query swept from from, both scaled as the view.
     std::vector<LayerCollider> GetColliders(const Rectangle& query,
                                             const std::optional<Position>& from) const;
+    /// The same colliders appended to found as records of the layer at layerIndex; only the
+    /// colliders that meet the query are copied.
+    void GetColliders(const Rectangle& query, const std::optional<Position>& from,
+                      unsigned layerIndex, SceneColliderBuffer& found) const;
 
     /// The position of the object at index; an index past the end throws std::out_of_range.
     Position GetObjectPosition(unsigned index) const;

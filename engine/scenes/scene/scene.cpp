@@ -129,6 +129,22 @@ std::vector<SceneCollider> Scene::GetForegroundsColliders(
                               from);
 }
 
+void Scene::GetBackgroundsColliders(const Rectangle& query, const std::optional<Position>& from,
+                                    SceneColliderBuffer& found) const {
+    GetLayersColliders(0, backgroundCount, query, from, found);
+}
+
+void Scene::GetPlayfieldColliders(const Rectangle& query, const std::optional<Position>& from,
+                                  SceneColliderBuffer& found) const {
+    GetLayersColliders(playfieldIndex, playfieldIndex + 1, query, from, found);
+}
+
+void Scene::GetForegroundsColliders(const Rectangle& query, const std::optional<Position>& from,
+                                    SceneColliderBuffer& found) const {
+    GetLayersColliders(playfieldIndex + 1, playfieldIndex + 1 + foregroundCount, query, from,
+                       found);
+}
+
 Position Scene::FollowCamera(const Position& target, bool lockVertical) {
     return camera.Follow(target, lockVertical);
 }
@@ -180,16 +196,21 @@ void Scene::DrawLayersColliders(const SDL2::RendererScope& renderer, unsigned fi
     }
 }
 
+void Scene::GetLayersColliders(unsigned first, unsigned end, const Rectangle& query,
+                               const std::optional<Position>& from,
+                               SceneColliderBuffer& found) const {
+    found.Clear();
+    for (unsigned i = first; i < end; ++i) {
+        layers[i].GetColliders(query, from, i, found);
+    }
+}
+
 std::vector<SceneCollider> Scene::GetLayersColliders(unsigned first, unsigned end,
                                                      const Rectangle& query,
                                                      const std::optional<Position>& from) const {
-    std::vector<SceneCollider> result;
-    for (unsigned i = first; i < end; ++i) {
-        for (LayerCollider& found : layers[i].GetColliders(query, from)) {
-            result.push_back({std::move(found), i});
-        }
-    }
-    return result;
+    SceneColliderBuffer found;
+    GetLayersColliders(first, end, query, from, found);
+    return {found.begin(), found.end()};
 }
 
 }  // namespace Movra::Scenes

@@ -8,6 +8,7 @@
 #include "engine/scenes/scene/camera.hpp"
 #include "engine/scenes/scene/layer.hpp"
 #include "engine/scenes/scene/scene_collider.hpp"
+#include "engine/scenes/scene/scene_collider_buffer.hpp"
 
 namespace SDL2 {
 class RendererScope;
@@ -54,6 +55,14 @@ class Scene {
                                                      const std::optional<Position>& from) const;
     std::vector<SceneCollider> GetForegroundsColliders(const Rectangle& query,
                                                        const std::optional<Position>& from) const;
+    /// The same records in found, which the caller keeps from frame to frame: what it held is
+    /// replaced, and only the colliders that meet the query are copied.
+    void GetBackgroundsColliders(const Rectangle& query, const std::optional<Position>& from,
+                                 SceneColliderBuffer& found) const;
+    void GetPlayfieldColliders(const Rectangle& query, const std::optional<Position>& from,
+                               SceneColliderBuffer& found) const;
+    void GetForegroundsColliders(const Rectangle& query, const std::optional<Position>& from,
+                                 SceneColliderBuffer& found) const;
 
     /// Lets the camera follow target (pixels); returns target's place inside the view.
     Position FollowCamera(const Position& target, bool lockVertical);
@@ -85,6 +94,10 @@ class Scene {
     void DrawLayers(const SDL2::RendererScope& renderer, unsigned first, unsigned end);
     void DrawLayersColliders(const SDL2::RendererScope& renderer, unsigned first,
                              unsigned end) const;
+    /// The colliders of layers [first, end) in found, replacing what it held.
+    void GetLayersColliders(unsigned first, unsigned end, const Rectangle& query,
+                            const std::optional<Position>& from, SceneColliderBuffer& found) const;
+    /// The same as a new list.
     std::vector<SceneCollider> GetLayersColliders(unsigned first, unsigned end,
                                                   const Rectangle& query,
                                                   const std::optional<Position>& from) const;

@@ -15,15 +15,18 @@
 #include "engine/platform/render/texture_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/ui/manager.hpp"
 #include "game/play/hud/debug_overlay.hpp"
 #include "game/play/hud/status_display.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 
@@ -88,7 +91,7 @@ Game::AudioGuard::~AudioGuard() {
 Game::Game(SDL2::RendererScope& rendererScope)
     : renderer(rendererScope),
       font(CatalogueEntry("big.outline.font").font()),
-      hud(Movra::UI::Manager::Instance().layers.at("main.hud")),
+      hud(Movra::UI::Manager::Instance().layers.at(kHudLayout)),
       scene(CopyBunkerScene()),
       animator(renderer),
       status(2000, 3000),

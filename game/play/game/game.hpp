@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/collision/precise_geometry.hpp"
 #include "engine/core/collision/translation_result.hpp"
@@ -84,7 +84,7 @@ class Game : public Movra::Screens::AppScreenBase {
     /// scene's order: a door stops the handling, sensors fire, and the first record acted on
     /// with the action button (an item taken, the switcher, the goal) uses the press up.
     void InteractWithBackground(const Movra::Position& at,
-                                const std::vector<Movra::Scenes::SceneCollider>& records);
+                                std::span<const Movra::Scenes::SceneCollider> records);
     /// The status bar, which also brings the status up to date.
     void DrawStatus();
 
@@ -131,6 +131,11 @@ class Game : public Movra::Screens::AppScreenBase {
     std::optional<ArcMotion> jumpArc;
 
   private:
+    /// The records of the collider queries of the background and foreground layers, kept from
+    /// frame to frame so that a steady frame finds its records' storage already there.
+    Movra::Scenes::SceneColliderBuffer backgroundColliders_;
+    Movra::Scenes::SceneColliderBuffer foregroundColliders_;
+
     /// The collider of the hero's pose shown now, which must be a rectangle.
     Movra::Rectangle HeroCollider() const;
     /// A sensor's shot at the hero (his position at), from the side its name says.

@@ -1,8 +1,8 @@
 // What the hero touches: doors, sensors and items of the background layers, robots of the
 // foreground layers, each known by its collider's name.
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "game/play/game/game.hpp"
 
@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kLeftSensor = "security.sensor.active.left";
 constexpr const char* kRightSensor = "security.sensor.active.right";
-constexpr int kPlanParts = 9;
-constexpr int kTextParts = 12;
 
 }  // namespace
 
@@ -21,16 +19,14 @@ void Game::ScanInteractions(const Movra::Position& at) {
         Movra::Position(at.x / 1000 + collider.x, at.y / 1000 + collider.y),
         Movra::Size(collider.width, collider.height));
     // The playfield's colliders take part in no rule, so the playfield is not asked.
-    const std::vector<Movra::Scenes::SceneCollider> backgrounds =
-        scene.GetBackgroundsColliders(query, std::nullopt);
-    const std::vector<Movra::Scenes::SceneCollider> foregrounds =
-        scene.GetForegroundsColliders(query, std::nullopt);
+    scene.GetBackgroundsColliders(query, std::nullopt, backgroundColliders_);
+    scene.GetForegroundsColliders(query, std::nullopt, foregroundColliders_);
 
-    InteractWithBackground(at, backgrounds);
+    InteractWithBackground(at, backgroundColliders_.Records());
     if (debugState.godMode || liftRide.riding) {
         return;
     }
-    for (const Movra::Scenes::SceneCollider& record : foregrounds) {
+    for (const Movra::Scenes::SceneCollider& record : foregroundColliders_) {
         if (record.placed.collider.GetName() == "robot") {
             status.DrainOnRobotContact();
         }
@@ -38,7 +34,7 @@ void Game::ScanInteractions(const Movra::Position& at) {
 }
 
 void Game::InteractWithBackground(const Movra::Position& at,
-                                  const std::vector<Movra::Scenes::SceneCollider>& records) {
+                                  std::span<const Movra::Scenes::SceneCollider> records) {
     for (const Movra::Scenes::SceneCollider& record : records) {
         const std::string& name = record.placed.collider.GetName();
         if (name == "door") {
@@ -72,7 +68,7 @@ void Game::InteractWithBackground(const Movra::Position& at,
 void Game::HitBySensor(const std::string& name, const Movra::Position& at) {
     // A sensor fires the rifle once: a hero who stays on it (vomiting, he cannot be pushed
     // away) would otherwise restart the shot every frame.
-    if (status.rifleStatus != 2) {
+    if (status.rifleStatus != RifleStatus::Fired) {
         sounds.PlayRifleFiring();
         status.FireRifle();
     }
@@ -100,13 +96,14 @@ bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
         return true;
     }
     if (name == "rifle.switcher") {
-        if (status.rifleStatus == 1) {
+        if (status.rifleStatus == RifleStatus::Armed) {
             status.SwitchRifleOff();
         }
         return true;
     }
     if (name == "joystick") {
-        if ((status.planPartsCount == kPlanParts && status.textPartsCount == kTextParts) ||
+        if ((status.planPartsCount == GameStatus::kPlanParts &&
+             status.textPartsCount == GameStatus::kTextParts) ||
             debugState.godMode) {
             sounds.PlayFinish();
             status.finished = true;

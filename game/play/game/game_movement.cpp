@@ -212,30 +212,31 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
     const Movra::Rectangle query(Movra::Position(swept.x.value / 1000, swept.y.value / 1000),
                                  Movra::Size(swept.width.value / 1000, swept.height.value / 1000));
     const Movra::Position from(query.x, query.y);
-    std::vector<Movra::Scenes::SceneCollider> records = scene.GetBackgroundsColliders(query, from);
-    for (Movra::Scenes::SceneCollider& record : scene.GetForegroundsColliders(query, from)) {
-        records.push_back(std::move(record));
-    }
+    scene.GetBackgroundsColliders(query, from, backgroundColliders_);
+    scene.GetForegroundsColliders(query, from, foregroundColliders_);
 
     Movra::TranslationResult result{move.dx, move.dy};
-    std::optional<Movra::Scenes::SceneCollider> platform;
-    for (const Movra::Scenes::SceneCollider& record : records) {
-        const std::string& name = record.placed.collider.GetName();
-        if (IsLiftPlatform(name)) {
-            if (StandsOnLiftCell(at.x / 1000)) {
-                platform = record;
+    const Movra::Scenes::SceneCollider* platform = nullptr;
+    for (const Movra::Scenes::SceneColliderBuffer* records :
+         {&backgroundColliders_, &foregroundColliders_}) {
+        for (const Movra::Scenes::SceneCollider& record : *records) {
+            const std::string& name = record.placed.collider.GetName();
+            if (IsLiftPlatform(name)) {
+                if (StandsOnLiftCell(at.x / 1000)) {
+                    platform = &record;
+                }
+            } else if (!IsSolid(name) || (name == "door" && status.keys > 0)) {
+                continue;
             }
-        } else if (!IsSolid(name) || (name == "door" && status.keys > 0)) {
-            continue;
-        }
-        const Movra::TranslationResult t = BlockedBy(record, hero, direction, move);
-        // A block that only touches his foot's corner stops him as far as the one he stands
-        // on, but gives no side to slide along: in a tie it must not replace a stop that does,
-        // or a walk whose foot starts on a tile's corner never starts.
-        const bool cornerTie =
-            t.dx == result.dx && t.dy == result.dy && t.slideLength == 0 && result.slideLength != 0;
-        if (!cornerTie) {
-            result = Movra::GeometryUtils::MinTranslation(result, t);
+            const Movra::TranslationResult t = BlockedBy(record, hero, direction, move);
+            // A block that only touches his foot's corner stops him as far as the one he
+            // stands on, but gives no side to slide along: in a tie it must not replace a
+            // stop that does, or a walk whose foot starts on a tile's corner never starts.
+            const bool cornerTie = t.dx == result.dx && t.dy == result.dy && t.slideLength == 0 &&
+                                   result.slideLength != 0;
+            if (!cornerTie) {
+                result = Movra::GeometryUtils::MinTranslation(result, t);
+            }
         }
     }
     if (result.dx == move.dx && result.dy == move.dy) {
@@ -244,9 +245,14 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
 
     // Whatever he stands on is known only when something stopped him: during a free fall the
     // last platform stays remembered.
-    stateMachine.setVariable(VariableName::OnLiftPlatform, platform.has_value());
-    liftRide.platform = platform;
-    liftIndicator.onLift = platform.has_value();
-    liftIndicator.platform = platform;
+    stateMachine.setVariable(VariableName::OnLiftPlatform, platform != nullptr);
+    liftIndicator.onLift = platform != nullptr;
+    if (platform != nullptr) {
+        liftRide.platform = *platform;
+        liftIndicator.platform = *platform;
+    } else {
+        liftRide.platform.reset();
+        liftIndicator.platform.reset();
+    }
     return result;
 }

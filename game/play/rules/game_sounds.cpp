@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "game/play/rules/catalogue_entry.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 

@@ -67,7 +67,7 @@ GameStatus::GameStatus(std::uint64_t foodPeriodMs, std::uint64_t drinkPeriodMs,
       foodPeriod(CheckedPeriod(foodPeriodMs, "foodPeriod")),
       drinkPeriod(CheckedPeriod(drinkPeriodMs, "drinkPeriod")),
       clock_(&clock) {
-    Movra::GlobalVariables::Instance().variables = {{"rifle.status", rifleStatus},
+    Movra::GlobalVariables::Instance().variables = {{"rifle.status", static_cast<int>(rifleStatus)},
                                                     {"riding.lift", false}};
 }
 
@@ -80,8 +80,8 @@ void GameStatus::Update() {
     const std::uint64_t now = clock_->GetTicks();
     DecreaseByElapsedSteps(food, foodTimestamp, foodPeriod, now);
     DecreaseByElapsedSteps(drink, drinkTimestamp, drinkPeriod, now);
-    if (rifleStatus == 0 && rifleOnAgainAt < now) {
-        rifleStatus = 1;
+    if (rifleStatus == RifleStatus::Off && rifleOnAgainAt < now) {
+        rifleStatus = RifleStatus::Armed;
         PublishRifleStatus();
     }
 }
@@ -125,16 +125,16 @@ void GameStatus::CollectTextPart() {
 }
 
 void GameStatus::FireRifle() {
-    rifleStatus = 2;
+    rifleStatus = RifleStatus::Fired;
     PublishRifleStatus();
 }
 
 void GameStatus::SwitchRifleOff() {
-    rifleStatus = 0;
+    rifleStatus = RifleStatus::Off;
     PublishRifleStatus();
     rifleOnAgainAt = clock_->GetTicks() + rifleOffDuration;
 }
 
 void GameStatus::PublishRifleStatus() const {
-    Movra::GlobalVariables::Instance().variables["rifle.status"] = rifleStatus;
+    Movra::GlobalVariables::Instance().variables["rifle.status"] = static_cast<int>(rifleStatus);
 }

@@ -5,11 +5,24 @@
 
 #include "engine/platform/time/game_clock.hpp"
 
+/// The bunker's rifle. Scenes switch their pictures on the integer of "rifle.status", so the
+/// values are fixed.
+enum class RifleStatus : int {
+    /// Switched off; armed again once its time off is over.
+    Off = 0,
+    Armed = 1,
+    /// The hero has set off a sensor.
+    Fired = 2,
+};
+
 /// The hero's record for one game: food and drink draining over game time, keys, collected
 /// plan and text parts, the dying countdown and the bunker's rifle, whose state it publishes
 /// as the global variable "rifle.status".
 class GameStatus {
   public:
+    static constexpr int kPlanParts = 9;
+    static constexpr int kTextParts = 12;
+
     /// Food and drink fall by one every foodPeriod and drinkPeriod ms of the single game clock.
     /// Resets the global variables to exactly "rifle.status" 1 and "riding.lift" false. A period
     /// below 20 ms throws std::invalid_argument: a robot's drain steps a twentieth of it.
@@ -33,9 +46,9 @@ class GameStatus {
     void CollectPlanPart();
     /// The same for the text parts.
     void CollectTextPart();
-    /// The hero has set off a sensor: rifle state 2, published.
+    /// The hero has set off a sensor: the rifle fired, published.
     void FireRifle();
-    /// Rifle state 0, published, for rifleOffDuration from now.
+    /// The rifle off, published, for rifleOffDuration from now.
     void SwitchRifleOff();
 
     int foodWarningLevel = 20;
@@ -54,10 +67,9 @@ class GameStatus {
     std::uint64_t dyingTimestamp = 0;
     std::uint64_t foodPeriod;
     std::uint64_t drinkPeriod;
-    std::vector<bool> planParts = std::vector<bool>(9, false);
-    std::vector<bool> textParts = std::vector<bool>(12, false);
-    /// 0 switched off, 1 armed, 2 fired.
-    int rifleStatus = 1;
+    std::vector<bool> planParts = std::vector<bool>(kPlanParts, false);
+    std::vector<bool> textParts = std::vector<bool>(kTextParts, false);
+    RifleStatus rifleStatus = RifleStatus::Armed;
     /// When a switched-off rifle is armed again.
     std::uint64_t rifleOnAgainAt = 0;
     /// The hero has reached the goal.

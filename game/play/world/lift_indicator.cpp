@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/graphics/graphics_media_base.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 

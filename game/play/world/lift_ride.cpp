@@ -5,8 +5,10 @@
 #include <iostream>
 #include <string>
 
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
+
+using Movra::Resources::CatalogueEntry;
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/color/color.hpp"
 #include "engine/platform/render/draw_color_scope.hpp"
+#include "engine/platform/render/picture_header.hpp"
 #include "engine/scenes/objects/tiles_matrix_object.hpp"
 #include "game/play/world/lift_ride.hpp"
 
@@ -20,6 +21,11 @@ namespace {
 constexpr const char* kConstructor =
     "MiniMapController::MiniMapController(const SDL2::RendererScope&, const Movra::Position&, "
     "const Movra::Size&, const Movra::Scenes::Scene&)";
+
+/// The layer whose first tiles matrix gives the map's size and first colours.
+constexpr const char* kBaseLayerName = "background:black.and.others";
+/// The layer whose first tiles matrix colours the map over the first.
+constexpr const char* kSolidsLayerName = "background:ground.stones.platforms";
 
 /// The side of one tile-grid cell in playfield pixels.
 constexpr int kCellSize = 20;
@@ -126,6 +132,31 @@ void ClampWindow(int& start, int& mark, int length, int total) {
 
 }  // namespace
 
+void MiniMapController::CheckScene(const Movra::Scenes::Scene& scene) {
+    const auto fail = [&scene](const std::string& why) {
+        throw std::runtime_error("scene '" + scene.name + "' has no mini-map: " + why);
+    };
+    for (const char* name : {kBaseLayerName, kSolidsLayerName, kLiftLayerName}) {
+        if (!scene.layerIndexes.contains(name)) {
+            fail(std::string("no layer '") + name + "'");
+        }
+    }
+    for (const char* name : {kBaseLayerName, kSolidsLayerName}) {
+        const Movra::Scenes::Layer& layer = NamedLayer(scene, name);
+        if (layer.objects.empty() ||
+            layer.objects.front().object().GetType() != Movra::Scenes::ObjectType::TilesMatrix) {
+            fail(std::string("layer '") + name + "' does not begin with a tiles matrix");
+        }
+    }
+    const auto& map = FirstTilesMatrix(NamedLayer(scene, kBaseLayerName));
+    if (map.GetColumns() == 0 || map.GetRows() == 0 ||
+        std::max(map.GetColumns(), map.GetRows()) > SDL2::kMaxPictureSide) {
+        fail(std::string("the tiles matrix of layer '") + kBaseLayerName + "' has " +
+             std::to_string(map.GetColumns()) + "x" + std::to_string(map.GetRows()) +
+             " cells, required 1 to " + std::to_string(SDL2::kMaxPictureSide) + " a side");
+    }
+}
+
 MiniMapController::MiniMapController(const SDL2::RendererScope& rendererScope,
                                      const Movra::Position& windowPosition,
                                      const Movra::Size& windowSize,
@@ -134,8 +165,8 @@ MiniMapController::MiniMapController(const SDL2::RendererScope& rendererScope,
       position(windowPosition),
       size(windowSize),
       centreCell(windowPosition) {
-    const Movra::Scenes::Layer& base = NamedLayer(scene, "background:black.and.others");
-    const Movra::Scenes::Layer& solids = NamedLayer(scene, "background:ground.stones.platforms");
+    const Movra::Scenes::Layer& base = NamedLayer(scene, kBaseLayerName);
+    const Movra::Scenes::Layer& solids = NamedLayer(scene, kSolidsLayerName);
     const Movra::Scenes::Layer& lifts = NamedLayer(scene, kLiftLayerName);
     const Movra::Scenes::TilesMatrixObject& first = FirstTilesMatrix(base);
     const Movra::Scenes::TilesMatrixObject& second = FirstTilesMatrix(solids);

@@ -19,6 +19,12 @@ class MiniMapController {
     MiniMapController(const SDL2::RendererScope& renderer, const Movra::Position& position,
                       const Movra::Size& size, const Movra::Scenes::Scene& scene);
     ~MiniMapController();
+
+    /// Throws std::runtime_error "scene '<name>' has no mini-map: " and why, unless the
+    /// constructor can build a map of scene: the three layers exist, the first two begin with a
+    /// tiles matrix and the first matrix gives a texture of 1 to 8192 cells a side. Loading asks
+    /// it, so that a scene that no game could start in fails as it loads.
+    static void CheckScene(const Movra::Scenes::Scene& scene);
     // Owns the texture.
     MiniMapController(const MiniMapController&) = delete;
     MiniMapController& operator=(const MiniMapController&) = delete;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/catalogue/description_file.hpp"
 #include "support/stream_capture.hpp"
 #include "support/thrown.hpp"
 #include "support/wav_file.hpp"
@@ -227,6 +228,15 @@ TEST_F(ManagerTest, ABadLayoutNamesItsFileAndPassesTheErrorOn) {
         std::size_t animations;
     };
     const std::string margin = R"("margin": {"horizontal.g": 0, "vertical.g": 0})";
+    const auto column = [&margin](int objects) {
+        std::string list;
+        for (int i = 0; i < objects; ++i) {
+            list += std::string(i == 0 ? "" : ",") + R"({"resource.ref.id": "i10"})";
+        }
+        return "{" + margin + R"(, "direction": "vertical", "objects": [)" + list + "]}";
+    };
+    std::string oversized = Layout("");
+    oversized.resize(Movra::Resources::kMaxDescriptionBytes + 1, ' ');
     const std::vector<Case> cases = {
         {"no direction", Layout("{" + margin + "}"), kParseContainer + " missing direction type",
          true, 0, 0},
@@ -282,6 +292,10 @@ TEST_F(ManagerTest, ABadLayoutNamesItsFileAndPassesTheErrorOn) {
          "range",
          true, 1, 0},
         {"no JSON", "{\"ui\": ", "parse error", false, 0, 0},
+        {"more objects than a layout holds: the containers before are made",
+         Layout(column(6000) + "," + column(4001)),
+         kParseContainer + " too many objects (10001), required <= 10000", true, 6000, 0},
+        {"a file larger than any layout", oversized, "file larger than 4194304 bytes", true, 0, 0},
     };
     int index = 0;
     for (const Case& c : cases) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/text/text_utils.hpp"
 #include "engine/screens/screen_base.hpp"
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 #include "game/screens/game_texts.hpp"
 #include "support/front_end_fixture.hpp"
 

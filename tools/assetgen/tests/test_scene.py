@@ -1,33 +1,35 @@
 """The scene checks and the movement model, on small levels made by the level generator itself."""
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import unittest
 
-from assetgen import audio, level, reach, route, scene_read, sprites, tiles, validate
+from assetgen import audio, frames, level, reach, route, scene_read, sprites, tiles, validate
 from assetgen.output import Tree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
-# A level with every rule-relevant object, winnable: parts on the floor and on a ledge up a lift,
-# the key on the top ledge, the door, a switcher before and after the sensor, the goal at the end,
-# and a pit that can be climbed out of by a step.
+# A level with every rule-relevant object, winnable: parts on the floor and on ledges up a lift
+# shaft against the left wall (a stop beside each station), the key on the top ledge, a robot below
+# the ledge, the door, a switcher before and after the sensor, the goal at the end, and a pit that
+# can be climbed out of by a step.
 GOOD = [
     "########################################",
     "#..........................%..%........#",
     "#..........................%..%........#",
-    "#......................k......%........#",
-    "#....................D========%........#",
+    "#[.....................k......%........#",
+    "#D============================%........#",
     "#.............................%........#",
     "#.............................%........#",
-    "#.....................TTTTTT..%........#",
-    "#....................B=======.%........#",
+    "#[....................TTTTTTm.%........#",
+    "#B===========================.%........#",
     "#.............................%........#",
     "#......................................#",
-    "#.@PPPPPPPPP.TTTTTT...R....R..d.w.<.w.J#",
-    "#====================U==..=============#",
+    "#[@PPPPPPPPP.TTTTTT...R...R..cd.w.<.w.J#",
+    "#U======================..=============#",
     "########################%.##############",
     "########################==##############",
     "########################################",
@@ -108,7 +110,7 @@ class GoodLevel(SceneTree):
         self.assertEqual(errors, [])
         self.assertIn("9 plan parts, 12 text parts, 1 keys, 1 doors", summary[0])
         self.assertIn("1 lift.platform.down, 1 lift.platform.up, 1 lift.platform.up.down", summary[0])
-        self.assertEqual(summary[-1], "all reachable")
+        self.assertEqual(summary[1], "all reachable")
 
 
 class Structure(SceneTree):
@@ -253,13 +255,41 @@ class Structure(SceneTree):
                          mutate=text_under_girder)
 
 
+class PlayersWay(SceneTree):
+    """The checks on the frame model fail on the fault each guards against, and name it."""
+
+    def test_faults(self):
+        corridor = [row if r != 9 else row[:19] + "#" * 10 + row[29:] for r, row in enumerate(GOOD)]
+        long_walk = widen(GOOD, 31, 40)
+        cases = [
+            ("a lift against a wall outside the window", with_cell(GOOD, 1, 11, "."),
+             ["[lift.up] at (20, 240): walked into its left side it stops him at 5 of the cell, outside the window 7..13"]),
+            ("a lift in the middle of a floor", with_cell(GOOD, 20, 12, "U"),
+             ["[lift.up] at (400, 240): walking on from the left and releasing 150-250 ms after the arrow shows leaves him",
+              "off the lift, outside the window 7..13"]),
+            ("a robot in a one-cell corridor", corridor,
+             ["[robot.walk] at (450, 220): cannot be passed from the left without a touch",
+              "[robot.walk] at (450, 220): cannot be passed from the right without a touch"]),
+            ("a long walk without food", long_walk, ["at 4x the model's time food or drink falls to -7, at most 10"]),
+        ]
+        for name, rows, fragments in cases:
+            with self.subTest(name):
+                self.assertFails(fragments, rows=rows)
+
+    def test_meat_and_coffee_on_the_long_walk_feed_him(self):
+        fed = with_cell(with_cell(widen(GOOD, 31, 40), 45, 11, "m"), 46, 11, "c")
+        errors, summary = self.errors(fed)
+        self.assertEqual(errors, [])
+        self.assertIn("lowest food 15, lowest drink 13", "\n".join(summary))
+
+
 class Reachability(SceneTree):
     """The proof fails, naming the object and the nearest reachable cell, on each way to lose."""
 
     def test_ways_to_lose(self):
         key_behind_door = with_cell(with_cell(GOOD, 23, 3, "."), 37, 11, "k")
         pit = with_cell(GOOD, 24, 13, ".")
-        no_way_up = with_cell(GOOD, 21, 12, "=")
+        no_way_up = with_cell(GOOD, 1, 12, "=")
         floating = with_cell(with_cell(GOOD, 12, 5, "P"), 11, 11, ".")
         far_switch = widen(with_cell(GOOD, 36, 11, "."), 33, 45)
         cases = [
@@ -356,6 +386,40 @@ class MovementModel(unittest.TestCase):
                          {"ride down"})
 
 
+class FrameModel(unittest.TestCase):
+    """The frame model against what the game does, frame by frame, on a floor with a lift in it
+    (figures read from the game: 16-ms frames, thousandths of a pixel)."""
+
+    ROWS = ["################", "#..............#", "#..............#", "#..............#",
+            "#@.............#", "#=====U======..#", "################"]
+
+    def setUp(self):
+        self.world = frames.World(level_of(self.ROWS))
+        self.hero = frames.stand_at(self.world, 50, 4)
+
+    def walk(self, hero, frames_held, dx=1, jump=False):
+        now, path = 0, []
+        for i in range(frames_held):
+            hero, _moved = frames.frame(self.world, hero, now, dx=dx, jump=jump and i == 0)
+            now += frames.FRAME_MS
+            path.append(hero)
+        return path
+
+    def test_the_arrow_shows_for_seven_frames_of_a_walk_across(self):
+        path = self.walk(self.hero, 100)
+        shown = [h.x for h in path if self.world.lift_under(h.x, h.y) and frames.in_window(h.x)]
+        self.assertEqual(shown, [127760, 128720, 129680, 130640, 131600, 132560, 133520])
+
+    def test_a_wall_stops_him_five_pixels_from_it(self):
+        self.assertEqual(self.walk(self.hero, 400)[-1].x, 295000)  # down the gap, against the wall at x 300
+
+    def test_a_jump_lands_sixty_pixels_on_after_seventy_five_frames(self):
+        path = self.walk(self.hero, 90, jump=True)
+        self.assertEqual(min(h.y for h in path), self.hero.y - 24000)
+        down = next(i for i, h in enumerate(path) if i > 10 and h.y == self.hero.y)
+        self.assertEqual((down, path[down].x), (75, 110000))
+
+
 class AutoTiling(unittest.TestCase):
     """The level's one tile table against the tile set, and the pieces it puts where."""
 
@@ -403,10 +467,22 @@ class CommittedLevel(unittest.TestCase):
         lv = route.load(self.assets)
         planner = route.Planner(lv)
         legs = planner.plan()
-        low_food, low_drink, _rooms, _steps, _clock = route.simulate(lv, legs, planner.graph.states, planner.model)
-        self.assertGreater(low_food, route.LOW_MARK)
-        self.assertGreater(low_drink, route.LOW_MARK)
+        walk = route.simulate(lv, legs, planner.graph.states, planner.model)
+        self.assertGreater(walk.low_food, route.LOW_MARK)
+        self.assertGreater(walk.low_drink, route.LOW_MARK)
+        self.assertGreater(walk.played, route.PACE * walk.clock)
         self.assertEqual(legs[-1][0].kind, "joystick")
+
+    def test_prints_the_figures_of_every_station_robot_and_the_pace(self):
+        summary = []
+        validate.validate(self.assets, summary=summary)
+        lifts = [line for line in summary if line.startswith("lift.")]
+        robots = [line for line in summary if line.startswith("robot.")]
+        counted = re.findall(r"(\d+) (?:lift\.platform|robots)", summary[0])
+        self.assertEqual(len(lifts) + len(robots), sum(int(n) for n in counted))
+        self.assertTrue(all(" stop holds him at 10" in line for line in lifts), lifts)
+        self.assertTrue(robots and all(line.count("passed untouched") == 2 for line in robots), robots)
+        self.assertTrue(any(line.startswith("food and drink at 4x") for line in summary), summary)
 
     def test_the_route_file_is_current(self):
         with open(os.path.join(REPO, "tools", "assetgen", "route.txt"), encoding="utf-8") as f:

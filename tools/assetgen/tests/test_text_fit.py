@@ -71,7 +71,8 @@ class GameTexts(unittest.TestCase):
             ("GAME_OVER_VARNEK", "Czech", "x" * 54, "GAME_OVER_VARNEK [Czech] is 324 px wide, 4 px over 320"),
             ("DISCLAIMER", "German", german_disclaimer + "\n\n\n\nEnde.",
              "DISCLAIMER [German] ends at y 185, 5 px below 180"),
-            ("INTRODUCTION_PLANS", "French", "a\n" * 9 + "a", "INTRODUCTION_PLANS [French] takes 10 lines, 1 over 9"),
+            ("INTRODUCTION_PLANS", "French", "a\n" * 9 + "a",
+             "INTRODUCTION_PLANS [French] ends at y 197, 8 px below 189"),
             ("FINAL_COPYRIGHTS_INFO", "Spanish", "a\n" * 9 + "a",
              "FINAL_COPYRIGHTS_INFO [Spanish] ends at y 127, 2 px below 125"),
             ("gfx", "Slovak", "grafika a animacie", "gfx, testing [Slovak] is 30 characters, 11 over 19"),
@@ -81,7 +82,13 @@ class GameTexts(unittest.TestCase):
             with self.subTest(key=key, language=language):
                 texts = {k: dict(v) for k, v in self.texts.items()}
                 texts[key][language] = text
-                self.assertEqual(text_fit.check_texts(texts, *terminal_glyph()), [message])
+                self.assertEqual(text_fit.check_texts(texts, 6, 8), [message])
+
+    def test_a_taller_glyph_leaves_fewer_lines_above_the_prompt(self):
+        texts = {"INTRODUCTION_PLANS": {"French": "a\n" * 8 + "a"}}
+        self.assertEqual(text_fit.check_texts(texts, 6, 8), [])
+        self.assertEqual(text_fit.check_texts(texts, 6, 9),
+                         ["INTRODUCTION_PLANS [French] ends at y 196, 7 px below 189"])
 
     def test_two_byte_letters_count_as_one(self):
         texts = {"NewGame": {"Czech": "\u010c" * 18}}

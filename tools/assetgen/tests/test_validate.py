@@ -4,6 +4,7 @@ import math
 import os
 import random
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -134,6 +135,17 @@ class SmallTree(unittest.TestCase):
         errors = self.errors(require_fixed=True)
         self.assertTrue(any("'pose.1' has another collider" in e for e in errors), errors)
 
+    def test_story_pictures_end_above_the_accents_of_their_page_text(self):
+        for rows, expected in ((92, []), (95, ["introduction.london: taller than 92 pixels"])):
+            with self.subTest(rows=rows):
+                self.png("gfx/london.png", (270, rows))
+                self.write("gfx/london.json", {"gfx": {"images": [{"name.id": "introduction.london"}]}})
+                report = validate.Report()
+                validate.check_sizes(report, validate.scan(self.root, report))
+                self.assertEqual(len(report.errors), len(expected), report.errors)
+                for error, start in zip(report.errors, expected):
+                    self.assertTrue(error.startswith(start), error)
+
     def test_animator_must_refer_to_animations(self):
         self.write("animators/a.json", {"animator": {"name.id": "a", "controllers": [{"name.id": "x", "resource.ref.id": "crate"}]}})
         self.assertOneError("animators/a.json", "'crate', which is not an animation")
@@ -183,6 +195,66 @@ class SoundChecks(SmallTree):
         self.sound("quiet", [v * 14000 for v in noise])
         self.assertEqual(self.errors(), [])
         self.sound("quiet", [v * 4000 for v in noise], loop=-1)  # loops are levelled by their role
+        self.assertEqual(self.errors(), [])
+
+    def test_a_sound_must_not_stamp_out_one_event(self):
+        r = random.Random(5)
+        bursts = [[r.uniform(-1, 1) * 12000 * math.exp(-i / 400.0) for i in range(2205)] for _ in range(4)]
+        gap = [0.0] * 4410
+
+        def train(parts):
+            return [v for part in parts for v in part + gap]
+
+        cases = [
+            ("the same step four times", train([bursts[0]] * 4), "repeats one event 4 times (at 0.00, 0.30, 0.60, 0.90 s)"),
+            ("the same shot, fading", train([[v * 0.8 ** k for v in bursts[0]] for k in range(4)]), "repeats one event 4 times"),
+            ("four different steps", train(bursts), None),
+            ("a note sounded twice among others", train([bursts[0], bursts[1], bursts[0], bursts[2]]), None),
+        ]
+        for what, samples, fragment in cases:
+            with self.subTest(what):
+                self.sound("steps", samples, loop=-1)
+                if fragment:
+                    self.assertOneError("sfx/steps.wav", fragment)
+                else:
+                    self.assertEqual(self.errors(), [])
+
+    def music(self, left, right, loop=-1):
+        """Encodes a stereo fixture as the game's music file, with 3-ms fades at its ends so that
+        the encoder's edges do not click at the loop point."""
+        wav = os.path.join(self.root, "music.wav")
+        n = len(left)
+        edges = [min(1.0, i / 66, (n - 1 - i) / 66) for i in range(n)]
+        audio.write_wav(wav, [v * g for frame, g in zip(zip(left, right), edges) for v in frame], 22050, channels=2)
+        subprocess.run(["oggenc", "-Q", "-o", os.path.join(self.root, "msx", "theme.ogg"), wav], check=True)
+        os.remove(wav)
+        self.write("msx/theme.json", {"msx": {"musics": [{"name.id": "theme", "loop": loop}]}})
+
+    def test_stereo_music_must_be_wide(self):
+        low, high = tone(220, 9000, n=44100), tone(330, 9000, n=44100)
+        cases = [
+            ("one signal on both sides", low, low, "is stereo in name only"),
+            ("nearly centred", [a + 0.05 * b for a, b in zip(low, high)], [a - 0.05 * b for a, b in zip(low, high)],
+             "is stereo in name only"),
+            ("two voices panned apart", [a + 0.3 * b for a, b in zip(low, high)], [0.3 * a + b for a, b in zip(low, high)], None),
+        ]
+        for what, left, right, fragment in cases:
+            with self.subTest(what):
+                self.music(left, right)
+                if fragment:
+                    self.assertOneError("msx/theme.ogg", fragment)
+                else:
+                    self.assertEqual(self.errors(), [])
+
+    def test_music_must_carry_on_through_its_loop_point(self):
+        left, right = tone(220, 9000, n=44100), tone(330, 9000, n=44100)
+        hole, fade = 661, 110  # the last 30 ms silent, after a 5-ms fade
+        ramp = [max(0.0, min(1.0, (len(left) - hole - i) / fade)) for i in range(len(left))]
+        self.music([v * g for v, g in zip(left, ramp)], [v * g for v, g in zip(right, ramp)])
+        self.assertOneError("msx/theme.ogg", "under the music around its loop point")
+        self.music([v * g for v, g in zip(left, ramp)], [v * g for v, g in zip(right, ramp)], loop=0)
+        self.assertEqual(self.errors(), [])  # played once, its end may fall silent
+        self.music(left, right)
         self.assertEqual(self.errors(), [])
 
 

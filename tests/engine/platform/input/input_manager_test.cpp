@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -150,6 +151,34 @@ TEST_F(InputManagerTest, HandlersMayChangeTheTableWhileEventsAreHandedOut) {
     EXPECT_EQ(owner.received.size(), 3u);
     EXPECT_EQ(latecomer.received.size(), 2u);
     manager.UnRegisterInputHandler(&latecomer);
+}
+
+TEST_F(InputManagerTest, AHandlerThatPumpsEventsLeavesTheOuterHandingOutIntact) {
+    // The owner pumps again during the first event, with a handler registered in between: the
+    // inner pump hands its event to all three, and the outer one goes on to the handlers that
+    // were registered when it began, so the latecomer never sees the first event.
+    RecordingHandler hero;
+    RecordingHandler latecomer;
+    manager.RegisterInputHandler(&hero);
+    bool pumped = false;
+    owner.onEvent = [&] {
+        if (pumped) {
+            return;
+        }
+        pumped = true;
+        manager.RegisterInputHandler(&latecomer);
+        Push(SDLK_2);
+        manager.ProcessEvents();
+    };
+    Push(SDLK_1);
+    manager.ProcessEvents();
+    using Received = RecordingHandler::Received;
+    EXPECT_EQ(owner.received, (std::vector<Received>{{SDLK_1, true}, {SDLK_2, true}}));
+    EXPECT_EQ(latecomer.received, (std::vector<Received>{{SDLK_2, true}}));
+    ASSERT_EQ(hero.received.size(), 2u);
+    EXPECT_EQ(std::count(hero.received.begin(), hero.received.end(), Received{SDLK_1, true}), 1);
+    manager.UnRegisterInputHandler(&latecomer);
+    manager.UnRegisterInputHandler(&hero);
 }
 
 TEST_F(InputManagerTest, HandlerFlagIsSetByRegistrationAndClearedByItsScope) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/description_file.hpp"
 #include "support/child_run.hpp"
 #include "support/load_failure_lines.hpp"
 #include "support/raw_png.hpp"
@@ -167,6 +168,45 @@ TEST_F(HostileFilesTest, SpecialFilesInPlaceOfMediaOrDescriptionsAreRefusedAtOnc
         const bool animator = fs::path(c.file).parent_path() == "animators";
         EXPECT_EQ(result.standardError, special.string() + ": " + c.detail(special.string()) +
                                             "\n" +
+                                            (animator ? kAnimatorsLoadFailed : kLoadAssetsFailed));
+    }
+}
+
+TEST_F(HostileFilesTest, DescriptionsLargerThanTheLimitAreRefusedUnread) {
+    const std::size_t limit = Movra::Resources::kMaxDescriptionBytes;
+    struct Case {
+        const char* name;
+        /// The file, below the temporary folder, and its valid text before the padding.
+        const char* file;
+        const char* text;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"a picture's description one byte over", "gfx/picture.json", kOneImage, limit + 1},
+        {"a picture's description at the limit", "gfx/picture.json", kOneImage, limit},
+        {"an animator file one byte over", "animators/hero.json",
+         R"({"animator": {"name.id": "hero", "controllers": []}})", limit + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::TempDir tree;
+        TestSupport::WritePng(tree.Path() / "gfx/picture.png", 8, 8);
+        tree.Write("gfx/picture.json", kOneImage);
+        // Valid JSON padded with spaces: only the size can refuse it.
+        std::string text = c.text;
+        text.resize(c.size, ' ');
+        const std::string path = tree.Write(c.file, text).string();
+        AssetPaths paths;
+        paths.graphicsFolders = {(tree.Path() / "gfx").string()};
+
+        const auto result = LoadBounded(paths, (tree.Path() / "animators").string());
+        if (c.size <= limit) {
+            EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+            continue;
+        }
+        EXPECT_EQ(result.exitStatus, 1);
+        const bool animator = fs::path(c.file).parent_path() == "animators";
+        EXPECT_EQ(result.standardError, path + ": file larger than 4194304 bytes\n" +
                                             (animator ? kAnimatorsLoadFailed : kLoadAssetsFailed));
     }
 }

@@ -225,6 +225,83 @@ TEST(ColliderTest, MirroredParallelogramRebuildsItsCorners) {
               "(x:-40, y:-28)(x:-10, y:-28)(x:-15, y:-20)(x:-45, y:-20)");
 }
 
+TEST(ColliderTest, PlacedMirrorTestAgreesWithTheMirroredCopy) {
+    // A query tests the mirrored shape before it copies anything; that test and the collider
+    // built for a hit must agree with mirroring a copy, for every shape and flip.
+    const Collider shapes[] = {
+        Collider("rectangle", Rect(2, -3, 6, 4)),
+        Collider("circle", Circle(Position{3, -5}, 3)),
+        Collider("segment", LineSegment(Position{1, 2}, Position{7, -4})),
+        Collider("parallelogram", Parallelogram(1, 2, 6, 3, -4)),
+        Collider("polygon", Polygon({Position{0, 0}, Position{6, 1}, Position{2, 5}})),
+    };
+    const Movra::Flip flips[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const Position at{10, 20};
+    for (const Collider& shape : shapes) {
+        for (const Movra::Flip& flip : flips) {
+            SCOPED_TRACE(shape.GetName() + " flipped " + std::to_string(flip.h) +
+                         std::to_string(flip.v));
+            Collider copy = shape;
+            copy.FlipHorizontally(0, flip.h);
+            copy.FlipVertically(0, flip.v);
+            const Collider built(shape.GetName(), shape.GetShape(), flip);
+            EXPECT_EQ(built.GetType(), copy.GetType());
+            EXPECT_EQ(ShapeText(built), ShapeText(copy));
+            int meets = 0;
+            int misses = 0;
+            for (int y = 5; y <= 35; y += 2) {
+                for (int x = -5; x <= 25; x += 2) {
+                    const Rectangle area = Rect(x, y, 2, 3);
+                    const bool expected = copy.Intersects(at, area);
+                    EXPECT_EQ(
+                        Movra::Colliders::MirroredShapeIntersects(shape.GetShape(), flip, at, area),
+                        expected)
+                        << area.ToString();
+                    EXPECT_EQ(built.Intersects(at, area), expected) << area.ToString();
+                    (expected ? meets : misses) += 1;
+                }
+            }
+            EXPECT_GT(meets, 0);
+            EXPECT_GT(misses, 0);
+        }
+    }
+}
+
+TEST(ColliderTest, AssignTurnsAColliderIntoAnotherOfAnyShape) {
+    // A kept record takes name, shape and flip of each new find in turn, shape kinds changing.
+    Collider kept("a", Rect(0, 0, 4, 4));
+    const struct {
+        std::string name;
+        Movra::Colliders::ColliderDefinition shape;
+        Movra::Flip flip;
+    } finds[] = {
+        {"security.sensor.active.left",
+         Polygon({Position{0, 0}, Position{4, 0}, Position{4, 4}}),
+         {true, false}},
+        {"c", Circle(Position{3, -5}, 2), {false, true}},
+        {"lift.platform.up.down", Rect(2, 3, 4, 5), {true, true}},
+        {"slope", Parallelogram(10, 20, 30, 5, -8), {false, false}},
+    };
+    for (const auto& find : finds) {
+        SCOPED_TRACE(find.name);
+        kept.Assign(find.name, find.shape, find.flip);
+        const Collider fresh(find.name, find.shape, find.flip);
+        EXPECT_EQ(kept.GetName(), find.name);
+        EXPECT_EQ(kept.GetType(), fresh.GetType());
+        EXPECT_EQ(ShapeText(kept), ShapeText(fresh));
+        if (const auto* polygon = std::get_if<Polygon>(&kept.GetShape())) {
+            const auto& expected = std::get<Polygon>(fresh.GetShape());
+            EXPECT_EQ(VerticesText(*polygon), VerticesText(expected));
+            EXPECT_EQ(polygon->bounds.ToString(), expected.bounds.ToString());
+            EXPECT_EQ(polygon->edges.size(), expected.edges.size());
+        }
+        if (const auto* slope = std::get_if<IsometricParallelogram>(&kept.GetShape())) {
+            EXPECT_EQ(VerticesText(slope->polygon),
+                      VerticesText(std::get<IsometricParallelogram>(fresh.GetShape()).polygon));
+        }
+    }
+}
+
 TEST(ColliderTest, IntersectionPointWithAPath) {
     const Collider box("box", Rect(0, 0, 10, 10));
     const Position at{100, 100};

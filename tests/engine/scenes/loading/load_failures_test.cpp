@@ -8,12 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/geometry/zone.hpp"
+#include "engine/scenes/variables/global_variables.hpp"
 #include "support/scene_loading_fixture.hpp"
 #include "support/shapes.hpp"
 #include "support/stream_capture.hpp"
@@ -103,6 +105,9 @@ class LoadFailuresTest : public TestSupport::SceneLoadingTest {
         std::string line = {};
     };
 
+    /// The variables that modifier entries are checked against; none by default.
+    std::optional<Movra::GlobalVariablesCore::Table> declared;
+
     /// A scene whose layer "back" holds the objects, with an edit applied to the whole file.
     static std::string Scene(const std::string& objects,
                              const std::function<void(json&)>& edit = {}) {
@@ -117,18 +122,36 @@ class LoadFailuresTest : public TestSupport::SceneLoadingTest {
         return R"({"prefabs": [{"name.id": "bad", "objects": )" + members + "}]}";
     }
 
-    /// Loads a fresh manager from folders holding the prefabs "duo" (one member) and "none" (no
-    /// member) and the broken file, and
-    /// checks the exception, then the lines on standard error.
+    /// The prefabs "duo" (one member), "none" (no member) and "heavy", whose one member holds a
+    /// modifier and a tile map of 10 by 10 cells: 113 parts a placement.
+    static std::string GoodPrefabs() {
+        json prefabs = json::parse(R"({"prefabs": [
+            {"name.id": "duo", "objects": [{"resource.ref.id": "red"}]},
+            {"name.id": "none", "objects": []},
+            {"name.id": "heavy", "objects": [{"resource.ref.id": "tiles",
+                "modifiers": [{"type": "show.hide", "variable": "riding.lift"}]}]}]})");
+        prefabs["prefabs"][2]["objects"][0]["data"] = json(10, json(10, 0));
+        return prefabs.dump();
+    }
+
+    /// n copies of entry, as a JSON array's text.
+    static std::string Repeated(const std::string& entry, int n) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i) {
+            list += (i == 0 ? "" : ",") + entry;
+        }
+        return list + "]";
+    }
+
+    /// Loads a fresh manager with the declared variables from folders holding GoodPrefabs and
+    /// the broken file, and checks the exception, then the lines on standard error.
     void Check(const Case& test, int number) {
         SCOPED_TRACE(test.what);
         const auto root = dir.Path() / ("case" + std::to_string(number));
         const std::string prefabs = (root / "prefabs").string();
         const std::string scenes = (root / "scenes").string();
         std::filesystem::create_directories(scenes);
-        dir.Write("case" + std::to_string(number) + "/prefabs/good.json",
-                  R"({"prefabs": [{"name.id": "duo", "objects": [{"resource.ref.id": "red"}]},
-                                  {"name.id": "none", "objects": []}]})");
+        dir.Write("case" + std::to_string(number) + "/prefabs/good.json", GoodPrefabs());
         const bool inPrefabs =
             test.where == Where::PrefabFile || test.where == Where::PrefabFolderEntry;
         const auto path = (root / (inPrefabs ? "prefabs" : "scenes") / "broken.json").string();
@@ -140,6 +163,7 @@ class LoadFailuresTest : public TestSupport::SceneLoadingTest {
 
         manager = std::make_unique<TestSupport::LoadingManager>();
         manager->nameIds = {{"test.scene", TestSupport::LoadingScene::Main}};
+        manager->declaredVariables = declared;
         TestSupport::StreamCapture errors(std::cerr);
         std::string message = "no throw";
         try {
@@ -384,7 +408,32 @@ TEST_F(LoadFailuresTest, ABrokenPrefabFileFailsTheLoadAndIsNamed) {
     }
 }
 
-TEST_F(LoadFailuresTest, ObjectCountsAndPlacesAreBoundedBeforeTheyOverflow) {
+TEST_F(LoadFailuresTest, ObjectCountsAndWhatTheyCopyAreBoundedBeforeAnythingIsMade) {
+    const std::string showHide = R"({"type": "show.hide", "variable": "riding.lift"})";
+    const std::string tooMany = " too many objects and copied parts (";
+    const auto positions = [](int count) {
+        json list = json::array();
+        for (int i = 0; i < count; ++i) {
+            list.push_back({{"x", i}});
+        }
+        return list;
+    };
+    json valuesMap = json::array();
+    for (int i = 0; i < 1000; ++i) {
+        valuesMap.push_back({{"value", i}, {"resource.ref.id", "red"}});
+    }
+    json manyPositions = json::parse(R"({"resource.ref.id": "red", "loop": {"x": 0}})");
+    manyPositions["positions"] = positions(1100);
+    manyPositions["modifiers"] = json::parse(Repeated(showHide, 1000));
+    json mappedPositions = json::parse(R"({"resource.ref.id": "red", "modifiers": [
+        {"type": "resource", "variable": "rifle.status"}]})");
+    mappedPositions["positions"] = positions(1000);
+    mappedPositions["modifiers"][0]["values.map"] = valuesMap;
+    json tiles = json::parse(R"({"resource.ref.id": "tiles", "x": 0, "loop": {"x": 10000}})");
+    tiles["data"] = json(10, json(10, 0));
+    json text = json::parse(R"({"resource.ref.id": "mono", "x": 0, "loop": {"x": 1000}})");
+    text["text"] = std::string(1000, 'A');
+
     const std::vector<Case> cases = {
         {"a loop of 100 001", Where::SceneFile,
          Scene(R"([{"resource.ref.id": "red", "x": 0, "loop": {"x": 100001}}])"), Kind::Runtime,
@@ -397,18 +446,153 @@ TEST_F(LoadFailuresTest, ObjectCountsAndPlacesAreBoundedBeforeTheyOverflow) {
         {"a prefab member loop of 100 001", Where::PrefabFile,
          Prefab(R"([{"resource.ref.id": "red", "loop": {"y": 100001}}])"), Kind::Runtime,
          kParsePrefab + " too many objects (100001), required <= 100000"},
-        {"a position past the int range", Where::SceneFile,
+        // 1000 copies of an object and its 1000 handles, and the 1000 modifiers themselves.
+        {"a loop copying an object of many modifiers", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "red", "x": 0, "loop": {"x": 1000}, "modifiers": )" +
+               Repeated(showHide, 1000) + "}]"),
+         Kind::Runtime, kParseSceneLayer + tooMany + "1002000), required <= 1000000"},
+        {"a member loop copying an object of many modifiers", Where::PrefabFile,
+         Prefab(R"([{"resource.ref.id": "red", "loop": {"x": 1000}, "modifiers": )" +
+                Repeated(showHide, 1000) + "}]"),
+         Kind::Runtime, kParsePrefab + tooMany + "1002000), required <= 1000000"},
+        {"modifiers for positions that make no copy", Where::SceneFile,
+         SceneJson(json::array({manyPositions})).dump(), Kind::Runtime,
+         kParseSceneLayer + tooMany + "1100000), required <= 1000000"},
+        // Each position's modifier has its own values map.
+        {"a values map for every position", Where::SceneFile,
+         SceneJson(json::array({mappedPositions})).dump(), Kind::Runtime,
+         kParseSceneLayer + tooMany + "1003000), required <= 1000000"},
+        {"a loop copying a tile map", Where::SceneFile, SceneJson(json::array({tiles})).dump(),
+         Kind::Runtime, kParseSceneLayer + tooMany + "1110000), required <= 1000000"},
+        {"a loop copying a text", Where::SceneFile, SceneJson(json::array({text})).dump(),
+         Kind::Runtime, kParseSceneLayer + tooMany + "1001000), required <= 1000000"},
+        {"placements copying a prefab's members", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "heavy", "x": 0, "loop": {"x": 10000}}])"), Kind::Runtime,
+         kParseSceneLayer + tooMany + "1130000), required <= 1000000"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Check(cases[i], static_cast<int>(i));
+    }
+}
+
+TEST_F(LoadFailuresTest, PlacesAndFactorsThatPlayCouldNotComputeFailTheLoad) {
+    const std::string range = " out of range, required -1000000 <= x, y <= 1000000";
+    const std::string zoneRange =
+        " out of range, required -1000000 <= x, y <= 1000000 and width, height <= 1000000";
+    const std::string parseScene =
+        "Movra::Scenes::Scene Movra::Scenes::SceneManagerBase::ParseScene(const json&)";
+    const std::string parseCamera =
+        "Movra::Scenes::Camera Movra::Scenes::SceneManagerBase::ParseCamera(const json&) const";
+    const auto edited = [](const std::function<void(json&)>& edit) { return Scene("[]", edit); };
+    json wideTiles = json::parse(R"({"resource.ref.id": "tiles", "x": 0})");
+    wideTiles["data"] = json::array({json(62501, 0)});
+    json wideText = json::parse(R"({"resource.ref.id": "mono", "x": 0})");
+    wideText["text"] = std::string(125001, 'A');
+
+    const std::vector<Case> cases = {
+        {"a copy past the int range", Where::SceneFile,
          Scene(R"([{"resource.ref.id": "red", "x": 2147483000,
                     "loop": {"x": 2, "step.x": 1000}}])"),
-         Kind::Runtime, kParseSceneLayer + " object position (2147484000,0) out of int range"},
+         Kind::Runtime, kParseSceneLayer + " object position (2147483000,0)" + range},
         {"a line offset past the int range", Where::SceneFile,
-         Scene(R"([{"resource.ref.id": "red", "x": -2147483000,
+         Scene(R"([{"resource.ref.id": "red", "x": -900000,
                     "loop": {"y": 2, "step.y": -2147483648, "perline.offset.x": -1000}}])"),
+         Kind::Runtime, kParseSceneLayer + " object position (-901000,-2147483648)" + range},
+        {"a copy one pixel past the world", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "red", "x": 999999, "loop": {"x": 2, "step.x": 2}}])"),
+         Kind::Runtime, kParseSceneLayer + " object position (1000001,0)" + range},
+        {"a prefab member at the largest int", Where::PrefabFile,
+         Prefab(R"([{"resource.ref.id": "red", "y": 2147483647}])"), Kind::Runtime,
+         kParsePrefab + " object position (0,2147483647)" + range},
+        {"a member copy past the world", Where::PrefabFile,
+         Prefab(R"([{"resource.ref.id": "red", "y": 1000000, "loop": {"y": 2}}])"), Kind::Runtime,
+         kParsePrefab + " object position (0,1000008)" + range},
+        {"a modifier's target past the world", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "red", "x": 0, "modifiers": [{"type": "position",
+                    "mode": "once", "time": 5, "target": {"x": -1000001}}]}])"),
+         Kind::Runtime, TestSupport::kResourceModifiers + " target (-1000001,0)" + range},
+        {"a layer's multiplier of the smallest int", Where::SceneFile, edited([](json& s) {
+             s["scene"]["backgrounds"][0]["direction.multiplier"]["x"] = -2147483648LL;
+         }),
          Kind::Runtime,
-         kParseSceneLayer + " object position (-2147484000,-2147483648) out of int range"},
-        {"a member position past the int range", Where::PrefabFile,
-         Prefab(R"([{"resource.ref.id": "red", "y": 2147483647, "loop": {"y": 2}}])"),
-         Kind::Runtime, kParsePrefab + " object position (0,2147483655) out of int range"},
+         kParseSceneLayer +
+             " direction.multiplier (-2147483648,10) out of range, required -1000 <= x, y <= 1000"},
+        {"a layer's multiplier past a hundred times", Where::SceneFile,
+         edited([](json& s) { s["scene"]["backgrounds"][0]["direction.multiplier"]["y"] = 1001; }),
+         Kind::Runtime,
+         kParseSceneLayer +
+             " direction.multiplier (10,1001) out of range, required -1000 <= x, y <= 1000"},
+        {"a camera position of the largest int", Where::SceneFile,
+         edited([](json& s) { s["scene"]["camera"]["position"]["x"] = 2147483647; }), Kind::Runtime,
+         parseCamera + " position (2147483647,0)" + range},
+        {"a camera's zero position past the world", Where::SceneFile,
+         edited([](json& s) { s["scene"]["camera"]["zero.position"]["y"] = 1000001; }),
+         Kind::Runtime, parseCamera + " zero.position (0,1000001)" + range},
+        {"a camera limit wider than the world", Where::SceneFile, edited([](json& s) {
+             s["scene"]["camera"]["limit.zone"]["size"] = {{"width", 1000001}, {"height.g", 25}};
+         }),
+         Kind::Runtime,
+         parseCamera + " limit.zone " +
+             Movra::Rectangle(TestSupport::Rect(0, 0, 1000001, 400)).ToString() + zoneRange},
+        {"an inner move zone past the world", Where::SceneFile,
+         edited([](json& s) { s["scene"]["camera"]["inner.move.zone"]["offset"]["x"] = -1000001; }),
+         Kind::Runtime,
+         parseCamera + " inner.move.zone " +
+             Movra::Rectangle(TestSupport::Rect(-1000001, 60, 120, 80)).ToString() + zoneRange},
+        {"a move zone past the world", Where::SceneFile, edited([](json& s) {
+             s["scene"]["move.zone"]["offset"] = {{"x", 0}, {"y.g", 62501}};
+         }),
+         Kind::Runtime,
+         parseScene + " move.zone " +
+             Movra::Rectangle(TestSupport::Rect(0, 1000016, 640, 400)).ToString() + zoneRange},
+        // The game counts his place in thousandths of a pixel.
+        {"a hero who starts three million pixels in", Where::SceneFile,
+         edited([](json& s) { s["scene"]["player.init.position"]["x"] = 3000000; }), Kind::Runtime,
+         parseScene + " player.init.position (3000000,100)" + range},
+        {"a tile map wider than the world", Where::SceneFile,
+         SceneJson(json::array({wideTiles})).dump(), Kind::Runtime,
+         kParseSceneLayer +
+             " tile map width (62501 of 16 pixels) out of range, required <= 1000000 pixels"},
+        {"a text wider than the world", Where::SceneFile, SceneJson(json::array({wideText})).dump(),
+         Kind::Runtime,
+         kParseSceneLayer +
+             " text width (125001 of 8 pixels) out of range, required <= 1000000 pixels"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Check(cases[i], static_cast<int>(i));
+    }
+}
+
+TEST_F(LoadFailuresTest, AModifierVariableThatPlayDoesNotPublishFailsTheLoad) {
+    declared = Movra::GlobalVariablesCore::Table{{"rifle.status", 0}, {"riding.lift", false}};
+    const std::string missing = " global variable 'riding.lifts' doesn't exist";
+    const std::vector<Case> cases = {
+        {"a show-hide entry of an unknown name", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "red", "x": 0, "modifiers": [
+                    {"type": "show.hide", "variable": "riding.lifts"}]}])"),
+         Kind::Runtime, TestSupport::kResourceModifiers + missing},
+        {"a show-hide entry on a number", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "duo", "x": 0, "modifiers": [
+                    {"type": "show.hide", "variable": "rifle.status"}]}])"),
+         Kind::Runtime,
+         TestSupport::kPrefabModifiers +
+             " global variable 'rifle.status' has different type (0) than expected (3)"},
+        {"a values map keyed by truth on a number", Where::SceneFile,
+         Scene(R"([{"resource.ref.id": "red", "x": 0, "modifiers": [{"type": "resource",
+                    "variable": "rifle.status",
+                    "values.map": [{"value": true, "resource.ref.id": "red"}]}]}])"),
+         Kind::Runtime,
+         TestSupport::kResourceModifiers +
+             " global variable 'rifle.status' has different type (0) than expected (3)"},
+        {"a member's values map of an unknown name", Where::PrefabFile,
+         Prefab(R"([{"resource.ref.id": "red", "modifiers": [{"type": "resource",
+                     "variable": "riding.lifts",
+                     "values.map": [{"value": false, "resource.ref.id": "red"}]}]}])"),
+         Kind::Runtime, TestSupport::kResourceModifiers + missing},
+        {"a member's show-hide entry of an unknown name", Where::PrefabFile,
+         Prefab(R"([{"resource.ref.id": "red", "modifiers": [
+                     {"type": "show.hide", "variable": "riding.lifts"}]}])"),
+         Kind::Runtime, TestSupport::kResourceModifiers + missing},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Check(cases[i], static_cast<int>(i));
@@ -423,7 +607,7 @@ TEST_F(LoadFailuresTest, AFileOfMoreThanAMillionObjectsFails) {
         objects.push_back({{"resource.ref.id", "none"}, {"x", i}, {"loop", {{"x", 100000}}}});
     }
     Check({"a file over 1 000 000", Where::SceneFile, SceneJson(objects).dump(), Kind::Runtime,
-           kParseSceneLayer + " too many objects (1100000), required <= 1000000"},
+           kParseSceneLayer + " too many objects and copied parts (1100000), required <= 1000000"},
           0);
     EXPECT_EQ(manager->objectsFactory.GetPrefabObjects().size(), 1000000u);
 }

@@ -195,6 +195,61 @@ TEST_F(SceneTest, CollidersNameTheirLayerAndObject) {
         "required < 1");
 }
 
+TEST_F(SceneTest, AKeptBufferHoldsExactlyTheLatestQuerysRecords) {
+    // The buffer keeps the records of earlier queries for their storage: each query must show
+    // exactly what a fresh query finds, whether it finds more, fewer or other colliders than
+    // the one before, mirrored ones among them.
+    Movra::Scenes::TilesMatrixObject tiles(IdOf("tiles"), {40, 40}, {{2, 2, 2}}, {});
+    ImageObject red(IdOf("red"), {100, 50}, std::nullopt, 0, std::nullopt, {});
+    ImageObject mirrored(IdOf("red"), {120, 50}, Movra::Scenes::ObjectAttributes{true, true}, 0,
+                         std::nullopt, {});
+    ImageObject green(IdOf("green"), {48, 48}, std::nullopt, 0, std::nullopt, {});
+    const Scene scene =
+        SceneOf({LayerOf("near", {10, 10}, {&tiles, &red}), LayerOf("far", {10, 10}, {&mirrored})},
+                LayerOf("playfield", {10, 10}, {}), {LayerOf("front", {10, 10}, {&green})});
+    const auto full = [](const SceneCollider& c) {
+        return std::to_string(c.layerIndex) + "/" + std::to_string(c.objectIndex) + " " +
+               c.placed.collider.GetName() + " at " + c.placed.position.ToString() + " " +
+               std::get<Movra::Rectangle>(c.placed.collider.GetShape()).ToString();
+    };
+    const struct {
+        const char* what;
+        Movra::Rectangle query;
+        std::optional<Position> from;
+        std::size_t backgrounds;
+    } queries[] = {
+        {"everything", Rect(0, 0, 320, 200), std::nullopt, 5},
+        {"the mirrored image alone", Rect(110, 40, 4, 4), std::nullopt, 1},
+        {"a sweep over the tiles from the left", Rect(89, 41, 2, 2), Position(30, 41), 3},
+        {"nothing", Rect(300, 190, 4, 4), std::nullopt, 0},
+        {"everything again", Rect(0, 0, 320, 200), std::nullopt, 5},
+    };
+    Movra::Scenes::SceneColliderBuffer backgrounds;
+    Movra::Scenes::SceneColliderBuffer foregrounds;
+    for (const auto& query : queries) {
+        SCOPED_TRACE(query.what);
+        scene.GetBackgroundsColliders(query.query, query.from, backgrounds);
+        scene.GetForegroundsColliders(query.query, query.from, foregrounds);
+        std::vector<std::string> kept;
+        std::vector<std::string> fresh;
+        for (const SceneCollider& c : backgrounds) {
+            kept.push_back(full(c));
+        }
+        for (const SceneCollider& c : foregrounds) {
+            kept.push_back(full(c));
+        }
+        for (const SceneCollider& c : scene.GetBackgroundsColliders(query.query, query.from)) {
+            fresh.push_back(full(c));
+        }
+        for (const SceneCollider& c : scene.GetForegroundsColliders(query.query, query.from)) {
+            fresh.push_back(full(c));
+        }
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(backgrounds.size(), query.backgrounds);
+        EXPECT_EQ(backgrounds.Records().size(), query.backgrounds);
+    }
+}
+
 TEST_F(SceneTest, APlayfieldAloneHasNoOtherGroups) {
     TestSupport::RecordingObject only(log, "only", {0, 0});
     Scene scene = SceneOf({}, LayerOf("playfield", {10, 10}, {&only}), {});

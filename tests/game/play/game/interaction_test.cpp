@@ -30,7 +30,7 @@ struct Before {
     bool action = true;
     PlayerState state = PlayerState::Idle;
     bool godMode = false;
-    int rifle = 1;
+    RifleStatus rifle = RifleStatus::Armed;
     int food = 50;
     int drink = 50;
     int planParts = 0;
@@ -47,7 +47,7 @@ struct After {
     PlayerState state = PlayerState::Idle;
     int food = 50;
     int drink = 50;
-    int rifle = 1;
+    RifleStatus rifle = RifleStatus::Armed;
     bool finished = false;
     /// The action request is still there (live, and in the snapshot if one is in force).
     bool action = false;
@@ -76,19 +76,19 @@ const std::vector<Row> kRows = {
     {"a key without the button", {"key"}, {.action = false},
      {.left = {"key"}, .idleRestarted = false}},
     {"a left sensor", {kLeftSensor}, {.action = false},
-     {.left = {kLeftSensor}, .sounds = {"rifle"}, .state = PlayerState::HitLeft, .rifle = 2,
+     {.left = {kLeftSensor}, .sounds = {"rifle"}, .state = PlayerState::HitLeft, .rifle = RifleStatus::Fired,
       .idleRestarted = false, .push = 1, .snapshot = true}},
     {"a right sensor", {kRightSensor}, {.action = false},
-     {.left = {kRightSensor}, .sounds = {"rifle"}, .state = PlayerState::HitRight, .rifle = 2,
+     {.left = {kRightSensor}, .sounds = {"rifle"}, .state = PlayerState::HitRight, .rifle = RifleStatus::Fired,
       .idleRestarted = false, .push = -1, .snapshot = true}},
     {"a sensor in god mode", {kLeftSensor, kRightSensor}, {.action = false, .godMode = true},
      {.left = {kLeftSensor, kRightSensor}, .idleRestarted = false}},
-    {"a sensor after the rifle fired", {kLeftSensor}, {.action = false, .rifle = 2},
-     {.left = {kLeftSensor}, .state = PlayerState::HitLeft, .rifle = 2, .idleRestarted = false,
+    {"a sensor after the rifle fired", {kLeftSensor}, {.action = false, .rifle = RifleStatus::Fired},
+     {.left = {kLeftSensor}, .state = PlayerState::HitLeft, .rifle = RifleStatus::Fired, .idleRestarted = false,
       .push = 1, .snapshot = true}},
     {"a sensor then a key, the button held", {kLeftSensor, "key"}, {},
      {.left = {kLeftSensor, "key"}, .sounds = {"rifle"}, .state = PlayerState::HitLeft,
-      .rifle = 2, .idleRestarted = false, .push = 1, .snapshot = true}},
+      .rifle = RifleStatus::Fired, .idleRestarted = false, .push = 1, .snapshot = true}},
     {"a record no rule knows before a key", {"stone", "key"}, {},
      {.left = {"stone", "key"}}},
     {"meat at food 50", {"meat"}, {.food = 50},
@@ -103,12 +103,12 @@ const std::vector<Row> kRows = {
      {.left = {"coffee"}, .state = PlayerState::FallLeft, .drink = 60}},
     {"meat while smoking", {"meat"}, {.state = PlayerState::Smoke, .food = 20},
      {.left = {}, .sounds = {"eating"}, .state = PlayerState::Smoke, .food = 99}},
-    {"the switcher at status 1", {"rifle.switcher", "key"}, {.rifle = 1},
-     {.left = {"rifle.switcher", "key"}, .rifle = 0}},
-    {"the switcher at status 0", {"rifle.switcher"}, {.rifle = 0},
-     {.left = {"rifle.switcher"}, .rifle = 0}},
-    {"the switcher at status 2", {"rifle.switcher"}, {.rifle = 2},
-     {.left = {"rifle.switcher"}, .rifle = 2}},
+    {"the switcher at status 1", {"rifle.switcher", "key"}, {.rifle = RifleStatus::Armed},
+     {.left = {"rifle.switcher", "key"}, .rifle = RifleStatus::Off}},
+    {"the switcher at status 0", {"rifle.switcher"}, {.rifle = RifleStatus::Off},
+     {.left = {"rifle.switcher"}, .rifle = RifleStatus::Off}},
+    {"the switcher at status 2", {"rifle.switcher"}, {.rifle = RifleStatus::Fired},
+     {.left = {"rifle.switcher"}, .rifle = RifleStatus::Fired}},
     {"the joystick with every part", {"joystick"}, {.planParts = 9, .textParts = 12},
      {.left = {"joystick"}, .sounds = {"finish"}, .finished = true}},
     {"the joystick one text part short", {"joystick"}, {.planParts = 9, .textParts = 11},
@@ -285,10 +285,10 @@ TEST_F(InteractionTest, ASensorWhileVomitingFiresTheRifleOnceAndPushesNothing) {
     PressAction(*game);
     game->Frame();
     ASSERT_EQ(game->stateMachine.state, PlayerState::Vomit);
-    ASSERT_EQ(game->status.rifleStatus, 1);
+    ASSERT_EQ(game->status.rifleStatus, RifleStatus::Armed);
 
     game->Frame();
-    EXPECT_EQ(game->status.rifleStatus, 2);
+    EXPECT_EQ(game->status.rifleStatus, RifleStatus::Fired);
     EXPECT_TRUE(game->sounds.rifleFiring.IsPlaying());
     game->sounds.rifleFiring.Stop();
     TestSupport::PlayTest::Frames(*game, 30);
@@ -296,22 +296,22 @@ TEST_F(InteractionTest, ASensorWhileVomitingFiresTheRifleOnceAndPushesNothing) {
     EXPECT_EQ(game->stateMachine.state, PlayerState::Vomit);
     EXPECT_FALSE(game->knockBack.active);
     EXPECT_EQ(game->position, kHero);
-    EXPECT_EQ(game->status.rifleStatus, 2);
+    EXPECT_EQ(game->status.rifleStatus, RifleStatus::Fired);
 }
 
 TEST_F(InteractionTest, TheSwitcherTurnsTheRifleOffFor20000Ms) {
     auto game = GameOn({"rifle.switcher"});
     PressAction(*game);
     game->Frame();
-    ASSERT_EQ(game->status.rifleStatus, 0);
+    ASSERT_EQ(game->status.rifleStatus, RifleStatus::Off);
     EXPECT_EQ(Movra::GlobalVariables::Instance().GetOrDefault("rifle.status", 9),
               Movra::GlobalVariableValue(0));
     Time().Advance(20000 - 16);
     game->Frame();
-    EXPECT_EQ(game->status.rifleStatus, 0);
+    EXPECT_EQ(game->status.rifleStatus, RifleStatus::Off);
     Time().Advance(1);
     game->status.Update();
-    EXPECT_EQ(game->status.rifleStatus, 1);
+    EXPECT_EQ(game->status.rifleStatus, RifleStatus::Armed);
 }
 
 /// Robots under the hero, and what the scan drains from food and drink 1950 ms after their

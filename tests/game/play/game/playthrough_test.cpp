@@ -39,6 +39,14 @@ class PlaythroughTest : public TestSupport::PlayTest {
         return runner->Run(in);
     }
 
+    /// The text of a file of the source tree; empty when it cannot be read.
+    static std::string SourceText(const std::string& path) {
+        std::ifstream in(std::string(TV_SOURCE_DIR) + "/" + path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     /// The "door" colliders anywhere in a scene's background layers.
     static int Doors(const Movra::Scenes::Scene& scene) {
         int doors = 0;
@@ -112,13 +120,70 @@ TEST_F(PlaythroughTest, AStuckRouteNamesTheStepFramePositionAndState) {
               "144), state Idle");
 }
 
+TEST_F(PlaythroughTest, APlayersStepsHoldWholeTenthsAndLetGoAReactionAfterWhatHeSees) {
+    Build(kCorridor);
+    const std::string failure = Play(R"(wait 0.5 s
+walk right 0.5 s
+check x=80
+# the door stops him while he holds no key, and he lets go 150-250 ms later
+walk right until stopped
+check x=155 state=Idle
+walk left to the key
+take key
+check keys=1
+# the key lies at x 100..120: he sees it under him at x 124 and walks on 9 to 15 px
+check x>=109 x<=115
+walk right to the plan.part
+take plan.part
+wait 1.5 s
+check plan=1
+)");
+    ASSERT_EQ(failure, "") << log.str();
+    EXPECT_EQ(runner->summary.idleTime, 512U + 1504U);
+    EXPECT_EQ(runner->summary.robotTouches, 0);
+}
+
+TEST_F(PlaythroughTest, APlayersStepThatCannotBeTakenNamesWhereHeStuck) {
+    Build(kCorridor);
+    EXPECT_EQ(Play("until standing within 100\nride down\n"),
+              "step 2 (\"ride down\"): no lift arrow over him; frame 0, position (50, 144), state "
+              "Idle");
+    EXPECT_EQ(Play("walk right 0.25 s"),
+              "step 1 (\"walk right 0.25 s\"): not a whole number of tenths: 0.25; frame 0, "
+              "position (50, 144), state Idle");
+    EXPECT_EQ(
+        Play("wait until the robot turns away"),
+        "step 1 (\"wait until the robot turns away\"): the robot turning away not seen within "
+        "30000 ms; frame 1876, position (50, 144), state Smoke");
+}
+
+TEST_F(PlaythroughTest, TheRealLevelIsWonByANewcomer) {
+    BuildGameTree();
+    const std::string steps = SourceText("tools/assetgen/newcomer.txt");
+    ASSERT_FALSE(steps.empty());
+
+    const std::string failure = Play(steps);
+    std::cout << log.str();
+    ASSERT_EQ(failure, "");
+    const Playthrough::Summary& s = runner->summary;
+    std::cout << "a newcomer won in " << s.gameTime << " ms of game time (" << s.frames
+              << " frames, " << s.idleTime << " ms of it standing to look); lowest food "
+              << s.lowestFood << ", lowest drink " << s.lowestDrink << std::endl;
+    EXPECT_EQ(s.result, Game::FrameResult::Won);
+    EXPECT_EQ(game->status.planPartsCount, 9);
+    EXPECT_EQ(game->status.textPartsCount, 12);
+    EXPECT_EQ(s.robotTouches, 0);
+    EXPECT_GE(s.idleTime, 60000U);
+    EXPECT_GE(s.ridesUp + s.ridesDown, 8);
+    EXPECT_GE(s.switches, 6);
+    EXPECT_GT(s.lowestFood, 10);
+    EXPECT_GT(s.lowestDrink, 10);
+}
+
 TEST_F(PlaythroughTest, TheRealLevelIsWonOnTheRouteItsPlannerPrints) {
     BuildGameTree();
-    std::ifstream route(std::string(TV_SOURCE_DIR) + "/tools/assetgen/route.txt");
-    ASSERT_TRUE(route.is_open());
-    std::stringstream text;
-    text << route.rdbuf();
-    const std::string steps = text.str();
+    const std::string steps = SourceText("tools/assetgen/route.txt");
+    ASSERT_FALSE(steps.empty());
     std::size_t doorsOnRoute = 0;
     for (std::size_t at = steps.find("# opens a door"); at != std::string::npos;
          at = steps.find("# opens a door", at + 1)) {

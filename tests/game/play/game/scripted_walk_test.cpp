@@ -303,7 +303,7 @@ class ScriptedWalkTest : public TestSupport::PlayTest {
         }
         Release(game, SDLK_RIGHT);
         ASSERT_EQ(game.stateMachine.state, PlayerState::HitLeft);
-        EXPECT_EQ(game.status.rifleStatus, 2);
+        EXPECT_EQ(game.status.rifleStatus, RifleStatus::Fired);
         EXPECT_TRUE(game.knockBack.active);
         EXPECT_EQ(game.knockBack.direction, 1);
         EXPECT_EQ(game.status.dyingTimestamp, 0U);

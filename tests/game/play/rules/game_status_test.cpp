@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scenes/variables/global_variables.hpp"
+#include "game/play/world/content_check.hpp"
 #include "support/manual_time.hpp"
 #include "support/thrown.hpp"
 
@@ -34,6 +35,17 @@ class GameStatusTest : public ::testing::Test {
     SDL2::GameClockCore clock{time};
 };
 
+TEST_F(GameStatusTest, PublishesTheVariablesThatLoadingChecksScenesAgainst) {
+    const GameStatus status = Make();
+    // Each name with a value of the same type: a scene that loads never fails as it starts.
+    ASSERT_EQ(Variables().size(), PublishedVariables().size());
+    for (const auto& [name, value] : PublishedVariables()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Variables().contains(name));
+        EXPECT_EQ(Variables().at(name).index(), value.index());
+    }
+}
+
 TEST_F(GameStatusTest, StartsFullWithEveryFieldSetAndResetsTheVariables) {
     Movra::GlobalVariables::Instance().variables = {
         {"rifle.status", 2}, {"riding.lift", true}, {"door.open", std::string("east")}};
@@ -56,7 +68,7 @@ TEST_F(GameStatusTest, StartsFullWithEveryFieldSetAndResetsTheVariables) {
     EXPECT_EQ(status.drinkPeriod, 3000u);
     EXPECT_EQ(status.planParts, std::vector<bool>(9, false));
     EXPECT_EQ(status.textParts, std::vector<bool>(12, false));
-    EXPECT_EQ(status.rifleStatus, 1);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Armed);
     EXPECT_EQ(status.rifleOnAgainAt, 0u);
     EXPECT_FALSE(status.finished);
 
@@ -148,26 +160,26 @@ TEST_F(GameStatusTest, ASwitchedOffRifleIsArmedAgainAfterTwentySeconds) {
     GameStatus status = Make();
     AdvanceTo(t + 700);
     status.SwitchRifleOff();
-    EXPECT_EQ(status.rifleStatus, 0);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Off);
     EXPECT_EQ(status.rifleOnAgainAt, t + 700 + 20000);
     EXPECT_EQ(Variables().at("rifle.status"), GlobalVariableValue(0));
 
     AdvanceTo(t + 700 + 20000);
     status.Update();
-    EXPECT_EQ(status.rifleStatus, 0);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Off);
     EXPECT_EQ(Variables().at("rifle.status"), GlobalVariableValue(0));
 
     AdvanceTo(t + 700 + 20001);
     status.Update();
-    EXPECT_EQ(status.rifleStatus, 1);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Armed);
     EXPECT_EQ(Variables().at("rifle.status"), GlobalVariableValue(1));
 
     status.FireRifle();
-    EXPECT_EQ(status.rifleStatus, 2);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Fired);
     EXPECT_EQ(Variables().at("rifle.status"), GlobalVariableValue(2));
     AdvanceTo(t + 100000);
     status.Update();
-    EXPECT_EQ(status.rifleStatus, 2);
+    EXPECT_EQ(status.rifleStatus, RifleStatus::Fired);
 }
 
 TEST_F(GameStatusTest, EatingAndDrinkingRefillAndRestartTheirDrain) {

@@ -245,6 +245,64 @@ TEST_F(MiniMapControllerTest, ConstructionFailsOnMissingOrWrongLayers) {
     EXPECT_EQ(message.rfind(kConstructor + " SDL_CreateTexture failed: ", 0), 0u) << message;
 }
 
+TEST_F(MiniMapControllerTest, TheLoadCheckRefusesEverySceneTheMapCannotBeBuiltOf) {
+    const Tiles grid = Grid(4, 4);
+    const std::string refused = "scene 'world' has no mini-map: ";
+    const std::string sizes = "the tiles matrix of layer 'background:black.and.others' has ";
+    struct Case {
+        std::string label;
+        std::vector<WorldTests::LayerContents> layers;
+        /// Empty when the scene passes, and the map is then built.
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no base layer",
+         {{kSolids, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         refused + "no layer 'background:black.and.others'"},
+        {"no solids layer",
+         {{kBase, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         refused + "no layer 'background:ground.stones.platforms'"},
+        {"no lift layer",
+         {{kBase, {&TileMap(grid)}}, {kSolids, {&TileMap(grid)}}},
+         refused + "no layer 'background:lifts'"},
+        {"base begins with another object",
+         {{kBase, {&Thing("lamp", {0, 0}), &TileMap(grid)}},
+          {kSolids, {&TileMap(grid)}},
+          {kLiftLayerName, {}}},
+         refused + "layer 'background:black.and.others' does not begin with a tiles matrix"},
+        {"empty solids layer",
+         {{kBase, {&TileMap(grid)}}, {kSolids, {}}, {kLiftLayerName, {}}},
+         refused + "layer 'background:ground.stones.platforms' does not begin with a tiles matrix"},
+        {"a map without rows",
+         {{kBase, {&TileMap({})}}, {kSolids, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         refused + sizes + "0x0 cells, required 1 to 8192 a side"},
+        {"a map of empty rows",
+         {{kBase, {&TileMap(Grid(0, 3))}}, {kSolids, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         refused + sizes + "0x3 cells, required 1 to 8192 a side"},
+        {"a map wider than a texture may be",
+         {{kBase, {&TileMap(Grid(8193, 1))}}, {kSolids, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         refused + sizes + "8193x1 cells, required 1 to 8192 a side"},
+        {"the widest map, an empty solids map and no lifts",
+         {{kBase, {&TileMap(Grid(8192, 1))}}, {kSolids, {&TileMap({})}}, {kLiftLayerName, {}}},
+         ""},
+        {"a map of one cell",
+         {{kBase, {&TileMap(Grid(1, 1))}}, {kSolids, {&TileMap(grid)}}, {kLiftLayerName, {}}},
+         ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        const Movra::Scenes::Scene& scene = SceneOf(test.layers);
+        if (!test.message.empty()) {
+            EXPECT_EQ(TestSupport::ThrownMessage<std::runtime_error>(
+                          [&] { MiniMapController::CheckScene(scene); }),
+                      test.message);
+            continue;
+        }
+        EXPECT_NO_THROW(MiniMapController::CheckScene(scene));
+        EXPECT_NO_THROW((MiniMapController{*renderer, kAt, kSize, scene}));
+    }
+}
+
 TEST_F(MiniMapControllerTest, NothingOutsideTheMapIsWrittenOrRead) {
     // A second layer larger than the map and lifts beyond its edges change only its own cells.
     MiniMapController wide(*renderer, kAt, kSize,

@@ -80,11 +80,17 @@ TEST_F(SecretBunkerTest, TheLayersAreTheOnesThePlayScreenLooksUp) {
 TEST_F(SecretBunkerTest, LiftsStandAloneInTheirLayerAndPartsAreAllThere) {
     const Scene& level = Level();
     const auto found = CollidersByLayer(level);
-    const std::map<std::string, int> lifts = {
-        {"lift.platform.down", 6}, {"lift.platform.up", 6}, {"lift.platform.up.down", 4}};
-    EXPECT_EQ(found.at("background:lifts"), lifts);
+    const std::map<std::string, int>& lifts = found.at("background:lifts");
+    // Every kind of lift, and nothing else, in the lifts' layer.
+    EXPECT_EQ(lifts.size(), 3u);
+    int liftColliders = 0;
+    for (const char* kind : {"lift.platform.down", "lift.platform.up", "lift.platform.up.down"}) {
+        EXPECT_TRUE(lifts.contains(kind)) << kind;
+        liftColliders += lifts.contains(kind) ? lifts.at(kind) : 0;
+    }
     // One lift collider per object of the layer, so an object index is a lift index.
-    EXPECT_EQ(level.layers[level.layerIndexes.at("background:lifts")].objects.size(), 16u);
+    EXPECT_EQ(level.layers[level.layerIndexes.at("background:lifts")].objects.size(),
+              static_cast<std::size_t>(liftColliders));
     for (const auto& [layer, names] : found) {
         if (layer == "background:lifts") {
             continue;

@@ -1,14 +1,17 @@
 // The application's whole run in this process, over the source tree's asset tree, with the
 // screens' start hook standing in for the player.
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -19,8 +22,8 @@
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/screens/select_language.hpp"
+#include "game/app/main_menu.hpp"
 #include "game/play/game/game.hpp"
-#include "game/play/main_menu.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/introduction.hpp"
 #include "game/screens/title_intro.hpp"
@@ -120,6 +123,21 @@ class AppCoreTest : public ::testing::Test {
     int idleWaits = 0;
 };
 
+/// Fills target with links to every entry of source, except that the folders on the way to file
+/// (a path relative to source) are made afresh, and file itself is left out.
+void LinkAllBut(const fs::path& source, const fs::path& target, const fs::path& file) {
+    fs::create_directories(target);
+    const fs::path first = *file.begin();
+    for (const auto& entry : fs::directory_iterator(source)) {
+        const fs::path name = entry.path().filename();
+        if (name != first) {
+            fs::create_symlink(entry.path(), target / name);
+        } else if (file != first) {
+            LinkAllBut(entry.path(), target / name, file.lexically_relative(first));
+        }
+    }
+}
+
 const std::type_index kSelection(typeid(Movra::Screens::SelectLanguage));
 const std::type_index kDisclaimer(typeid(Screens::Disclaimer));
 const std::type_index kIntroduction(typeid(Screens::Introduction));
@@ -202,6 +220,87 @@ TEST_F(AppCoreTest, ALanguageTheGameDoesNotOfferFallsBackToEnglishWithOneLine) {
     EXPECT_EQ(Settings().language, Language::English);
     EXPECT_EQ(menuItems,
               (std::vector<std::string>{"NEW GAME", "Settings", "About", "Controls", "Quit"}));
+}
+
+TEST_F(AppCoreTest, ContentThatNoGameCouldStartWithEndsTheStartAndNamesItsFile) {
+    // The source tree's assets, each folder linked, with one file replaced, added or taken out.
+    struct Case {
+        const char* name;
+        /// The file, below assets/, and its new text; an empty text takes the file out.
+        const char* file;
+        std::function<std::string(std::string)> edit;
+        /// The line that names the file, when the loader writes one, and the exception's text.
+        std::string line;
+        std::string exception;
+    };
+    const std::string variables =
+        "std::vector<std::vector<std::shared_ptr<Movra::Scenes::Modifier> > > "
+        "Movra::Scenes::JsonBase::DetectAndParseResourceModifiers(const json&, const Movra::Size&, "
+        "std::vector<Movra::Position, std::allocator<Movra::Position> >&, "
+        "std::optional<Movra::Scenes::ObjectAttributes>&, Movra::Resources::Object&) const "
+        "global variable ";
+    const auto replaced = [](std::string from, std::string to) {
+        return [from, to](std::string text) {
+            const auto at = text.find(from);
+            return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+        };
+    };
+    const auto removed = [](const std::string&) { return std::string(); };
+    const auto mappedToNumbers = [&replaced](std::string text) {
+        return replaced(R"("value": true)", R"("value": 1)")(
+            replaced(R"("value": false)", R"("value": 0)")(std::move(text)));
+    };
+    const std::string emptyMap =
+        "scene 'Secret bunker' has no mini-map: the tiles matrix of layer "
+        "'background:black.and.others' has 0x0 cells, required 1 to 8192 a side";
+    const Case cases[] = {
+        {"no status layout", "ui/main.hud.json", removed, "",
+         "assets/ui: no layout file holds the layout 'main.hud'"},
+        {"no scene file", "scenes/secret.bunker.json", removed, "",
+         "assets/scenes: no scene file holds the scene 'secret.bunker'"},
+        {"a tile map without cells for the mini-map", "scenes/secret.bunker.json",
+         [](std::string text) {
+             auto scene = nlohmann::json::parse(text);
+             for (auto& layer : scene["scene"]["backgrounds"]) {
+                 if (layer["name.id"] == "background:black.and.others") {
+                     layer["objects"][0]["data"] = nlohmann::json::array();
+                 }
+             }
+             return scene.dump();
+         },
+         "assets/scenes/secret.bunker.json: " + emptyMap, emptyMap},
+        {"a modifier variable of an unknown name", "scenes/prefabs/decor.json",
+         replaced(R"("variable": "riding.lift")", R"("variable": "riding.lifts")"),
+         "assets/scenes/prefabs/decor.json: " + variables + "'riding.lifts' doesn't exist",
+         variables + "'riding.lifts' doesn't exist"},
+        {"a modifier variable of another type", "scenes/prefabs/decor.json", mappedToNumbers,
+         "assets/scenes/prefabs/decor.json: " + variables +
+             "'riding.lift' has different type (3) than expected (0)",
+         variables + "'riding.lift' has different type (3) than expected (0)"},
+    };
+    Settings().introEnabled = false;
+    const fs::path source = fs::path(TV_SOURCE_DIR) / "assets";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.Path() / "assets");
+        LinkAllBut(source, dir.Path() / "assets", c.file);
+        const std::string text = c.edit(TestSupport::ReadFile(source / c.file));
+        if (!text.empty()) {
+            dir.Write(std::string("assets/") + c.file, text);
+        }
+
+        TestSupport::StreamCapture errors(std::cerr);
+        std::string thrown = "no throw";
+        try {
+            Run();
+        } catch (const std::exception& error) {
+            thrown = error.what();
+        }
+        EXPECT_EQ(thrown, c.exception);
+        if (!c.line.empty()) {
+            EXPECT_NE(errors.Text().find(c.line + "\n"), std::string::npos) << errors.Text();
+        }
+    }
 }
 
 }  // namespace

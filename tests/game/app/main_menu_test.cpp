@@ -1,4 +1,4 @@
-#include "game/play/main_menu.hpp"
+#include "game/app/main_menu.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -51,9 +51,8 @@ std::string SettingsText(bool fullscreen, bool intro, const std::string& languag
 const std::string kDefaultSettings = SettingsText(false, true, "English", 100, 0, 100);
 
 /// What a run that reaches the application writes when its folder has no asset tree: a warning
-/// for every asset folder, then the failure of the first lookup in the empty catalogue, the
-/// language selection's flag with the intro on and the menu's click without it.
-std::string NoAssetsErrors(bool intro) {
+/// for every asset folder, then the check that ends the start when the level is missing.
+std::string NoAssetsErrors() {
     std::string lines;
     for (const char* folder :
          {"sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds",
@@ -65,10 +64,7 @@ std::string NoAssetsErrors(bool intro) {
             "const path 'assets/" +
             std::string(folder) + "' does not exist!\n";
     }
-    return lines +
-           "Exception: Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId("
-           "const string&) const undefined name.id=" +
-           (intro ? "english.lang" : "click.sound") + "\n";
+    return lines + "Exception: assets/scenes: no scene file holds the scene 'secret.bunker'\n";
 }
 
 /// The status of main's -1 as the shell sees it.
@@ -129,7 +125,7 @@ TEST_F(ProgramTest, WithoutArgumentsPrintsNoBannerAndWritesTheDefaults) {
     const auto result = Run({});
     EXPECT_EQ(result.exitStatus, kFailed);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, NoAssetsErrors(true));
+    EXPECT_EQ(result.standardError, NoAssetsErrors());
     EXPECT_EQ(ReadSettings(), kDefaultSettings);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
 }
@@ -138,7 +134,7 @@ TEST_F(ProgramTest, ValidOptionsPrintTheBannerAndStartTheApplication) {
     const auto result = Run({"--scale6x", "--nointro"});
     EXPECT_EQ(result.exitStatus, kFailed);
     EXPECT_EQ(result.standardOutput, kBanner);
-    EXPECT_EQ(result.standardError, NoAssetsErrors(false));
+    EXPECT_EQ(result.standardError, NoAssetsErrors());
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 6, 100));
 }
 
@@ -146,7 +142,7 @@ TEST_F(ProgramTest, ASettingsFileThatIsReadKeepsItsValuesAndUnknownMembersAreDro
     WriteSettings(R"({"music_volume": 35, "language": "German", "theme": "dark"})");
     const auto result = Run({"--nointro"});
     EXPECT_EQ(result.exitStatus, kFailed);
-    EXPECT_EQ(result.standardError, NoAssetsErrors(false));
+    EXPECT_EQ(result.standardError, NoAssetsErrors());
     // The defaults do not apply, not even to the members the file left out.
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "German", 35, 0, 100));
 }
@@ -184,7 +180,7 @@ TEST_F(ProgramTest, ASettingsFileFailingPartWayGivesTheDefaultsAndIsRewrittenWho
         EXPECT_EQ(result.standardOutput, "");
         EXPECT_EQ(result.standardError, "Failed to parse '\"" + path +
                                             "\"', exception: " + c.exception +
-                                            "\nusing default settings\n" + NoAssetsErrors(true));
+                                            "\nusing default settings\n" + NoAssetsErrors());
         EXPECT_EQ(ReadSettings(), kDefaultSettings);
     }
 }
@@ -243,7 +239,7 @@ TEST_F(ProgramTest, HelpOpensNoWindowAndARunDoes) {
     EXPECT_EQ(ReadSettings(), SettingsText(false, false, "English", 100, 0, 100));
 }
 
-TEST_F(ProgramTest, AnEmptyAssetTreeWarnsOfEveryFolderAndEndsOnTheFirstLookup) {
+TEST_F(ProgramTest, AnEmptyAssetTreeWarnsOfEveryFolderAndEndsOnTheMissingLevel) {
     fs::create_directory(dir_.Path() / "assets");
     for (const bool intro : {true, false}) {
         SCOPED_TRACE(intro);
@@ -251,7 +247,7 @@ TEST_F(ProgramTest, AnEmptyAssetTreeWarnsOfEveryFolderAndEndsOnTheFirstLookup) {
         const auto result =
             Run(intro ? std::vector<std::string>{} : std::vector<std::string>{"--nointro"});
         EXPECT_EQ(result.exitStatus, kFailed);
-        EXPECT_EQ(result.standardError, NoAssetsErrors(intro));
+        EXPECT_EQ(result.standardError, NoAssetsErrors());
         EXPECT_EQ(ReadSettings(), SettingsText(false, intro, "English", 100, 0, 100));
     }
 }

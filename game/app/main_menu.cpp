@@ -1,4 +1,4 @@
-#include "game/play/main_menu.hpp"
+#include "game/app/main_menu.hpp"
 
 #include <functional>
 #include <optional>
@@ -11,10 +11,10 @@
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
+#include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/screens/settings.hpp"
+#include "game/core/version.hpp"
 #include "game/play/game/game.hpp"
-#include "game/play/rules/catalogue_entry.hpp"
-#include "game/play/version.hpp"
 #include "game/screens/about.hpp"
 #include "game/screens/controls.hpp"
 
@@ -24,6 +24,7 @@ namespace {
 
 using Movra::Position;
 using Movra::TextAlign;
+using Movra::Resources::CatalogueEntry;
 
 constexpr std::uint32_t kFramePauseMs = 16;
 constexpr int kFirstItemY = 100;

@@ -1,4 +1,4 @@
-#include "game/play/app_core.hpp"
+#include "game/app/app_core.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +16,8 @@
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/ui/manager.hpp"
-#include "game/play/main_menu.hpp"
+#include "game/app/main_menu.hpp"
+#include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/disclaimer.hpp"
 #include "game/screens/game_texts.hpp"
@@ -77,9 +78,11 @@ void LoadEverything(bool introEnabled) {
     }
     auto& scenes = SceneManager::Instance();
     scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    RequirePlayableScenes(scenes);
     scenes.LoadAssets({"assets/scenes/prefabs"}, {"assets/scenes"});
     Movra::Animators::AnimatorManager::Instance().LoadAssets({"assets/animators"});
     Movra::UI::Manager::Instance().LoadAssets({"assets/ui"});
+    RequireLoadedContent("assets/scenes", "assets/ui");
 }
 
 /// Runs a screen of the intro, then pauses before the next.

@@ -5,9 +5,9 @@
 #include "engine/platform/app/command_line.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/platform/app/start_up.hpp"
-#include "game/play/app_core.hpp"
-#include "game/play/run_guarded.hpp"
-#include "game/play/version.hpp"
+#include "game/app/app_core.hpp"
+#include "game/app/run_guarded.hpp"
+#include "game/core/version.hpp"
 
 namespace {
 

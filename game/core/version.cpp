@@ -1,4 +1,4 @@
-#include "game/play/version.hpp"
+#include "game/core/version.hpp"
 
 #include <algorithm>
 #include <array>

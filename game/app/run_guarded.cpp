@@ -1,4 +1,4 @@
-#include "game/play/run_guarded.hpp"
+#include "game/app/run_guarded.hpp"
 
 #include <exception>
 #include <iostream>

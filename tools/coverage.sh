@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Line and branch coverage of the engine and the game by the test suite, per folder. Run by hand:
+# it builds the suite with gcov's counters in a build tree of its own (build/coverage), runs it
+# as the test command's release stage does and sums gcovr's per-file figures by folder.
+# Branches that only throw or that the compiler made unreachable are left out of the branch
+# figure: every checked std::string or container call has them, and they would drown the rest.
+# Usage: tools/coverage.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/coverage}
+
+if ! command -v gcovr >/dev/null; then
+  sudo=$([[ $(id -u) -eq 0 ]] || echo sudo)
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq gcovr >/dev/null
+fi
+
+jobs=$(nproc)
+cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTV_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="--coverage" -DCMAKE_EXE_LINKER_FLAGS="--coverage" >/dev/null
+cmake --build "$build" -j "$jobs"
+# Counts from an earlier run would add to this one's.
+find "$build" -name '*.gcda' -delete
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$build" -j "$jobs" \
+  --output-on-failure >"$build/coverage-tests.log" 2>&1 || {
+  tail -n 30 "$build/coverage-tests.log"
+  echo "coverage: the suite failed; figures below count the tests that ran"
+}
+
+summary="$build/coverage-summary.json"
+gcovr --root . --object-directory "$build" --filter 'engine/' --filter 'game/' \
+  --exclude-throw-branches --exclude-unreachable-branches -j "$jobs" \
+  --json-summary "$summary" >/dev/null
+
+/usr/bin/python3 - "$summary" <<'EOF'
+import json, sys
+from collections import defaultdict
+from pathlib import PurePosixPath
+
+totals = defaultdict(lambda: [0, 0, 0, 0])
+for entry in json.load(open(sys.argv[1]))["files"]:
+    folder = str(PurePosixPath(entry["filename"]).parent)
+    for key in (folder, "all"):
+        sums = totals[key]
+        sums[0] += entry["line_covered"]
+        sums[1] += entry["line_total"]
+        sums[2] += entry["branch_covered"]
+        sums[3] += entry["branch_total"]
+
+def share(covered, total):
+    return f"{100 * covered / total:5.1f}%" if total else "    -"
+
+print(f"{'folder':34} {'lines':>17} {'branches':>17}")
+for folder in sorted(totals, key=lambda name: (name == "all", name)):
+    lines, line_total, branches, branch_total = totals[folder]
+    print(f"{folder:34} {share(lines, line_total)} {lines:5}/{line_total:<5} "
+          f"{share(branches, branch_total)} {branches:5}/{branch_total:<5}")
+EOF
+echo "coverage: per-file detail: gcovr --root . --object-directory $build --filter engine/ --filter game/ --exclude-throw-branches --exclude-unreachable-branches --html-details $build/coverage.html"
