@@ -551,7 +551,7 @@ def planks(end):
 
 
 def bunker_tiles():
-    """Returns the 11x5 sheet; the builders are listed by index."""
+    """Returns the sheet of COLUMNS x ROWS tiles; the builders are listed by index."""
     builders = {
         0: lambda: back_wall(0),
         1: lambda: back_wall(1, 1),
