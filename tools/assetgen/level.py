@@ -128,8 +128,18 @@ def _hash(*vals):
     return h
 
 
+def _scatter(*vals):
+    """A hash for scattering tiles over the grid. FNV's low bits follow the last digits of the
+    key, so `_hash(...) % n` lines its picks up in columns and diagonals of neighbouring cells;
+    mixing the bits through (MurmurHash3's finaliser) leaves no such pattern."""
+    h = _hash(*vals)
+    h = ((h ^ (h >> 16)) * 0x85EBCA6B) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 0xC2B2AE35) & 0xFFFFFFFF
+    return h ^ (h >> 16)
+
+
 def _pick(options, *key):
-    return options[_hash(*key) % len(options)]
+    return options[_scatter(*key) % len(options)]
 
 
 class Map:
@@ -208,7 +218,7 @@ def _feature_spot(m, c, r):
     """Posters, shelves and bunks hang at eye level, one in about nine places, never side by side."""
     def spot(x):
         return (m.solid(x, r + 2) and not m.solid(x, r + 1) and m.at(x, r) == "wall" and m.rows[r][x] == "."
-                and _hash("feature", x, r) % 9 == 0)
+                and _scatter("feature", x, r) % 9 == 0)
 
     return spot(c) and not spot(c - 1)
 
@@ -262,12 +272,12 @@ def _wall_tiles(m, c, r, shafts):
         return wall, SKIRTING
     service = _ceiling_service(m, c, r, shafts)
     if service == "pipe":
-        return wall, PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _hash("tee", c, r) % 9 == 0 else PIPE)
+        return wall, PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _scatter("tee", c, r) % 9 == 0 else PIPE)
     if service == "cable":
         return wall, _cable(m, c, r, shafts)
     if room is not None and room.features and _feature_spot(m, c, r):
         return wall, _pick(room.features, "feature", c, r)
-    if walls["fittings"] and _hash("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
+    if walls["fittings"] and _scatter("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
         return wall, _pick(walls["fittings"], "fitting", c, r)
     return wall, -1
 

@@ -1,4 +1,5 @@
-"""What the level hangs on its walls: fittings over the room's wall, cables in unbroken runs."""
+"""What the level hangs on its walls: fittings over the room's wall, cables in unbroken runs, picks
+scattered without a pattern."""
 import unittest
 
 from assetgen import level, tiles
@@ -67,6 +68,26 @@ class Overlays(unittest.TestCase):
             x, y = (i % tiles.COLUMNS) * tiles.T, (i // tiles.COLUMNS) * tiles.T
             with self.subTest(tile=i):
                 self.assertEqual(sheet.crop((x, y, x + tiles.T, y + tiles.T)).getextrema()[3][0], 0, "the wall must show through")
+
+
+class Scatter(unittest.TestCase):
+    def test_one_in_n_picks_do_not_line_up_between_neighbouring_cells(self):
+        # For each rule the level scatters by, the cells that pick a given choice: as many pairs of
+        # them at any one offset within three cells as chance gives, within four deviations.
+        cases = [("fittings", "fit", 20), ("features", "feature", 9), ("pipe tees", "tee", 9),
+                 ("concrete cracks", "wall", len(level.WALLS["concrete"]["plain"])),
+                 ("mass variants", "mass", len(level.TILES["mass"]["inner"]))]
+        width, height = 100, 60
+        for what, key, n in cases:
+            with self.subTest(what):
+                chosen = {(c, r) for c in range(width) for r in range(height) if level._scatter(key, c, r) % n == 0}
+                expected = len(chosen) ** 2 / (width * height)
+                for dc in range(-3, 4):
+                    for dr in range(0, 4):
+                        if dr == 0 and dc <= 0:  # the cell itself, or a pair counted the other way round
+                            continue
+                        pairs = sum((c + dc, r + dr) in chosen for c, r in chosen)
+                        self.assertLessEqual(pairs, expected + 4 * expected ** 0.5 + 2, "offset (%d, %d)" % (dc, dr))
 
 
 if __name__ == "__main__":
