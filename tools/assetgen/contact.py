@@ -91,13 +91,14 @@ def room(tree):
                 return sheet.crop((f["x"], f["y"], f["x"] + e["width"], f["y"] + e["height"]))
         raise KeyError(name)
 
+    from .level import SKIRTING, WALLS
+
     # Cells of a 16x9 room: concrete mass around it (edge pieces where it meets the room), a
-    # floor, a free-standing block, a stone pillar, two jump-through platforms, a dark back wall.
-    cells = {}
+    # floor, a free-standing block, a stone pillar, two jump-through platforms, the concrete back
+    # wall as the level mixes it, with skirting along the floor.
     r = random.Random(1)
-    for y in range(9):
-        for x in range(16):
-            cells[x, y] = r.choice([0, 0, 0, 1, 2, 20, 0, 18 if y == 7 else 0])
+    walls = {(x, y): r.choice(WALLS["concrete"]["plain"]) for y in range(9) for x in range(16)}
+    cells = {(x, y): SKIRTING if y == 7 else walls[x, y] for (x, y) in walls}
     for x in range(16):
         cells[x, 0] = 27
         cells[x, 8] = 14 if x % 4 else 15
@@ -114,7 +115,7 @@ def room(tree):
     cells[3, 2], cells[9, 2], cells[6, 1], cells[14, 3] = 31, 5, 29, 32
     screen = Image.new("RGBA", (320, 200), (0, 0, 0, 255))
     for (x, y), i in cells.items():
-        screen.alpha_composite(tile(0), (x * 20, y * 20))  # the back wall behind platforms
+        screen.alpha_composite(tile(walls[x, y]), (x * 20, y * 20))  # the wall behind what hangs on it
         screen.alpha_composite(tile(i), (x * 20, y * 20))
     placed = [("item.key", 40, 140), ("item.meat", 180, 140), ("item.coffee", 60, 80), ("item.plan", 160, 60),
               ("item.text", 220, 140), ("door.steel", 280, 120), ("sensor.left.armed", 200, 120), ("switch.on", 20, 120),

@@ -230,11 +230,38 @@ def _smoke_puffs(puffs):
     return draw
 
 
-def _vomit(drops):
+# Where the spill leaves the mouth of the bent-over figure, and where it lands on the floor.
+VOMIT_MOUTH, VOMIT_LANDING = (21, 11), (26, 34)
+
+
+def _vomit(reach=0, puddle=0, drip=None):
+    """The spill as matter: a thick gush from the mouth, falling forward and down; its front has
+    fallen to the row reach (0: no gush). Under it a puddle spreads on the floor, puddle pixels to
+    each side of the landing point, with lumps in it; drip is where a last string hangs from the
+    mouth once the figure straightens up."""
+    (mx, my), (lx, ly) = VOMIT_MOUTH, VOMIT_LANDING
+
     def draw(img, dy, ox):
-        for x, y in drops:
-            _dot(img, ox + x, y + dy, "G")
-            _dot(img, ox + x, y + 1 + dy, "g")
+        for y in range(my, reach + 1):
+            t = (y - my) / (ly - my)
+            x = mx + round((lx - mx) * t ** 0.5)  # thrown forward, then falling
+            lump = (x * 3 + y * 5) % 7 == 0
+            _dot(img, ox + x, y + dy, "o" if lump else "G")
+            _dot(img, ox + x + 1, y + dy, "g")
+            if y - my < 3:  # the gush is widest where it leaves the mouth
+                _dot(img, ox + x - 1, y + 1 + dy, "G")
+        if drip:
+            dx, dy0 = drip
+            for y in range(dy0, dy0 + 3):
+                _dot(img, ox + dx, y + dy, "G" if y < dy0 + 2 else "g")
+        if puddle:
+            for x in range(lx - puddle, lx + puddle + 1):
+                _dot(img, ox + x, ly + 1, "g")
+                if abs(x - lx) < puddle:
+                    _dot(img, ox + x, ly, "h" if (x * 5) % 7 == 3 else ("o" if x % 3 == 0 else "G"))
+            if puddle > 2:
+                _dot(img, ox + lx - 1, ly - 1, "G")
+                _dot(img, ox + lx, ly - 1, "o")
 
     return draw
 
@@ -313,9 +340,9 @@ def smoke_frames():
         (SMOKE_HAND_LOW, False, [(19, 8, "5"), (20, 8, "5")]),
         (SMOKE_HAND_LOW, False, [(20, 7, "5"), (21, 7, "5"), (22, 8, "5"), (21, 6, "4")]),
         (SMOKE_HAND_LOW, False, [(22, 5, "5"), (23, 5, "5"), (24, 6, "5"), (23, 4, "4"), (21, 6, "4")]),
-        (SMOKE_HAND_LOW, False, [(24, 3, "5"), (25, 4, "5"), (26, 3, "4"), (23, 4, "4"), (27, 5, "4")]),
-        (SMOKE_HAND_LOW, False, [(26, 2, "4"), (27, 1, "4"), (25, 2, "3"), (29, 3, "4"), (28, 1, "3")]),
-        (SMOKE_HAND_LOW, False, [(28, 0, "3"), (30, 1, "3"), (31, 0, "3")]),
+        (SMOKE_HAND_LOW, False, [(24, 4, "5"), (25, 4, "5"), (26, 3, "4"), (23, 5, "4"), (27, 5, "4")]),
+        (SMOKE_HAND_LOW, False, [(26, 3, "4"), (27, 2, "4"), (25, 4, "3"), (28, 4, "4")]),
+        (SMOKE_HAND_LOW, False, [(27, 2, "3"), (29, 3, "3")]),
     ]
     for arm, glow, puffs in steps:
         hand = arm[1]
@@ -338,17 +365,16 @@ def die_frames():
 
 
 def vomit_frames():
-    # Bent forward, the mouth moves out over the toes; the spill falls from there to the floor.
+    # Bent forward, the mouth moves out over the toes; the spill gushes down and spreads.
     hold = ((15, 18), (13, 20))
+    bent = {"head": HEAD_SICK, "lean": -16, "dy": 1, "kneel": 1, "bend": 2, "front_arm": hold}
     return [
         render(pose(head=HEAD_SICK, front_arm=hold), WIDE),
         render(pose(head=HEAD_SICK, lean=-10, front_arm=hold), WIDE),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold, overlay=_vomit([(22, 10), (23, 12)])), WIDE),
-        render(pose(head=HEAD_SICK, lean=-16, dy=1, kneel=1, bend=2, front_arm=hold,
-                    overlay=_vomit([(22, 10), (23, 13), (23, 16), (24, 19)])), WIDE),
-        render(pose(head=HEAD_SICK, lean=-14, dy=1, kneel=1, bend=2, front_arm=hold,
-                    overlay=_vomit([(23, 14), (24, 19), (24, 23), (25, 27), (25, 31), (25, 34), (27, 34)])), WIDE),
-        render(pose(head=HEAD_SICK, lean=-8, front_arm=hold, overlay=_vomit([(24, 34), (26, 34), (27, 34)])), WIDE),
+        render(pose(**bent, overlay=_vomit(reach=15)), WIDE),
+        render(pose(**bent, overlay=_vomit(reach=24)), WIDE),
+        render(pose(**dict(bent, lean=-14), overlay=_vomit(reach=33, puddle=3)), WIDE),
+        render(pose(head=HEAD_SICK, lean=-8, front_arm=hold, overlay=_vomit(puddle=4, drip=(18, 10))), WIDE),
     ]
 
 

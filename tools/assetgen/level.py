@@ -25,7 +25,7 @@ HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle
 # pieces. Platforms take "left", "right" or "inner" by their neighbours.
 TILES = {
     "mass": {"top.left": [11], "top": [12], "top.right": [13],
-             "left": [22], "inner": [23, 23, 23, 23, 23, 16, 17], "right": [24],
+             "left": [22], "inner": [23] * 8 + [16, 17], "right": [24],
              "bottom.left": [26], "bottom": [27], "bottom.right": [28],
              "deep": [47, 48]},
     "floor": {"inner": [14, 14, 14, 15]},
@@ -33,12 +33,16 @@ TILES = {
     "girder": {"left": [41], "inner": [42], "right": [43]},
     "planks": {"left": [52], "inner": [53], "right": [54]},
 }
+# Each wall style lists its plain tiles (a repeated index is picked more often) and the fittings
+# hung on it here and there. Fittings, pipes, cables, shafts and features are overlays: they go in
+# the second tiles matrix, over the room's own wall in the first.
 WALLS = {
-    "concrete": {"plain": [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2], "fittings": [8, 9, 21]},
+    "concrete": {"plain": [0] * 12 + [57] * 12 + [58] * 12 + [1, 2], "fittings": [8, 21]},
     "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
     "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
 }
 SKIRTING, PIPE, PIPE_END, PIPE_TEE = 18, 5, 51, 50
+CABLE, CABLE_LEFT_END, CABLE_RIGHT_END = 9, 55, 56
 SHAFT = [39, 40]
 TILESET = "bunker.tiles"
 
@@ -124,8 +128,18 @@ def _hash(*vals):
     return h
 
 
+def _scatter(*vals):
+    """A hash for scattering tiles over the grid. FNV's low bits follow the last digits of the
+    key, so `_hash(...) % n` lines its picks up in columns and diagonals of neighbouring cells;
+    mixing the bits through (MurmurHash3's finaliser) leaves no such pattern."""
+    h = _hash(*vals)
+    h = ((h ^ (h >> 16)) * 0x85EBCA6B) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 0xC2B2AE35) & 0xFFFFFFFF
+    return h ^ (h >> 16)
+
+
 def _pick(options, *key):
-    return options[_hash(*key) % len(options)]
+    return options[_scatter(*key) % len(options)]
 
 
 class Map:
@@ -204,35 +218,73 @@ def _feature_spot(m, c, r):
     """Posters, shelves and bunks hang at eye level, one in about nine places, never side by side."""
     def spot(x):
         return (m.solid(x, r + 2) and not m.solid(x, r + 1) and m.at(x, r) == "wall" and m.rows[r][x] == "."
-                and _hash("feature", x, r) % 9 == 0)
+                and _scatter("feature", x, r) % 9 == 0)
 
     return spot(c) and not spot(c - 1)
 
 
-def _back_tile(m, c, r, shafts):
+def _ceiling_service(m, c, r, shafts):
+    """What runs along the ceiling in this cell: "pipe" in rooms with pipes, "cable" elsewhere,
+    or None where the cell does not hang under the mass or shows the far wall."""
+    if (c, r) in shafts or m.at(c, r - 1) != "mass" or m.at(c, r) != "wall" or m.rows[r][c] == ",":
+        return None
+    room = room_at(c, r)
+    if room is not None and room.wall == "open" and m.rows[r][c] != ".":
+        return None
+    return "pipe" if room is not None and room.pipes else "cable"
+
+
+def _cable(m, c, r, shafts):
+    """A piece of a cable run: it enters the wall or a shaft where the run meets one, and comes
+    down out of the ceiling where the run ends in open space. A run shorter than three cells with
+    an open end is left out: it would only be a loop hanging from the ceiling."""
+    def extent(step):
+        x = c
+        while _ceiling_service(m, x + step, r, shafts) == "cable":
+            x += step
+        end = x + step
+        return x, not m.solid(end, r) and (end, r) not in shafts
+
+    (first, left), (last, right) = extent(-1), extent(1)
+    if (left or right) and last - first < 2:
+        return -1
+    if left and c == first:
+        return CABLE_LEFT_END
+    if right and c == last:
+        return CABLE_RIGHT_END
+    return CABLE
+
+
+def _wall_tiles(m, c, r, shafts):
+    """The wall of a cell and what hangs on it: (wall tile, overlay tile), -1 where there is none."""
     room = room_at(c, r)
     style = room.wall if room else "concrete"
     ch = m.rows[r][c]
+    wall = -1
+    if ch != "," and (style != "open" or ch == "."):
+        walls = WALLS["concrete" if style == "open" else style]
+        wall = _pick(walls["plain"], "wall", c, r)
     if (c, r) in shafts:
-        return SHAFT[r % 2]
-    if ch == "," or (style == "open" and ch != "."):
-        return -1
-    if style == "open":
-        style = "concrete"
-    walls = WALLS[style]
-    if m.solid(c, r + 1) and m.at(c, r + 1) == "floor" and style == "concrete":
-        return SKIRTING
-    if room is not None and room.pipes and m.at(c, r - 1) == "mass":
-        return PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _hash("tee", c, r) % 9 == 0 else PIPE)
+        return wall, SHAFT[r % 2]
+    if wall < 0 or m.at(c, r) != "wall":
+        return wall, -1
+    if m.at(c, r + 1) == "floor" and style in ("concrete", "open"):
+        return wall, SKIRTING
+    service = _ceiling_service(m, c, r, shafts)
+    if service == "pipe":
+        return wall, PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _scatter("tee", c, r) % 9 == 0 else PIPE)
+    if service == "cable":
+        return wall, _cable(m, c, r, shafts)
     if room is not None and room.features and _feature_spot(m, c, r):
-        return _pick(room.features, "feature", c, r)
-    if walls["fittings"] and _hash("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
-        return _pick(walls["fittings"], "fitting", c, r)
-    return _pick(walls["plain"], "wall", c, r)
+        return wall, _pick(room.features, "feature", c, r)
+    if walls["fittings"] and _scatter("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
+        return wall, _pick(walls["fittings"], "fitting", c, r)
+    return wall, -1
 
 
 def tile_matrices(m):
-    """The two tiles matrices: mass and back walls first, floors, stones and platforms second."""
+    """The two tiles matrices: mass and walls first; floors, stones, platforms and whatever hangs
+    on a wall second."""
     shafts = _lift_columns(m)
     back = [[-1] * m.W for _ in range(m.H)]
     front = [[-1] * m.W for _ in range(m.H)]
@@ -241,13 +293,12 @@ def tile_matrices(m):
             cls = m.cls[r][c]
             if cls == "mass":
                 back[r][c] = _pick(TILES["mass"][_solid_role(m, c, r, "mass")], "mass", c, r)
-                continue
-            if cls in ("floor", "stone"):
+            elif cls in ("floor", "stone"):
                 front[r][c] = _pick(TILES[cls][_solid_role(m, c, r, cls)], cls, c, r)
-            elif cls in ("girder", "planks"):
-                front[r][c] = _pick(TILES[cls][_platform_role(m, c, r, cls)], cls, c, r)
-            if cls not in ("floor", "stone"):
-                back[r][c] = _back_tile(m, c, r, shafts)
+            else:
+                back[r][c], front[r][c] = _wall_tiles(m, c, r, shafts)
+                if cls in ("girder", "planks"):
+                    front[r][c] = _pick(TILES[cls][_platform_role(m, c, r, cls)], cls, c, r)
     return back, front
 
 

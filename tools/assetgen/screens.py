@@ -92,23 +92,123 @@ def _searchlight(img, base_x, base_y, angle_deg, length, letter="v", spread=6):
                 dot(img, x, y, letter)
 
 
+# The title's eye level and vanishing point: the bunker seen from the front and a little to its
+# right, the eye a little above half its height.
+TITLE_VP = (430, 152)
+
+
+def _sandbags(img, x0, x1, top, rows):
+    """A wall of sandbags, each row offset by half a bag, lit from above."""
+    layer = canvas(img.width, img.height)
+    for row in range(rows):
+        y = top + row * 4
+        for x in range(x0 + (row % 2) * 4, x1 - 6, 8):
+            rect(layer, (x, y, x + 7, y + 3), "o")
+            rect(layer, (x + 1, y, x + 6, y), "h")
+            rect(layer, (x, y + 3, x + 7, y + 3), "b")
+            dot(layer, x, y, "b")
+            dot(layer, x + 7, y, "b")
+    paste(img, outline(layer), 0, 0)
+
+
+def _title_bunker(img):
+    """The bunker under the searchlights: a slab-roofed block with its side receding to the right,
+    a lit entrance between sandbag walls, firing slits, earth and wire in front."""
+    vp = TITLE_VP
+    # a dark tree line along the horizon, behind the bunker
+    for x in range(img.width):
+        top = 138 + int(5 * math.sin(x / 9.0) + 3 * math.sin(x / 3.7))
+        rect(img, (x, top, x, 186), "k")
+        if x % 2 == 0:
+            dot(img, x, top, "v")
+    block = canvas(img.width, img.height)
+    wall, depth = (66, 128, 226, 186), 0.17
+    front, side = story_pictures.box_faces(wall, vp, depth)
+    story_pictures.poly(block, front, "2")
+    for y in range(128, 186):  # lit from above by the searchlights, darker towards the ground
+        for x in range(66, 227):
+            if pixel.BAYER4[y & 3][x & 3] < max(0, 9 - (y - 128) // 5):
+                dot(block, x, y, "3")
+            elif pixel.BAYER4[y & 3][x & 3] < (y - 150) // 4:
+                dot(block, x, y, "1")
+    for y in range(136, 184, 8):  # board joints of the shuttering
+        rect(block, (67, y, 225, y), "1")
+    story_pictures.poly(block, side, "1")
+    story_pictures.dither_poly(block, side, "2", 4)
+    for y in (140, 160):
+        story_pictures._line(block, [story_pictures.recede((226, y), vp, 0.02), story_pictures.recede((226, y), vp, depth - 0.02)], "k")
+    roof_front, roof_side = story_pictures.box_faces((58, 114, 234, 128), vp, depth + 0.03)
+    story_pictures.poly(block, roof_front, "3")
+    rect(block, (58, 114, 234, 115), "4")  # the slab's lit upper edge
+    rect(block, (58, 127, 234, 127), "2")
+    story_pictures.poly(block, roof_side, "2")
+    rect(block, (66, 128, 226, 130), "1")  # the slab's shadow on the wall
+    for x0 in (82, 188):  # firing slits with a lit sill, rain streaks running down from them
+        for x in range(x0 + 2, x0 + 21, 5):
+            for y in range(152, 152 + 6 + (x * 7) % 11):
+                if pixel.BAYER4[y & 3][x & 3] < 8:
+                    dot(block, x, y, "1")
+        rect(block, (x0, 146, x0 + 22, 150), "k")
+        rect(block, (x0, 151, x0 + 22, 151), "4")
+    story_pictures.poly(block, story_pictures.receding_band(226, 147, 151, vp, 0.05, 0.12), "k")
+    # earth heaped against the side
+    heap = [(226, 170), story_pictures.recede((226, 170), vp, depth), story_pictures.recede((240, 186), vp, depth),
+            (240, 186), (226, 186)]
+    story_pictures.poly(block, heap, "b")
+    story_pictures.dither_poly(block, heap, "o", 5)
+    # the entrance: a deep concrete frame, the steel door inside it, a hazard-striped lintel
+    rect(block, (126, 140, 166, 186), "3")
+    rect(block, (126, 140, 166, 141), "4")
+    for x in range(126, 167):
+        for y in (142, 143):
+            dot(block, x, y, "y" if ((x + y) // 3) % 2 == 0 else "k")
+    rect(block, (131, 146, 161, 186), "k")
+    rect(block, (134, 149, 158, 186), "1")
+    rect(block, (135, 150, 157, 186), "2")
+    rect(block, (146, 150, 146, 186), "1")
+    for y in (156, 168, 180):
+        for x in (137, 144, 148, 155):
+            dot(block, x, y, "4")
+    rect(block, (151, 165, 153, 167), "y")
+    paste(img, outline(block), 0, 0)
+    # the lamp over the door and its light on the frame and the door
+    rect(img, (143, 135, 149, 137), "Y")
+    rect(img, (142, 134, 150, 134), "k")
+    story_pictures.dither_poly(img, [(140, 138), (152, 138), (164, 160), (128, 160)], "t", 2)
+    # the ground: trodden earth, grass, a concrete apron before the door
+    ground = [(0, 186), (319, 186), (319, 199), (0, 199)]
+    story_pictures.poly(img, ground, "b")
+    story_pictures.dither_poly(img, ground, "g", 6)
+    story_pictures.dither_poly(img, ground, "o", 2)
+    apron = [(124, 186), (168, 186), story_pictures.recede((168, 186), vp, -0.12), story_pictures.recede((124, 186), vp, -0.12)]
+    story_pictures.poly(img, apron, "2")
+    story_pictures.dither_poly(img, apron, "3", 4)
+    r = random.Random(7)
+    for _ in range(40):  # tufts of grass and stones
+        x, y = r.randrange(0, 320), r.randrange(188, 200)
+        if not 118 <= x <= 170:
+            dot(img, x, y, r.choice("GGo4"))
+            if r.random() < 0.5:
+                dot(img, x, y - 1, "G")
+    _sandbags(img, 92, 126, 174, 3)
+    _sandbags(img, 166, 202, 174, 3)
+    # barbed wire on posts across the foreground, open before the entrance
+    for x in (6, 40, 74, 226, 262, 298):
+        rect(img, (x, 180, x + 1, 199), "n")
+        dot(img, x, 180, "h")
+    for y in (184, 191):
+        for x in range(0, 320):
+            if not 90 <= x <= 214 and (x + y) % 3:
+                dot(img, x, y + (x // 4) % 2, "4")
+
+
 def title_screen():
     img = canvas(320, 200)
     _sky(img, (0, 0, 320, 200), ["k", "v", "v", "1"])
     _stars(img, 70, 3, 90)
     _searchlight(img, 60, 170, 25, 190, "V")
     _searchlight(img, 270, 170, -30, 190, "V")
-    # bunker mass with a dark entrance
-    rect(img, (40, 120, 280, 199), "2")
-    rect(img, (40, 120, 280, 122), "4")
-    rect(img, (30, 123, 290, 126), "3")
-    for y in range(127, 200):
-        for x in range(40, 281):
-            if pixel.BAYER4[y & 3][x & 3] < 3:
-                dot(img, x, y, "1")
-    rect(img, (140, 150, 180, 199), "k")
-    rect(img, (136, 146, 184, 149), "3")
-    rect(img, (0, 190, 319, 199), "o")
+    _title_bunker(img)
     logo = game_logo()
     paste(img, logo, 160 - logo.width // 2, 60)
     text(img, 160 - 3 * len("AGENT Q-81"), 90, "AGENT Q-81", "5")
@@ -142,7 +242,6 @@ def pistol():
             if (x + y) % 4 == 0:
                 dot(img, x, y, "b")
     rect(img, (104, 92, 139, 95), "1")
-    dot(img, 112, 40, "5")
     img = outline(img)
     # smoke, drawn after the outline so it stays soft
     r = random.Random(5)
@@ -155,20 +254,38 @@ def pistol():
     return img
 
 
+def barrage_balloon():
+    """A barrage balloon nose to the left, lit from above, with its three tail fins: one up, one
+    down, one straight back, each a lobe outlined apart from the others and from the body."""
+    w, h, cx, cy = 30, 21, 11, 10
+    img = canvas(w, h)
+    for points, letter in (([(cx + 3, cy - 2), (cx + 11, cy - 8), (cx + 14, cy - 8), (cx + 9, cy - 1)], "3"),  # up
+                           ([(cx + 3, cy + 2), (cx + 11, cy + 8), (cx + 14, cy + 8), (cx + 9, cy + 1)], "2"),  # down
+                           ([(cx + 7, cy - 1), (cx + 16, cy - 1), (cx + 17, cy), (cx + 16, cy + 1), (cx + 7, cy + 1)], "3")):
+        fin = canvas(w, h)
+        pixel.draw(fin).polygon(points, fill=col(letter))
+        paste(img, outline(fin), 0, 0)
+    body = canvas(w, h)
+    for y in range(-4, 5):
+        for x in range(-9, 10):
+            if (x / 9.5) ** 2 + (y / 4.5) ** 2 <= 1:
+                lit = y < -1 or (y == -1 and x < 3)
+                dot(body, cx + x, cy + y, "4" if lit else ("2" if y >= 3 else "3"))
+    rect(body, (cx - 6, cy - 3, cx - 1, cy - 3), "5")  # the sheen along its back
+    paste(img, outline(body), 0, 0)
+    return img
+
+
 def london():
     img = canvas(270, 95)
     _sky(img, (0, 0, 270, 95), ["k", "v", "V", "R"])
     _stars(img, 30, 11, 40)
     _searchlight(img, 40, 95, 20, 90, "5", 4)
     _searchlight(img, 200, 95, -15, 90, "5", 4)
-    for bx, by in ((70, 22), (150, 14), (225, 28)):  # barrage balloons
-        for y in range(-4, 5):
-            for x in range(-9, 10):
-                if (x / 9) ** 2 + (y / 4) ** 2 <= 1:
-                    dot(img, bx + x, by + y, "3")
-        rect(img, (bx + 7, by - 3, bx + 10, by - 2), "3")
-        for y in range(by + 4, 95, 2):
+    for bx, by in ((70, 22), (150, 14), (225, 28)):
+        for y in range(by + 4, 95, 2):  # the mooring cable
             dot(img, bx, y, "2")
+        paste(img, barrage_balloon(), bx - 11, by - 10)
     r = random.Random(12)
     x = 0
     while x < 270:  # roofline

@@ -73,13 +73,16 @@ w5wwwwwww.
 # above the cup's rim, letter), lighter as they rise.
 STEAM = [(2, 1, "4"), (3, 2, "4"), (3, 3, "5"), (2, 4, "5"), (2, 5, "w"), (3, 6, "5"),
          (5, 1, "4"), (6, 2, "4"), (6, 3, "5"), (5, 4, "5"), (5, 5, "w")]
-# A rolled blueprint tied with a red band; the right end shows the paper's spiral.
+# A rolled blueprint tied with a red band: the roll lit from above, its right end showing the
+# sheet's spiral, and the sheet's loose end unrolled on the floor with lines of the drawing on it.
 PLAN = """
-.CCCCCCCCCCCCuuu.
-CCwwwwwwRwwwCuCCu
-cCCCCCCCeCCCuCuCu
-cccccccceccccuCCu
-.TTTTTTTRTTTTTuu.
+....wwwRwww.uuu.
+...wwwwewwwuwwwu
+...555eR555uwuwu
+...555eR555uwuwu
+...444eR444uwuwu
+CuC333eR333uwwwu
+uCuCuCuCuuu.uuu.
 """
 TEXT_SHEET = """
 wwwwwwwwww5.
@@ -493,11 +496,44 @@ def turret_frames(state):
     return frames
 
 
-def sign(label, words, bg, fg, w, h=12):
+LETTER_GAP, WORD_GAP = 1, 3  # the lettering of signs, set by each glyph's own width
+
+
+def _glyph(ch):
+    """The inked columns of one character of the 5x8 font, as a 1-bit image 8 rows high."""
+    font = ImageFont.truetype(MISC_FIXED, 8)
+    img = canvas(8, 8)
+    d = pixel.draw(img)
+    d.fontmode = "1"
+    d.text((0, 0), ch, font=font, fill=col("w"))
+    box = img.getbbox()
+    return img.crop((box[0], 0, box[2], 8)) if box else None
+
+
+def lettering(words, letter):
+    """words set in proportion: each glyph as wide as its ink, one pixel apart, three between words."""
+    glyphs = [[_glyph(ch) for ch in word] for word in words.split(" ")]
+    width = sum(sum(g.width for g in word) + LETTER_GAP * (len(word) - 1) for word in glyphs) + WORD_GAP * (len(glyphs) - 1)
+    img = canvas(width, 8)
+    x = 0
+    for word in glyphs:
+        for g in word:
+            for gy in range(8):
+                for gx in range(g.width):
+                    if g.getpixel((gx, gy))[3]:
+                        dot(img, x + gx, gy, letter)
+            x += g.width + LETTER_GAP
+        x += WORD_GAP - LETTER_GAP
+    return img
+
+
+def sign(label, words, bg, fg, h=12):
+    """A painted plate with screws at its corners, the lettering in its middle."""
+    text_img = lettering(words, fg)
+    w = text_img.width + 10
     img = canvas(w, h)
     rect(img, (0, 0, w - 1, h - 1), bg)
-    rect(img, (1, 1, w - 2, h - 2), bg)
-    text(img, (w - 6 * len(words)) // 2 + 1, 2, words, fg)
+    paste(img, text_img, 5, 2)
     for x, y in ((1, 1), (w - 2, 1), (1, h - 2), (w - 2, h - 2)):
         dot(img, x, y, "4")
     return (label, outline(img))
@@ -635,11 +671,11 @@ def build(tree):
     anim("turret.off", turret_frames("off"), 1)
     anim("turret.armed", turret_frames("armed"), 2)
     anim("turret.fire", turret_frames("fire"), 16)
-    for label, img in (sign("sign.achtung", "ACHTUNG!", "y", "k", 54),
-                       sign("sign.ausgang", "AUSGANG", "G", "w", 48),
-                       sign("sign.rauchen", "RAUCHEN VERBOTEN", "w", "e", 100),
-                       sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w", 88),
-                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w", 76)):
+    for label, img in (sign("sign.achtung", "ACHTUNG!", "y", "k"),
+                       sign("sign.ausgang", "AUSGANG", "G", "w"),
+                       sign("sign.rauchen", "RAUCHEN VERBOTEN", "w", "e"),
+                       sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w"),
+                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w")):
         image(label, img)
     image("lamp.glow", lamp_glow())
     image("decor.crate", crate())

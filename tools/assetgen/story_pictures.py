@@ -14,7 +14,7 @@ from .pixel import canvas, col, outline, paste
 from .sprites import dot, rect
 
 
-def _poly(img, points, letter):
+def poly(img, points, letter):
     pixel.draw(img).polygon(points, fill=col(letter))
 
 
@@ -22,7 +22,7 @@ def _line(img, points, letter, width=1):
     pixel.draw(img).line(points, fill=col(letter), width=width)
 
 
-def _dither_poly(img, points, letter, level):
+def dither_poly(img, points, letter, level):
     """Ordered-dither a polygon's area with a letter, for soft light and shade."""
     mask = Image.new("L", img.size, 0)
     pixel.draw(mask).polygon(points, fill=255)
@@ -47,20 +47,20 @@ def plans_desk():
     for x in range(0, w, 18):
         rect(img, (x, 0, x, 55), "k")
         rect(img, (x + 1, 0, x + 1, 55), "2")
-    _dither_poly(img, [(120, 0), (200, 0), (206, 56), (104, 56)], "2", 6)
+    dither_poly(img, [(120, 0), (200, 0), (206, 56), (104, 56)], "2", 6)
     # a framed map on the wall
     frame = _layer((w, h))
     rect(frame, (14, 8, 62, 40), "b")
     rect(frame, (16, 10, 60, 38), "h")
-    _dither_poly(frame, [(16, 10), (60, 10), (60, 38), (16, 38)], "o", 4)
+    dither_poly(frame, [(16, 10), (60, 10), (60, 38), (16, 38)], "o", 4)
     _line(frame, [(18, 30), (26, 24), (34, 27), (44, 18), (58, 22)], "T")
     for x, y in ((26, 24), (44, 18), (50, 31)):
         rect(frame, (x, y, x + 1, y + 1), "e")
     paste(img, outline(frame), 0, 0)
     # the desk top in perspective: the back edge at y 56, the front edge at y 88, wider
     desk = _layer((w, h))
-    _poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "n")
-    _dither_poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "r", 3)
+    poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "n")
+    dither_poly(desk, [(8, 56), (202, 56), (209, 88), (0, 88)], "r", 3)
     for k in range(1, 6):  # the planks' seams, converging to the back
         x_back, x_front = 8 + k * 194 // 6, k * 209 // 6
         _line(desk, [(x_back, 57), (x_front, 87)], "b")
@@ -68,12 +68,12 @@ def plans_desk():
     rect(desk, (0, 89, 209, 89), "r")
     paste(img, outline(desk), 0, 0)
     # the lamp's pool of light on the desk
-    _dither_poly(img, [(132, 58), (200, 58), (209, 84), (112, 86)], "t", 5)
+    dither_poly(img, [(132, 58), (200, 58), (209, 84), (112, 86)], "t", 5)
     # the blueprint, lying at an angle, with the weapon's side view in light lines
     sheet = _layer((w, h))
     corners = [(44, 60), (126, 58), (134, 84), (38, 86)]
-    _poly(sheet, corners, "u")
-    _dither_poly(sheet, corners, "v", 3)
+    poly(sheet, corners, "u")
+    dither_poly(sheet, corners, "v", 3)
     _line(sheet, [(50, 73), (58, 69), (104, 68), (118, 71), (104, 75), (58, 76), (50, 73)], "C")
     _line(sheet, [(72, 76), (78, 81), (86, 81), (84, 76)], "C")
     _line(sheet, [(96, 66), (122, 65)], "c")
@@ -82,8 +82,8 @@ def plans_desk():
     # the typed report with its red stamp and a paper clip
     report = _layer((w, h))
     page = [(112, 54), (150, 52), (156, 80), (116, 83)]
-    _poly(report, page, "w")
-    _dither_poly(report, [(146, 52), (150, 52), (156, 80), (152, 80)], "5", 8)
+    poly(report, page, "w")
+    dither_poly(report, [(146, 52), (150, 52), (156, 80), (152, 80)], "5", 8)
     for k in range(7):
         y0 = 58 + k * 3
         _line(report, [(117, y0 + 1), (146 - (k * 5) % 11, y0)], "4")
@@ -96,10 +96,10 @@ def plans_desk():
     rect(lamp, (178, 78, 200, 82), "1")
     rect(lamp, (178, 78, 200, 78), "3")
     _line(lamp, [(190, 78), (196, 48), (174, 26)], "2", 2)
-    _poly(lamp, [(160, 24), (180, 14), (190, 30), (170, 40)], "g")
-    _poly(lamp, [(162, 26), (178, 18), (182, 22), (166, 30)], "G")
+    poly(lamp, [(160, 24), (180, 14), (190, 30), (170, 40)], "g")
+    poly(lamp, [(162, 26), (178, 18), (182, 22), (166, 30)], "G")
     paste(img, outline(lamp), 0, 0)
-    _poly(img, [(170, 40), (180, 35), (182, 37), (172, 42)], "Y")
+    poly(img, [(170, 40), (180, 35), (182, 37), (172, 42)], "Y")
     # the coffee mug, steaming
     mug = _layer((w, h))
     rect(mug, (16, 64, 30, 80), "w")
@@ -133,10 +133,36 @@ def _pine(img, x, base, height, body, light):
     paste(img, outline(layer), 0, 0)
 
 
+def recede(point, vp, t):
+    """A point of a box's front plane moved back by t towards the vanishing point vp (0 stays on
+    the front plane, 1 reaches the horizon). Every receding edge of a picture is drawn through this
+    one rule, so its perspective holds together."""
+    return (round(point[0] + (vp[0] - point[0]) * t), round(point[1] + (vp[1] - point[1]) * t))
+
+
+def box_faces(front, vp, depth):
+    """The front face and the right side face of a box whose front is the rectangle (x0, y0, x1, y1),
+    seen from the right of it with the eye level at vp's height."""
+    x0, y0, x1, y1 = front
+    return ([(x0, y0), (x1, y0), (x1, y1), (x0, y1)],
+            [(x1, y0), recede((x1, y0), vp, depth), recede((x1, y1), vp, depth), (x1, y1)])
+
+
+def receding_band(x, y0, y1, vp, t0, t1):
+    """A band on a right side face between the heights y0 and y1 of its front edge x, from depth t0 to t1."""
+    return [recede((x, y0), vp, t0), recede((x, y0), vp, t1), recede((x, y1), vp, t1), recede((x, y1), vp, t0)]
+
+
+# The entrance picture's eye level and vanishing point: the viewer stands right of the door, his
+# eye about two thirds up the wall.
+ENTRY_VP = (175, 60)
+
+
 def bunker_entry():
     w, h = 150, 95
+    vp = ENTRY_VP
     img = canvas(w, h)
-    pixel.vgradient(img, (0, 0, w, 70), ["k", "v", "v", "V"])
+    pixel.vgradient(img, (0, 0, w, 66), ["k", "v", "v", "V"])
     r = random.Random(21)
     for _ in range(14):
         dot(img, r.randrange(w), r.randrange(40), r.choice("45"))
@@ -146,34 +172,37 @@ def bunker_entry():
             d = (x - 119) ** 2 + (y - 13) ** 2
             if d <= 42:
                 dot(img, x, y, "Y" if (x - 117) ** 2 + (y - 11) ** 2 > 8 else "w")
-    # far tree line, then the ground
+    # far tree line, standing just below the horizon, then the ground
     for x in range(w):
-        top = 52 + int(4 * math.sin(x / 7.0) + 3 * math.sin(x / 3.1))
-        rect(img, (x, top, x, 70), "v")
-    rect(img, (0, 70, w - 1, h - 1), "g")
-    _dither_poly(img, [(0, 70), (w, 70), (w, h), (0, h)], "o", 4)
+        top = 50 + int(4 * math.sin(x / 7.0) + 3 * math.sin(x / 3.1))
+        rect(img, (x, top, x, 66), "v")
+    rect(img, (0, 66, w - 1, h - 1), "g")
+    dither_poly(img, [(0, 66), (w, 66), (w, h), (0, h)], "o", 4)
     # pines behind the bunker
-    for x, height in ((8, 44), (24, 52), (126, 50), (142, 40)):
-        _pine(img, x, 74, height, "g", "G")
+    for x, height in ((8, 44), (24, 52), (130, 48), (144, 40)):
+        _pine(img, x, 72, height, "g", "G")
     # the bunker: a front face, a side face receding to the right, a thick roof slab
     bunker = _layer((w, h))
-    # The eye is at about y 62: edges receding to the right run towards that height.
-    front = [(38, 44), (96, 44), (96, 84), (38, 84)]
-    side = [(96, 44), (118, 50), (118, 76), (96, 84)]
-    roof = [(32, 38), (98, 38), (122, 45), (122, 50), (98, 44), (32, 44)]
-    _poly(bunker, front, "4")
-    _dither_poly(bunker, front, "3", 5)
-    _poly(bunker, side, "2")
-    _dither_poly(bunker, side, "1", 4)
-    _poly(bunker, roof, "5")
-    _poly(bunker, [(32, 42), (98, 42), (122, 48), (122, 50), (98, 44), (32, 44)], "3")
+    wall, depth = (38, 44, 96, 84), 0.28
+    front, side = box_faces(wall, vp, depth)
+    roof_front, roof_side = box_faces((32, 38, 100, 44), vp, depth + 0.04)
+    poly(bunker, front, "4")
+    dither_poly(bunker, front, "3", 5)
+    poly(bunker, side, "2")
+    dither_poly(bunker, side, "1", 4)
+    poly(bunker, roof_front, "3")
+    poly(bunker, roof_front[:2] + [(100, 39), (32, 39)], "5")  # the slab's lit upper edge
+    poly(bunker, roof_side, "2")
     rect(bunker, (38, 45, 96, 46), "2")  # the roof's shadow on the front
     for x in range(42, 94, 9):  # board marks of the shuttering
         rect(bunker, (x, 48, x, 82), "3")
-    _poly(bunker, [(101, 56), (112, 59), (112, 61), (101, 58)], "k")  # a firing slit in the side
-    # earth heaped against the side
-    _poly(bunker, [(104, 84), (120, 70), (130, 84)], "o")
-    _dither_poly(bunker, [(104, 84), (120, 70), (130, 84)], "g", 6)
+    for y in (56, 68):  # the same boards along the side
+        _line(bunker, [recede((96, y), vp, 0.02), recede((96, y), vp, depth - 0.02)], "1")
+    poly(bunker, receding_band(96, 57, 60, vp, 0.07, 0.2), "k")  # a firing slit in the side
+    # earth heaped against the side, sloping from a third up the wall down to the ground
+    heap = [(96, 72), recede((96, 72), vp, depth), recede((108, 84), vp, depth), (108, 84), (96, 84)]
+    poly(bunker, heap, "o")
+    dither_poly(bunker, heap, "g", 6)
     paste(img, outline(bunker), 0, 0)
     # the steel door, lit by the lamp over it
     door = _layer((w, h))
@@ -186,7 +215,7 @@ def bunker_entry():
     rect(door, (72, 69, 74, 71), "y")
     paste(img, outline(door), 0, 0)
     rect(img, (65, 50, 69, 52), "Y")
-    _dither_poly(img, [(62, 53), (72, 53), (80, 62), (54, 62)], "t", 2)
+    dither_poly(img, [(62, 53), (72, 53), (80, 62), (54, 62)], "t", 2)
     # a warning sign on a post beside the door
     sign = _layer((w, h))
     rect(sign, (86, 62, 86, 84), "b")
@@ -194,10 +223,11 @@ def bunker_entry():
     rect(sign, (86, 57, 87, 61), "k")
     rect(sign, (86, 63, 87, 63), "k")
     paste(img, outline(sign), 0, 0)
-    # the gravel path to the door, widening towards the viewer
-    _poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "h")
-    _dither_poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "4", 5)
-    _dither_poly(img, [(58, 85), (76, 85), (96, 95), (34, 95)], "b", 2)
+    # the gravel path from the door towards the viewer, its edges on lines from the vanishing point
+    path = [(58, 85), (76, 85), recede((76, 85), vp, -0.4), recede((58, 85), vp, -0.4)]
+    poly(img, path, "h")
+    dither_poly(img, path, "4", 5)
+    dither_poly(img, path, "b", 2)
     # a barbed-wire fence across the foreground
     for x in (4, 26, 124, 146):
         rect(img, (x, 72, x + 1, 94), "b")

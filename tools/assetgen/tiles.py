@@ -11,7 +11,7 @@ from . import pixel
 from .pixel import canvas, col
 
 T = 20
-COLUMNS, ROWS = 11, 5
+COLUMNS, ROWS = 11, 6
 
 # Index roles. The mini-map colours a cell by its index: mass black, floors brown, stone blocks
 # light grey, platforms cyan, everything else (back walls and their fittings) is open space.
@@ -77,28 +77,32 @@ def _dither_box(img, x0, y0, x1, y1, letter, level):
 
 
 # ---- background: the back wall and what hangs on it ---------------------------------------------
+#
+# Walls are whole tiles. Everything that hangs on a wall is an overlay: transparent wherever the
+# wall shows, drawn in the second tiles matrix over whichever wall the room has, with its own dark
+# outline so it reads on concrete, brick and glazed tiles alike.
 
 def back_wall(seed, variant=0):
-    """Cast concrete in the dark: shuttering boards (faint horizontal grain), a panel seam at the
-    tile's edges, nothing bright. Mottling stays within two neighbouring dark greys."""
+    """Cast concrete in the dark: shuttering boards (faint horizontal grain, joints at seeded
+    heights), soft blotches, nothing bright and no edge line, so a wall of these shows no grid."""
     img = canvas(T, T)
     r = random.Random(seed)
-    for y in range(T):
+    _box(img, 0, 0, T - 1, T - 1, "1")
+    joints = (4, 9, 14, 19) if seed % 2 == 0 else (2, 7, 12, 17)
+    for y in joints:  # board joints of the shuttering, broken here and there
         for x in range(T):
-            _set(img, x, y, "1")
-    for y in (4, 9, 14):  # board joints of the shuttering, broken here and there
-        for x in range(T):
-            if r.random() < 0.8:
+            if r.random() < 0.7:
                 _set(img, x, y, "v")
-    for _ in range(3):  # larger, soft blotches instead of single specks
+    for _ in range(2):  # larger, soft blotches instead of single specks
         cx, cy = r.randrange(T), r.randrange(T)
-        _dither_box(img, cx - 3, cy - 2, cx + 3, cy + 2, "v", 6)
-    _vline(img, 19, "k")
-    _hline(img, 19, "k")
-    if variant == 1:  # a crack
-        x, y = r.randrange(5, 15), 0
+        _dither_box(img, cx - 3, cy - 2, cx + 3, cy + 2, "v", 4)
+    if variant == 1:  # a hairline crack down the whole tile, with a short branch
+        x, y = r.randrange(6, 14), 0
+        branch = r.randrange(6, 12)
         while y < T:
             _set(img, x, y, "k")
+            if y >= branch and y < branch + 4:
+                _set(img, x + 1 + y - branch, y + 1, "k")
             y += 1
             x += r.choice((-1, 0, 0, 1))
     if variant == 2:  # a rust-water stain running down from a joint
@@ -125,6 +129,16 @@ def brick_wall(seed, tone="grey"):
     return img
 
 
+def tiled_wall(seed, dirty):
+    """Glazed tiles of a washroom, dulled by the dark and by grime."""
+    img = canvas(T, T)
+    _noise(img, "2", ["1"] if not dirty else ["1", "b", "o"], 0.06 if not dirty else 0.2, seed)
+    for k in range(0, T, 5):
+        _hline(img, k, "1")
+        _vline(img, k, "1")
+    return img
+
+
 def _pipe_h(img, x0, x1, y=7):
     for x in range(x0, x1 + 1):
         _set(img, x, y, "k")
@@ -143,8 +157,8 @@ def _pipe_v(img, y0, y1, x=7):
         _set(img, x + 4, y, "k")
 
 
-def with_pipe(seed, vertical=False, corner=False, tee=False, end=False):
-    img = back_wall(seed)
+def pipe(vertical=False, corner=False, tee=False, end=False):
+    img = canvas(T, T)
     if corner:
         _pipe_h(img, 7, 19)
         _pipe_v(img, 7, 19)
@@ -165,19 +179,61 @@ def with_pipe(seed, vertical=False, corner=False, tee=False, end=False):
     return img
 
 
-def vent(seed):
-    img = back_wall(seed)
-    _box(img, 3, 4, 16, 15, "2")
-    for y in range(5, 15, 2):
-        _hline(img, y, "k", 4, 15)
+def _framed(img, x0, y0, x1, y1, fill, light="3", shade="1"):
+    """A plate with a black outline, lit on its top and left edges."""
+    _box(img, x0, y0, x1, y1, "k")
+    _box(img, x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill)
+    _hline(img, y0 + 1, light, x0 + 1, x1 - 1)
+    _vline(img, x0 + 1, light, y0 + 1, y1 - 1)
+    _hline(img, y1 - 1, shade, x0 + 2, x1 - 1)
+    _vline(img, x1 - 1, shade, y0 + 2, y1 - 1)
+
+
+def vent():
+    """A louvred air vent: dark slots between dim slats, four screws."""
+    img = canvas(T, T)
+    _framed(img, 3, 4, 16, 15, "2", light="2", shade="1")
+    for y in range(6, 14, 2):
+        _hline(img, y, "1", 5, 14)
+    for x, y in ((4, 5), (15, 5), (4, 14), (15, 14)):
+        _set(img, x, y, "3")
     return img
 
 
-def cables(seed):
-    img = back_wall(seed)
-    for k, letter in enumerate(("R", "o", "k")):
-        for x in range(T):
-            _set(img, x, 3 + k * 2 + int(1.5 * math.sin((x + k * 3) / 3.2)), letter)
+# Three cables hanging in shallow loops from a clip at every tile's left edge, so that a row of
+# these tiles is one unbroken run: (letter, height at the clip).
+CABLES = (("R", 3), ("o", 5), ("k", 7))
+CABLE_SAG = 3
+
+
+def _cable_y(base, x):
+    return base + int(round(CABLE_SAG * math.sin(math.pi * x / T)))
+
+
+def cables(end=None):
+    """A run of cables under the ceiling. The middle piece hangs from a clip at its left edge and
+    joins the next piece's clip; an end piece brings the run down out of the ceiling, on its
+    right half for the run's left end ("left") and mirrored for its right end ("right")."""
+    img = canvas(T, T)
+    drop = 9  # the column where an end piece's cables come down
+    for k, (letter, base) in enumerate(CABLES):
+        if end is None:
+            xs = range(T)
+        elif end == "left":
+            xs = range(drop + k, T)
+        else:
+            xs = range(0, T - drop - k)
+        for x in xs:
+            y = _cable_y(base, x) if end is None else base + (1 if 2 < x < T - 3 else 0)
+            _set(img, x, y, letter)
+            _set(img, x, y + 1, "k")
+        if end is not None:  # the bend up into the ceiling
+            x = drop + k if end == "left" else T - 1 - drop - k
+            _vline(img, x, letter, 0, base)
+            _vline(img, x + (1 if end == "left" else -1), "k", 0, base - 1)
+    if end is None:  # the clip holding the run
+        _box(img, 0, 1, 1, 9, "k")
+        _vline(img, 0, "3", 2, 8)
     return img
 
 
@@ -193,65 +249,79 @@ def steel_panel(seed):
     return img
 
 
-def skirting(seed):
-    img = back_wall(seed)
+def skirting():
+    img = canvas(T, T)
     _hline(img, 15, "2")
     _box(img, 0, 16, T - 1, T - 1, "k")
     return img
 
 
-def wiring_box(seed):
-    img = back_wall(seed)
-    _box(img, 5, 4, 14, 14, "b")
-    _hline(img, 4, "o", 5, 14)
-    _vline(img, 14, "k", 5, 14)
+def wiring_box():
+    """A fuse box with its door shut; its feed enters from the side into a gland."""
+    img = canvas(T, T)
+    _framed(img, 5, 4, 14, 15, "b", light="n", shade="k")
+    _hline(img, 9, "k", 7, 12)
     _set(img, 12, 7, "R")
     _set(img, 7, 7, "o")
-    _vline(img, 9, "k", 15, 19)
+    _box(img, 7, 11, 8, 12, "2")
+    _box(img, 15, 6, 16, 8, "k")
+    _set(img, 15, 7, "3")
     return img
 
 
-def lamp_bracket(seed):
-    img = back_wall(seed)
+def lamp_bracket():
+    img = canvas(T, T)
+    _box(img, 6, 2, 13, 6, "k")
     _box(img, 7, 3, 12, 5, "2")
     _box(img, 8, 6, 11, 7, "o")
     _hline(img, 8, "k", 8, 11)
     return img
 
 
-def sign_tile(seed, kind):
-    """Notices painted on the back wall, in the dim colours of a room in shadow."""
-    img = back_wall(seed)
+def sign_tile(kind):
+    """Notices and fittings on the wall, in the dim colours of a room in shadow."""
+    img = canvas(T, T)
     if kind == "achtung":
-        _box(img, 5, 4, 14, 13, "b")
-        _hline(img, 4, "o", 5, 14)
+        _framed(img, 4, 3, 15, 14, "b", light="o", shade="k")
         _box(img, 9, 6, 10, 10, "o")
         _box(img, 9, 12, 10, 12, "o")
     elif kind == "exit":
-        _box(img, 3, 6, 16, 12, "g")
+        _framed(img, 2, 5, 17, 13, "g", light="g", shade="1")
         for x in range(6, 13):
             _set(img, x, 9, "o")
         for k in range(3):
             _set(img, 12 + k, 7 + k, "o")
             _set(img, 12 + k, 11 - k, "o")
-    elif kind == "stripes":
-        for y in range(15, T - 1):
-            for x in range(T - 1):
-                _set(img, x, y, "o" if ((x + y) // 3) % 2 == 0 else "k")
+    elif kind == "stripes":  # a hazard-striped plate screwed to the wall
+        _box(img, 1, 12, 18, 18, "k")
+        for y in range(13, 18):
+            for x in range(2, 18):
+                _set(img, x, y, "o" if ((x + y) // 3) % 2 == 0 else "1")
+        for x in (2, 17):
+            _set(img, x, 13, "3")
+            _set(img, x, 17, "3")
     elif kind == "map":
-        _box(img, 4, 3, 15, 13, "b")
-        _hline(img, 3, "n", 4, 15)
+        _framed(img, 3, 2, 16, 14, "b", light="n", shade="k")
         for x in range(5, 15):
             _set(img, x, 8 + int(1.5 * math.sin(x / 2)), "T")
         for x, y in ((6, 5), (12, 11), (13, 5)):
             _set(img, x, y, "R")
-        _vline(img, 9, "k", 14, 18)
-    elif kind == "shelf":
-        _hline(img, 12, "b", 1, 18)
-        _hline(img, 13, "k", 1, 18)
-        _box(img, 3, 7, 5, 11, "o")
-        _box(img, 8, 9, 12, 11, "2")
-        _box(img, 14, 6, 15, 11, "T")
+    elif kind == "shelf":  # a board on two brackets, with tins, a box and bottles
+        _hline(img, 12, "n", 1, 18)
+        _hline(img, 13, "k", 0, 19)
+        _hline(img, 11, "1", 0, 19)
+        _vline(img, 0, "k", 11, 13)
+        _vline(img, 19, "k", 11, 13)
+        for x in (3, 15):
+            _set(img, x, 14, "k")
+            _set(img, x, 15, "k")
+            _set(img, x + 1, 14, "k")
+        _box(img, 2, 6, 6, 11, "k")
+        _box(img, 3, 7, 5, 10, "o")
+        _box(img, 7, 8, 13, 11, "k")
+        _box(img, 8, 9, 12, 10, "2")
+        _box(img, 13, 5, 16, 11, "k")
+        _box(img, 14, 6, 15, 10, "T")
     elif kind == "window":
         _box(img, 3, 3, 16, 12, "k")
         _box(img, 4, 4, 15, 11, "v")
@@ -260,48 +330,51 @@ def sign_tile(seed, kind):
     return img
 
 
-def tiled_wall(seed, dirty):
-    """Glazed tiles of a washroom, dulled by the dark and by grime."""
-    img = canvas(T, T)
-    _noise(img, "2", ["1"] if not dirty else ["1", "b", "o"], 0.06 if not dirty else 0.2, seed)
-    for k in range(0, T, 5):
-        _hline(img, k, "1")
-        _vline(img, k, "1")
-    return img
-
-
 def girder_back(cross):
-    img = back_wall(77)
-    _hline(img, 8, "2")
-    _hline(img, 9, "2")
-    _hline(img, 10, "k")
+    """A steel frame behind the play, for lift shafts: two posts, a cross beam or a brace."""
+    img = canvas(T, T)
     if cross:
-        for k in range(T):
+        for k in range(2, T - 2):
             _set(img, k, k, "2")
+            _set(img, k + 1, k, "k")
             _set(img, k, 19 - k, "2")
+            _set(img, k + 1, 19 - k, "k")
+    else:
+        _hline(img, 8, "2", 2, 17)
+        _hline(img, 9, "2", 2, 17)
+        _hline(img, 10, "k", 2, 17)
+    for x in (0, 18):
+        _vline(img, x, "2")
+        _vline(img, x + 1, "k")
     return img
 
 
 def railing():
-    img = back_wall(81)
-    _hline(img, 6, "2")
-    _hline(img, 12, "2")
+    img = canvas(T, T)
+    for y in (6, 12):
+        _hline(img, y, "2")
+        _hline(img, y + 1, "k")
     for x in (2, 10, 18):
         _vline(img, x, "2", 6, 19)
+        _vline(img, x + 1, "k", 7, 19)
     return img
 
 
 def bunk():
-    img = back_wall(83)
+    img = canvas(T, T)
+    _box(img, 0, 7, 19, 13, "1")
     _box(img, 0, 10, 19, 12, "o")
     _box(img, 0, 8, 19, 9, "b")
+    _box(img, 1, 8, 2, 19, "k")
     _vline(img, 1, "2", 8, 19)
+    _box(img, 17, 8, 18, 19, "k")
     _vline(img, 18, "2", 8, 19)
     return img
 
 
 def crates_back():
-    img = back_wall(85)
+    img = canvas(T, T)
+    _box(img, 1, 5, 18, 19, "k")
     _box(img, 2, 6, 17, 19, "b")
     _hline(img, 6, "n", 2, 17)
     _hline(img, 12, "k", 2, 17)
@@ -314,13 +387,18 @@ def concrete_mass(seed, sides=(), variant=None):
     """Thick, lit concrete; the sides facing open space get a rim: light above and to the left,
     shadow below and to the right, so a block's outline reads against the dark back wall."""
     img = canvas(T, T)
-    _noise(img, "3", ["2", "2", "4"], 0.12, seed)
+    _noise(img, "3", ["2", "4"], 0.12, seed)
     r = _rng(seed)
-    for _ in range(5):  # pale patches of coarse aggregate, with a dark pore or two
-        x, y = r.randrange(-2, T), r.randrange(-2, T)
-        _dither_box(img, x, y, x + 4, y + 3, "4", 8)
-        _set(img, x + 2, y + 1, "5")
-        _set(img, x + 4, y + 3, "1")
+    for cell in range(16):  # grains of aggregate and pores, one to each sixteenth so none clump
+        x = (cell % 4) * 5 + r.randrange(0, 4)
+        y = (cell // 4) * 5 + r.randrange(0, 4)
+        if cell % 3:
+            _box(img, x, y, x + r.randrange(1, 3), y + r.randrange(0, 2), "4")
+            _set(img, x, y, "5")
+        else:
+            _set(img, x, y, "1")
+            _set(img, x + 1, y, "2")
+            _set(img, x, y - 1, "2")
     if variant == "rebar":
         for x in range(2, 18, 5):
             _set(img, x, 9, "r")
@@ -356,15 +434,23 @@ def concrete_mass(seed, sides=(), variant=None):
 
 
 def rock(seed):
-    """Earth and rock around the bunker: brown stone, lit enough to read as solid."""
+    """Earth and rock around the bunker: brown earth, lit enough to read as solid, with pebbles of
+    several sizes and greys. One pebble or none in each ninth of the tile, so that a field of
+    these tiles shows no grid of stones."""
     img = canvas(T, T)
-    _noise(img, "n", ["r", "b", "3", "t"], 0.35, seed)
+    _noise(img, "n", ["r", "b", "b", "t"], 0.3, seed)
     r = _rng(seed)
-    for _ in range(4):
-        x, y = r.randrange(1, 16), r.randrange(1, 17)
-        _box(img, x, y, x + 3, y + 2, "3")
-        _hline(img, y, "5", x, x + 3)
-        _hline(img, y + 3, "b", x, x + 3)
+    for cell in range(9):
+        if r.random() < 0.3:
+            continue
+        w, h = r.choice(((1, 1), (2, 1), (2, 2), (3, 2), (2, 1)))
+        x = (cell % 3) * 7 + r.randrange(0, 6 - w)
+        y = (cell // 3) * 7 + r.randrange(0, 5 - h)
+        stone = r.choice(("3", "3", "4", "h"))
+        _box(img, x, y, x + w - 1, y + h - 1, stone)
+        if w > 1:
+            _set(img, x, y, "4" if stone == "3" else "5")
+        _hline(img, y + h, "b", x, x + w - 1)
     return img
 
 
@@ -465,36 +551,36 @@ def planks(end):
 
 
 def bunker_tiles():
-    """Returns the 11x5 sheet; the builders are listed by index."""
+    """Returns the sheet of COLUMNS x ROWS tiles; the builders are listed by index."""
     builders = {
         0: lambda: back_wall(0),
         1: lambda: back_wall(1, 1),
         2: lambda: back_wall(2, 2),
         3: lambda: brick_wall(3),
         4: lambda: brick_wall(4),
-        5: lambda: with_pipe(5),
-        6: lambda: with_pipe(6, vertical=True),
-        7: lambda: with_pipe(7, corner=True),
-        8: lambda: vent(8),
-        9: lambda: cables(9),
+        5: pipe,
+        6: lambda: pipe(vertical=True),
+        7: lambda: pipe(corner=True),
+        8: vent,
+        9: cables,
         10: lambda: steel_panel(10),
         14: lambda: floor(14),
         15: lambda: floor(15, gravel=True),
         16: lambda: concrete_mass(16, variant="crack"),
         17: lambda: concrete_mass(17, variant="rebar"),
-        18: lambda: skirting(18),
+        18: skirting,
         19: lambda: stone_blocks(19),
         20: lambda: back_wall(20, 3),
-        21: lambda: wiring_box(21),
+        21: wiring_box,
         25: lambda: weathered_blocks(25),
-        29: lambda: lamp_bracket(29),
+        29: lamp_bracket,
         30: lambda: stone_blocks(30, big=True),
-        31: lambda: sign_tile(31, "achtung"),
-        32: lambda: sign_tile(32, "exit"),
-        33: lambda: sign_tile(33, "stripes"),
-        34: lambda: sign_tile(34, "map"),
-        35: lambda: sign_tile(35, "shelf"),
-        36: lambda: sign_tile(36, "window"),
+        31: lambda: sign_tile("achtung"),
+        32: lambda: sign_tile("exit"),
+        33: lambda: sign_tile("stripes"),
+        34: lambda: sign_tile("map"),
+        35: lambda: sign_tile("shelf"),
+        36: lambda: sign_tile("window"),
         37: lambda: tiled_wall(37, False),
         38: lambda: tiled_wall(38, True),
         39: lambda: girder_back(False),
@@ -508,17 +594,21 @@ def bunker_tiles():
         47: lambda: rock(47),
         48: lambda: rock(48),
         49: lambda: brick_wall(49, "red"),
-        50: lambda: with_pipe(50, tee=True),
-        51: lambda: with_pipe(51, end=True),
+        50: lambda: pipe(tee=True),
+        51: lambda: pipe(end=True),
         52: lambda: planks("left"),
         53: lambda: planks(None),
         54: lambda: planks("right"),
+        55: lambda: cables("left"),
+        56: lambda: cables("right"),
+        57: lambda: back_wall(57),
+        58: lambda: back_wall(58),
     }
     for index, sides in MASS_PIECES.items():
         builders[index] = lambda index=index, sides=sides: concrete_mass(index, sides)
     sheet = canvas(COLUMNS * T, ROWS * T)
-    for i in range(COLUMNS * ROWS):
-        sheet.paste(builders[i](), ((i % COLUMNS) * T, (i // COLUMNS) * T))
+    for i, build_tile in sorted(builders.items()):
+        sheet.paste(build_tile(), ((i % COLUMNS) * T, (i // COLUMNS) * T))
     return sheet
 
 

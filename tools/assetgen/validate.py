@@ -11,7 +11,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, glyph_checks, scene_checks, text_fit
+from . import audio, decor_checks, glyph_checks, scene_checks, text_fit
 
 MEDIA_FOLDERS = {
     "sfx": re.compile(r".+\.(wav|mp3)"),
@@ -551,30 +551,56 @@ def check_fonts(report, cat):
         check_dossier_top_row(report, cat, cells, size)
 
 
-def tile_tones(img, entry):
-    """(mean, standard deviation) of the luminance of each tile's opaque pixels, by tile index."""
+def _tiles(img, entry):
+    """Tile index -> the tile's picture."""
     o, ts = entry["offset"], entry["tile.size"]
-    tones = {}
+    out = {}
     for i in range(entry["columns"] * entry["rows"]):
         x = o["x"] + (i % entry["columns"]) * ts["width"]
         y = o["y"] + (i // entry["columns"]) * ts["height"]
-        lum = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b, a in img.crop((x, y, x + ts["width"], y + ts["height"])).getdata() if a]
-        if lum:
-            mean = sum(lum) / len(lum)
-            tones[i] = (mean, (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5)
+        out[i] = img.crop((x, y, x + ts["width"], y + ts["height"]))
+    return out
+
+
+def _tones(tile):
+    """(mean, standard deviation) of the luminance of a tile's opaque pixels, or None."""
+    lum = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b, a in tile.getdata() if a]
+    if not lum:
+        return None
+    mean = sum(lum) / len(lum)
+    return mean, (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
+
+
+def tile_tones(img, entry, colliding=()):
+    """(mean, standard deviation) of the luminance of each tile's opaque pixels, by tile index. A
+    tile with see-through parts and no collider is a fitting: it is measured as drawn on each wall
+    of the set (a tile without collider or see-through parts), and the highest tones count."""
+    tiles = _tiles(img, entry)
+    opaque = {i for i, t in tiles.items() if t.getextrema()[3][0] == 255}
+    walls = [tiles[i] for i in sorted(opaque) if i not in colliding]
+    tones = {}
+    for i, tile in tiles.items():
+        if i in opaque or i in colliding or not walls:
+            found = _tones(tile)
+        else:
+            drawn = [_tones(Image.alpha_composite(wall, tile)) for wall in walls] if _tones(tile) else []
+            found = (max(t[0] for t in drawn), max(t[1] for t in drawn)) if drawn else None
+        if found:
+            tones[i] = found
     return tones
 
 
 def check_tile_readability(report, cat):
     """Solid tiles must stand out of the background: every tile without a collider darker and
-    lower in contrast than every tile the hero can stand on."""
+    lower in contrast than every tile the hero can stand on, fittings as drawn on the walls."""
     for name, (kind, rel, entry, _size) in sorted(cat.resources.items()):
         if kind != "tileset" or not entry.get("colliders"):
             continue
+        colliding = {i for c in entry["colliders"] for i in c.get("idxs", [])}
         solid = {i for c in entry["colliders"] if c.get("name") in SOLID_COLLIDERS for i in c.get("idxs", [])}
         with Image.open(os.path.join(cat.root, rel[: -len(".json")] + ".png")) as img:
-            tones = tile_tones(img.convert("RGBA"), entry)
-        walls = {i: t for i, t in tones.items() if i not in solid and not any(i in c.get("idxs", []) for c in entry["colliders"])}
+            tones = tile_tones(img.convert("RGBA"), entry, colliding)
+        walls = {i: t for i, t in tones.items() if i not in colliding}
         solids = {i: t for i, t in tones.items() if i in solid}
         if not walls or not solids:
             continue
@@ -842,8 +868,9 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     the scene's object counts and the outcome of its reachability proof."""
     report = Report()
     cat = scan(root, report)
-    stages = [check_references, check_tile_readability, check_sound_levels, check_loop_seams, check_one_shot_loudness,
-              check_event_variety, check_stereo_width, check_music_seam]
+    stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_sign_spacing,
+              check_sound_levels, check_loop_seams, check_one_shot_loudness, check_event_variety, check_stereo_width,
+              check_music_seam]
     if require_fixed:
         stages += [check_fixed, check_hero, check_fonts, check_sizes, check_menu_layout]
     for stage in stages:

@@ -35,6 +35,7 @@ GOOD = [
     "########################################",
 ]
 assert {len(row) for row in GOOD} == {40}
+BEYOND_THE_SET = tiles.COLUMNS * tiles.ROWS
 
 
 def with_cell(rows, c, r, ch):
@@ -158,7 +159,7 @@ class Structure(SceneTree):
             return layer(doc, "background:black.and.others")["objects"][0]
 
         def bad_tile(doc):
-            first_matrix(doc)["data"][1][1] = 55
+            first_matrix(doc)["data"][1][1] = BEYOND_THE_SET
 
         def shorter_matrix(doc):
             first_matrix(doc)["data"].pop()
@@ -216,7 +217,7 @@ class Structure(SceneTree):
             ("a 0 entry still armed", sensor_map(armed_at_zero), ["still carries the sensor collider"]),
             ("8 plan parts", one_plan_less, ["8 'plan.part' objects, exactly 9"]),
             ("13 text parts", extra_text, ["13 'text.part' objects, exactly 12"]),
-            ("a tile index beyond the set", bad_tile, ["tile indices [55] do not exist"]),
+            ("a tile index beyond the set", bad_tile, ["tile indices [%d] do not exist" % BEYOND_THE_SET]),
             ("matrices of two sizes", shorter_matrix, ["the two tiles matrices differ in size"]),
             ("a matrix off the origin", shifted_matrix, ["must stand at (0, 0)"]),
             ("a draw order on a matrix layer", draw_order, ["must not have 'draw.order'"]),

@@ -261,17 +261,22 @@ class SoundChecks(SmallTree):
 class TileReadability(SmallTree):
     """Background tiles must be darker and calmer than the tiles the hero stands on."""
 
-    def tiles(self, wall, block):
-        img = Image.new("RGBA", (40, 20), (0, 0, 0, 0))
-        for x0, (low, high) in ((0, wall), (20, block)):  # a checkerboard of two greys per tile
+    def tiles(self, wall, block, fitting=None):
+        """A wall and a solid block, each a checkerboard of two greys, and a fitting: a grey box
+        (x0, y0, x1, y1, grey) on a see-through tile."""
+        img = Image.new("RGBA", (60, 20), (0, 0, 0, 0))
+        for x0, (low, high) in ((0, wall), (20, block)):
             for y in range(20):
                 for x in range(20):
                     v = low if (x + y) % 2 else high
                     img.putpixel((x0 + x, y), (v, v, v, 255))
+        if fitting:
+            x0, y0, x1, y1, v = fitting
+            img.paste((v, v, v, 255), (40 + x0, y0, 40 + x1, y1))
         img.save(os.path.join(self.root, "gfx/game/tiles.png"))
         self.write("gfx/game/tiles.json", {"gfx": {"tilesets": [{
             "name.id": "tiles", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 20},
-            "columns": 2, "rows": 1, "colliders": [{"name": "stone", "type": "rectangle", "idxs": [1]}]}]}})
+            "columns": 3, "rows": 1, "colliders": [{"name": "stone", "type": "rectangle", "idxs": [1]}]}]}})
 
     def test_solid_tiles_stand_out(self):
         cases = [
@@ -286,6 +291,20 @@ class TileReadability(SmallTree):
                 self.assertEqual(len(errors), len(fragments), errors)
                 for frag, err in zip(fragments, errors):
                     self.assertIn("tiles: background tile 0 has a " + frag, err)
+
+    def test_fittings_are_judged_as_drawn_on_the_wall(self):
+        cases = [
+            ("a bright screw head", (9, 9, 11, 11, 200), []),
+            ("a bright plate over half the tile", (0, 0, 20, 10, 200),
+             ["brightness of 120, not below solid tile 1 (110)", "contrast of 80, not below solid tile 1 (20)"]),
+        ]
+        for what, fitting, fragments in cases:
+            with self.subTest(what):
+                self.tiles((30, 50), (90, 130), fitting)
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("tiles: background tile 2 has a " + frag, err)
 
 
 class GlyphLookup(unittest.TestCase):
