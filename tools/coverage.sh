@@ -4,7 +4,7 @@
 # as the test command's release stage does and sums gcovr's per-file figures by folder.
 # Branches that only throw or that the compiler made unreachable are left out of the branch
 # figure: every checked std::string or container call has them, and they would drown the rest.
-# Usage: tools/coverage.sh [BUILD_DIR]
+# Usage: [JOBS=N] tools/coverage.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/coverage}
@@ -15,22 +15,35 @@ if ! command -v gcovr >/dev/null; then
   $sudo apt-get install -y -qq gcovr >/dev/null
 fi
 
-jobs=$(nproc)
+# The machine is shared: half its cores unless JOBS says otherwise.
+jobs=${JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}
 cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTV_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="--coverage" -DCMAKE_EXE_LINKER_FLAGS="--coverage" >/dev/null
 cmake --build "$build" -j "$jobs"
 # Counts from an earlier run would add to this one's.
 find "$build" -name '*.gcda' -delete
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$build" -j "$jobs" \
+# A program the suite runs under a file-size limit cannot write its counts; gcov's complaint
+# would land in the standard error the test compares, so it goes to a log of its own.
+gcov_errors="$(cd "$build" && pwd)/gcov-errors.log"
+rm -f "$gcov_errors"
+GCOV_ERROR_FILE=$gcov_errors SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  ctest --test-dir "$build" -j "$jobs" \
   --output-on-failure >"$build/coverage-tests.log" 2>&1 || {
   tail -n 30 "$build/coverage-tests.log"
   echo "coverage: the suite failed; figures below count the tests that ran"
 }
 
+if [[ -s $gcov_errors ]]; then
+  echo "coverage: some runs could not write their counts, see $gcov_errors"
+fi
+
+# The tree's top CMakeFiles/<version> holds CMake's compiler probe, built with the flags above
+# but never run and with no source left to read.
 summary="$build/coverage-summary.json"
 gcovr --root . --object-directory "$build" --filter 'engine/' --filter 'game/' \
+  --exclude-directories "$build/CMakeFiles/[0-9.]+\$" \
   --exclude-throw-branches --exclude-unreachable-branches -j "$jobs" \
-  --json-summary "$summary" >/dev/null
+  --json-summary "$summary" "$build" >/dev/null
 
 /usr/bin/python3 - "$summary" <<'EOF'
 import json, sys
@@ -56,4 +69,6 @@ for folder in sorted(totals, key=lambda name: (name == "all", name)):
     print(f"{folder:34} {share(lines, line_total)} {lines:5}/{line_total:<5} "
           f"{share(branches, branch_total)} {branches:5}/{branch_total:<5}")
 EOF
-echo "coverage: per-file detail: gcovr --root . --object-directory $build --filter engine/ --filter game/ --exclude-throw-branches --exclude-unreachable-branches --html-details $build/coverage.html"
+echo "coverage: per-file detail: gcovr --root . --object-directory $build --filter engine/ \
+--filter game/ --exclude-directories '$build/CMakeFiles/[0-9.]+\$' --exclude-throw-branches \
+--exclude-unreachable-branches --html-details $build/coverage.html $build"
