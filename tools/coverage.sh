@@ -17,16 +17,50 @@ fi
 
 # The machine is shared: half its cores unless JOBS says otherwise.
 jobs=${JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}
+# The programs hold and export gcov's dump so that the library below can reach it.
 cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTV_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="--coverage" -DCMAKE_EXE_LINKER_FLAGS="--coverage" >/dev/null
+  -DCMAKE_CXX_FLAGS="--coverage" \
+  -DCMAKE_EXE_LINKER_FLAGS="--coverage -Wl,--undefined=__gcov_dump,--export-dynamic-symbol=__gcov_dump" >/dev/null
 cmake --build "$build" -j "$jobs"
+# Tests that run their case in a forked copy of the test process leave it with _exit, which
+# skips gcov's exit handler: without this the error paths they cover would read as never run.
+# A copy that became another user or limits its file sizes keeps its counts to itself: gcov
+# would complain on the standard error the test compares, or leave a cut-off counts file.
+exit_dumps="$(cd "$build" && pwd)/exit-dumps-counts.so"
+cc -shared -fPIC -O2 -o "$exit_dumps" -x c - <<'C'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+static uid_t starting_user;
+
+__attribute__((constructor)) static void remember_user(void) { starting_user = geteuid(); }
+
+void _exit(int status) {
+    void (*dump)(void) = (void (*)(void))dlsym(RTLD_DEFAULT, "__gcov_dump");
+    struct rlimit file_size;
+    if (dump != NULL && geteuid() == starting_user &&
+        getrlimit(RLIMIT_FSIZE, &file_size) == 0 && file_size.rlim_cur == RLIM_INFINITY) {
+        // The copy's work is done; its time limit was not meant for writing counts.
+        alarm(0);
+        dump();
+    }
+    syscall(SYS_exit_group, status);
+    __builtin_unreachable();
+}
+
+void _Exit(int status) { _exit(status); }
+C
 # Counts from an earlier run would add to this one's.
 find "$build" -name '*.gcda' -delete
-# A program the suite runs under a file-size limit cannot write its counts; gcov's complaint
-# would land in the standard error the test compares, so it goes to a log of its own.
+# A run under a file-size limit or as another user cannot write its counts; gcov's complaint
+# would land in the standard error the test compares, so it goes to a log anyone may write.
 gcov_errors="$(cd "$build" && pwd)/gcov-errors.log"
-rm -f "$gcov_errors"
-GCOV_ERROR_FILE=$gcov_errors SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+: >"$gcov_errors"
+chmod a+w "$gcov_errors"
+LD_PRELOAD=$exit_dumps GCOV_ERROR_FILE=$gcov_errors SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   ctest --test-dir "$build" -j "$jobs" \
   --output-on-failure >"$build/coverage-tests.log" 2>&1 || {
   tail -n 30 "$build/coverage-tests.log"
@@ -38,10 +72,13 @@ if [[ -s $gcov_errors ]]; then
 fi
 
 # The tree's top CMakeFiles/<version> holds CMake's compiler probe, built with the flags above
-# but never run and with no source left to read.
+# but never run and with no source left to read. Rows of a text table ({Language, "text"},)
+# only carry the clean-up code of a failed start: gcov gives their work to the block's first
+# line, so they would read as never run however often the table is read.
 summary="$build/coverage-summary.json"
+table_rows='\s*\{\w+, ".*"\},?\s*$'
 gcovr --root . --object-directory "$build" --filter 'engine/' --filter 'game/' \
-  --exclude-directories "$build/CMakeFiles/[0-9.]+\$" \
+  --exclude-directories "$build/CMakeFiles/[0-9.]+\$" --exclude-lines-by-pattern "$table_rows" \
   --exclude-throw-branches --exclude-unreachable-branches -j "$jobs" \
   --json-summary "$summary" "$build" >/dev/null
 
@@ -70,5 +107,6 @@ for folder in sorted(totals, key=lambda name: (name == "all", name)):
           f"{share(branches, branch_total)} {branches:5}/{branch_total:<5}")
 EOF
 echo "coverage: per-file detail: gcovr --root . --object-directory $build --filter engine/ \
---filter game/ --exclude-directories '$build/CMakeFiles/[0-9.]+\$' --exclude-throw-branches \
+--filter game/ --exclude-directories '$build/CMakeFiles/[0-9.]+\$' \
+--exclude-lines-by-pattern '$table_rows' --exclude-throw-branches \
 --exclude-unreachable-branches --html-details $build/coverage.html $build"
