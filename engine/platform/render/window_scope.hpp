@@ -32,8 +32,14 @@ class WindowScope {
     bool fullscreen;
 
   private:
+    /// Waits, briefly, until the window manager has framed the window again when it had a frame
+    /// before going full screen.
+    void WaitForFrame() const;
+
     /// Where the window was when it last went full screen.
     std::optional<Movra::Position> windowedPlace_;
+    /// Whether the window manager framed the window then.
+    bool hadFrame_ = false;
 };
 
 }  // namespace SDL2
