@@ -433,6 +433,18 @@ class SettingsSaveFailureTest : public SettingsSaveTest {
     }
 };
 
+/// The sanitizer build's type check reads an object's type through a pipe the first time it
+/// meets that type under a base class; with no descriptor left it cannot, and it reports the
+/// save's caught error as a bad object in place of the save's own report. Meeting the pair once
+/// while descriptors remain keeps the check from needing one later.
+void MeetTheReportedErrorsType() {
+    try {
+        throw std::runtime_error("met");
+    } catch (const std::exception& error) {
+        static_cast<void>(error.what());
+    }
+}
+
 /// Enters a chain of folders below the current one whose path is longer than any the system
 /// takes; LeaveDeepFolder removes them again.
 void EnterDeepFolder() {
@@ -462,6 +474,7 @@ TEST_F(SettingsSaveFailureTest, TemporaryFileCannotBeCreated) {
         {"no descriptor left",
          [] {
              // Every descriptor below the lowest free one is taken; none may be opened beyond.
+             MeetTheReportedErrorsType();
              const int lowest = dup(STDERR_FILENO);
              close(lowest);
              const rlimit none{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
