@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build git pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  clang clang-format libclang-rt-14-dev valgrind
+  clang clang-format clang-tidy libclang-rt-14-dev valgrind
   python3 python3-pil sox vorbis-tools
   xfonts-base fonts-dejavu-core
   xvfb xdotool imagemagick openbox
