@@ -134,11 +134,6 @@ void Scene::GetBackgroundsColliders(const Rectangle& query, const std::optional<
     GetLayersColliders(0, backgroundCount, query, from, found);
 }
 
-void Scene::GetPlayfieldColliders(const Rectangle& query, const std::optional<Position>& from,
-                                  SceneColliderBuffer& found) const {
-    GetLayersColliders(playfieldIndex, playfieldIndex + 1, query, from, found);
-}
-
 void Scene::GetForegroundsColliders(const Rectangle& query, const std::optional<Position>& from,
                                     SceneColliderBuffer& found) const {
     GetLayersColliders(playfieldIndex + 1, playfieldIndex + 1 + foregroundCount, query, from,

@@ -59,8 +59,6 @@ class Scene {
     /// replaced, and only the colliders that meet the query are copied.
     void GetBackgroundsColliders(const Rectangle& query, const std::optional<Position>& from,
                                  SceneColliderBuffer& found) const;
-    void GetPlayfieldColliders(const Rectangle& query, const std::optional<Position>& from,
-                               SceneColliderBuffer& found) const;
     void GetForegroundsColliders(const Rectangle& query, const std::optional<Position>& from,
                                  SceneColliderBuffer& found) const;
 
