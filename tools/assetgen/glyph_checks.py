@@ -3,7 +3,8 @@
 An accented capital and its small letter draw one cell, and nearly all of them stand in running
 text, so that cell must draw the small letter: the plain letter's body on its baseline, as tall as
 the plain letter, with the mark above it. Inside an all-capital word such a letter must still keep
-the word's top even: its mark stands within a row of the capitals' top.
+the word's top even: its mark stands within a row of the capitals' top. At the head of lower-case
+text it would read as a small letter, so the game's texts are worded so that none stands there.
 
 And no two letters of one language may draw nearly alike. A single pixel is a serif or a stray,
 while the source font's own letters that every language uses differ by one stroke of two pixels
@@ -146,6 +147,22 @@ def problems(texts, ink):
     return found
 
 
+def initial_capital_problems(texts, ink):
+    """Every accented capital that draws its small letter's cell and leads lower-case text ("Édition",
+    "À l'été"), where it reads as a small letter; an all-capital word keeps the small letter as the
+    lesser cost. texts is {key: {language: text}}."""
+    found = []
+    for key, by_language in texts.items():
+        for language, text in by_language.items():
+            letters = [(i, c) for i, c in enumerate(text) if c.isalpha()]
+            for (i, c), (_j, after) in zip(letters, letters[1:]):
+                if not c.isascii() and c.isupper() and after.islower() and ink(c)[0] == ink(c.lower())[0]:
+                    word = _LETTERS.match(text, i).group(0)
+                    found.append("%s [%s]: %r in %r draws its small letter before lower-case letters"
+                                 % (key, language, c, word))
+    return found
+
+
 def blackletter_problems(ink):
     """Every pair of the blackletter font's letters and digits drawn nearly alike."""
     return _close_pairs(sorted(BLACKLETTER_ALPHABET), ink, MIN_BLACKLETTER_DIFFERENCE, "[German]")
@@ -174,8 +191,11 @@ def check(report, cat, repo):
     from .validate import font_glyphs
 
     ink, entry = _sheet_ink(cat, text_fit.FONT)
-    if ink is not None and os.path.isfile(os.path.join(repo, text_fit.TEXTS_SOURCE)):
-        for problem in shared_cell_problems(font_glyphs(entry), ink) + problems(all_texts(repo), ink):
+    game_texts = os.path.join(repo, text_fit.TEXTS_SOURCE)
+    if ink is not None and os.path.isfile(game_texts):
+        # The engine's own texts stay as written ("\u010ce\u0161tina"); the game's are worded around it.
+        leading = initial_capital_problems(text_fit.read_texts(game_texts), ink)
+        for problem in shared_cell_problems(font_glyphs(entry), ink) + problems(all_texts(repo), ink) + leading:
             report.error(text_fit.FONT, problem)
     ink, _entry = _sheet_ink(cat, BLACKLETTER)
     if ink is not None:

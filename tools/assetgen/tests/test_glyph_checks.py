@@ -75,6 +75,20 @@ class GlyphChecks(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.problems(texts, sheet), expected)
 
+    def test_a_capital_that_draws_its_small_letter_does_not_lead_lower_case_text(self):
+        cases = [
+            ("a sentence's first word", {"INTRO": {"French": "\u00c0 l'\u00e9t\u00e9 1944"}},
+             ["INTRO [French]: '\u00c0' in '\u00c0' draws its small letter before lower-case letters"]),
+            ("a label", {"INFO": {"French": "\u00c9diteur: Perkoz"}},
+             ["INFO [French]: '\u00c9' in '\u00c9diteur' draws its small letter before lower-case letters"]),
+            ("an all-capital item", {"About": {"French": "\u00c0 PROPOS"}, "Quit": {"Hungarian": "KIL\u00c9P\u00c9S"}}, []),
+            ("a capital with a cell of its own", {"INFO": {"English": "\u0178es, Agent"}}, []),
+            ("the game's texts", text_fit.read_texts(os.path.join(REPO, text_fit.TEXTS_SOURCE)), []),
+        ]
+        for name, texts, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(glyph_checks.initial_capital_problems(texts, self.ink()), expected)
+
     def test_letters_of_one_language_that_draw_nearly_alike_are_named(self):
         close_l = redrawn(self.sheet, self.entry, "l", L_ONE_PIXEL_FROM_I)
         close_z = redrawn(self.sheet, self.entry, "\u017b", Z_DOT_OVER_ACUTE)
