@@ -3,9 +3,9 @@
 The engine draws a lowercase accented letter from its capital's cell, so one drawing serves both.
 Nearly all of them stand in running text, so the drawing is the small letter: the ASCII letter's
 own body, on its baseline and x-height, with the mark above it (rows 1..2, row 3 empty between
-mark and body) or a hook in the descender row. In the few all-capital words such a letter stands
-with its mark where the capitals' top row is, so the word keeps an even top and only the body
-is small. A cell that serves no small letter keeps its own character (Ÿ, ×).
+mark and body) or a hook in the descender row. In the few all-capital words such a letter's mark
+reaches the capitals' top row, or one row over it, so the word keeps an even top and only the
+body is small. A cell that serves no small letter keeps its own character (Ÿ, ×).
 
 Marks are drawn so that any two of them differ in at least three pixels: a mark is two to five
 pixels, and two marks that share all but a pixel or two (an acute inside a dot, a tilde that is a
