@@ -7,9 +7,9 @@ mark and body) or a hook in the descender row. In the few all-capital words such
 reaches the capitals' top row, or one row over it, so the word keeps an even top and only the
 body is small. A cell that serves no small letter keeps its own character (Ÿ, ×).
 
-Marks are drawn so that any two of them differ in at least three pixels: a mark is two to five
-pixels, and two marks that share all but a pixel or two (an acute inside a dot, a tilde that is a
-double acute) read as one at the window's scale.
+Two marks that one language sets over one letter differ in at least three pixels (the glyph check
+holds them to it): a mark is two to five pixels, and two marks that share all but a pixel or two
+(an acute inside a dot, a tilde that is a double acute) read as one at the window's scale.
 """
 import unicodedata
 
