@@ -10,6 +10,9 @@ MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
 # which reads as a plus sign once the window is scaled up; this one matches the colon's dots.
 TERMINAL_ASCII = {
     ".": ["......", "......", "......", "......", "......", "......", "..##..", "..##..", "......"],
+    # The source font's l is its I without one serif pixel: a tail turns it into a letter of its own,
+    # apart from I and 1 in "World War II" or "V1".
+    "l": ["......", "......", "..##..", "...#..", "...#..", "...#..", "...#..", "....##", "......"],
 }
 
 # Status digits: white body, dark 1-pixel outline added by the generator; 8x11 cells.
@@ -91,13 +94,19 @@ def terminal_font():
             g = _white(_glyph(font, c, cw, ch, 1, terminal_glyphs.ASCII_TOP))
         sheet.paste(g, ((code - 32) * cw, 0))
     cells = font_glyphs(entry)
+
+    def ascii_rows(c):
+        x0 = (ord(c) - 32) * cw
+        return ["".join("#" if sheet.getpixel((x0 + x, y))[3] else "." for x in range(cw)) for y in range(ch)]
+
     for _key, first, count in BLOCK_RUNS:
         for c in (chr(first + i) for i in range(count)):
             if cells[c] != _own_cell(entry, c):
                 continue  # a lowercase letter drawn from its capital's cell
-            rows = terminal_glyphs.cell_rows(c)
+            shown = terminal_glyphs.drawn_letter([d for d, cell in cells.items() if cell == cells[c]])
+            rows = terminal_glyphs.cell_rows(shown, ascii_rows)
             if rows is None:
-                raise ValueError("no drawing for the terminal font's cell of U+%04X" % ord(c))
+                raise ValueError("no drawing for the terminal font's cell of U+%04X" % ord(shown))
             sheet.paste(_cell_from_map(rows), cells[c])
     return sheet, entry
 

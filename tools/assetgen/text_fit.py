@@ -80,6 +80,34 @@ def read_texts(path):
     return texts
 
 
+ENGINE_TEXTS_SOURCE = os.path.join("engine", "core", "text", "locales_manager.cpp")
+# The engine's tables hold ten texts per key, in the order of its language enumeration.
+ENGINE_ORDER = ["English", "Polish", "Ukrainian", "German", "French", "Spanish", "Italian", "Czech", "Hungarian",
+                "Slovak"]
+_ENGINE_TABLE = re.compile(r'\{\s*"([A-Za-z]+)",\s*\{((?:\s*"(?:[^"\\]|\\.)*",?)+)\s*\}\s*\}')
+_ENGINE_NAMES = re.compile(r'kNativeNames\s*=\s*\{((?:\s*"(?:[^"\\]|\\.)*",?)+)\s*\}')
+_LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def read_engine_texts(path):
+    """The engine's own texts as {key: {language: text}} for the game's languages, and under the key
+    "native names" every language's name in its own language, which the language row shows in
+    whatever language is current."""
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    texts = {}
+    for m in _ENGINE_TABLE.finditer(source):
+        literals = [unescape(t) for t in _LITERAL.findall(m.group(2))]
+        if len(literals) == len(ENGINE_ORDER):
+            texts[m.group(1)] = {lang: t for lang, t in zip(ENGINE_ORDER, literals) if lang in LANGUAGES}
+    names = _ENGINE_NAMES.search(source)
+    if names:
+        shown = " ".join(unescape(t) for t, lang in zip(_LITERAL.findall(names.group(1)), ENGINE_ORDER)
+                         if lang in LANGUAGES)
+        texts["native names"] = {lang: shown for lang in LANGUAGES}
+    return texts
+
+
 # The engine's wrap, step for step, over UTF-8 bytes. Pieces are (start, end, characters).
 
 def _next(text, pos):

@@ -665,8 +665,12 @@ def v1_plan():
     d.line([(52, 21), (40, cy - 10)], fill=faint)
     tiny_text(img, 110, 14, "ARGUS-ROHR", "C")
     d.line([(150, 18), (172, cy - 36)], fill=faint)
-    tiny_text(img, 96, cy + 22, "TRAGFLAECHE", "C")
-    d.line([(120, cy + 21), (128, cy + 4)], fill=faint)
+    # The small font's own A-umlaut presses its dots onto the A's apex, where they read as a notch:
+    # this label draws the plain A and sets the two dots a clear row above it.
+    tiny_text(img, 96, cy + 23, "TRAGFLACHE", "C")
+    for dx in (0, 2):
+        img.load()[120 + dx, cy + 21] = col("C")
+    d.line([(112, cy + 21), (128, cy + 4)], fill=faint)
     # the overall length, with its dimension line
     y = 92
     d.line([(16, y), (262, y)], fill=faint)
@@ -686,9 +690,9 @@ def v1_plan():
     d.rectangle([(214, 99), (310, 115)], outline=line)
     d.line([(214, 107), (310, 107)], fill=line)
     d.line([(262, 99), (262, 107)], fill=line)
-    tiny_text(img, 218, 101, "FI 103", "w")
+    tiny_text(img, 218, 101, "Fi 103", "w")
     tiny_text(img, 266, 101, "V1", "w")
-    tiny_text(img, 218, 109, "BLATT 1 BIS 9", "C")
+    tiny_text(img, 218, 109, "BLATT 1 VON 9", "C")
     # the stamp
     d.rectangle([(8, 6), (38, 14)], outline=col("w"))
     tiny_text(img, 11, 8, "GEHEIM", "w")

@@ -1,56 +1,115 @@
-"""The glyph checks pass the generated terminal font and name a drawing that fails a text."""
+"""The glyph checks pass the generated fonts and name a drawing that fails a text."""
 import os
+import tempfile
 import unittest
 
 from assetgen import fonts, glyph_checks, text_fit, validate
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
-# An A with an acute whose body is only as tall as the x-height: a small capital.
-SMALL_A_ACUTE = [".", "...#..", "..#...", ".", "..##..", ".#..#.", ".####.", ".#..#.", "."]
+# Drawings of the terminal font's 6x9 cells: capitals stand on rows 2..7, the x-height on 4..7.
+A_ACUTE_AS_CAPITAL = ["...#..", "..#...", ".", "..##..", ".#..#.", ".####.", ".#..#.", ".#..#.", "."]
+U_WITHOUT_MARK = [".", ".", ".", ".", ".#..#.", ".#..#.", ".#..#.", "..###.", "."]
+E_ACUTE_OFF_THE_BASELINE = [".", "...##.", "..#...", "..##..", ".#.##.", ".##...", "..##..", ".", "."]
+E_ACUTE_MARK_TOO_HIGH = ["...##.", "..#...", ".", ".", "..##..", ".#.##.", ".##...", "..##..", "."]
+L_ONE_PIXEL_FROM_I = [".", ".", "..##..", "...#..", "...#..", "...#..", "...#..", "..###.", "."]
+# z under a dot that holds the whole acute of the z beside it: the two marks differ in two pixels.
+Z_DOT_OVER_ACUTE = [".", "..###.", "..##..", ".", ".####.", "...#..", "..#...", ".####.", "."]
+# The blackletter R drawn as B with a kicked-out foot: the two differ in that foot alone.
+R_LIKE_B = [".", "#.###..", ".##.##.", ".##.##.", ".####..", ".##..#.", ".##.##.", "##..###", ".", "."]
 
 
 def redrawn(sheet, entry, ch, rows):
     """A copy of the font sheet with ch's cell drawn from rows."""
     copy = sheet.copy()
     x, y = validate.font_glyphs(entry)[ch]
-    copy.paste(fonts._cell_from_map([r.ljust(6, ".") for r in rows]), (x, y))
+    cw = entry["char.size"]["width"]
+    copy.paste(fonts._cell_from_map([r.ljust(cw, ".") for r in rows]), (x, y))
     return copy
 
 
 class GlyphChecks(unittest.TestCase):
     def setUp(self):
         self.sheet, self.entry = fonts.terminal_font()
-        cells = validate.font_glyphs(self.entry)
-        x, y = cells["\u00d3"]  # O acute
-        self.o_acute = [
-            "".join("#" if self.sheet.getpixel((x + dx, y + dy))[3] else "." for dx in range(6)) for dy in range(9)]
+        self.cells = validate.font_glyphs(self.entry)
+
+    def ink(self, sheet=None):
+        return glyph_checks.font_ink(sheet or self.sheet, self.entry)
 
     def problems(self, texts, sheet=None):
-        return glyph_checks.problems(texts, glyph_checks.font_ink(sheet or self.sheet, self.entry))
+        return glyph_checks.problems(texts, self.ink(sheet))
 
-    def test_the_game_texts_pass(self):
-        texts = text_fit.read_texts(os.path.join(REPO, text_fit.TEXTS_SOURCE))
-        self.assertEqual(self.problems(texts), [])
+    def test_the_generated_fonts_pass_every_text(self):
+        self.assertEqual(glyph_checks.shared_cell_problems(self.cells, self.ink()), [])
+        self.assertEqual(self.problems(glyph_checks.all_texts(REPO)), [])
+        sheet, entry = fonts.fraktur_font()
+        self.assertEqual(glyph_checks.blackletter_problems(glyph_checks.font_ink(sheet, entry)), [])
 
-    def test_faulty_drawings_are_named_where_a_text_shows_them(self):
-        small_a = redrawn(self.sheet, self.entry, "\u00c1", SMALL_A_ACUTE)
-        # O circumflex drawn as O acute with one more pixel: Slovak has both letters.
-        near_o = ["...##."] + self.o_acute[1:]
-        o_circumflex = redrawn(self.sheet, self.entry, "\u00d4", near_o)
+    def test_a_shared_cell_must_draw_the_small_letter(self):
         cases = [
-            ("small capital in a capital word", small_a, {"NewGame": {"Czech": "NOV\u00c1 HRA"}},
-             ["NewGame [Czech]: '\u00c1' in 'NOV\u00c1' stands 4 rows tall among capitals of 6"]),
-            ("small capital in running text", small_a, {"DISCLAIMER": {"Czech": "Hra m\u00e1 slou\u017eit"}}, []),
-            ("one pixel apart in one language", o_circumflex, {"DISCLAIMER": {"Slovak": "hr\u00f4zu, \u00f3dy"}},
-             ["[Slovak]: '\u00f3' and '\u00f4' differ in 1 pixel(s)"]),
-            ("one pixel apart in two languages", o_circumflex,
-             {"DISCLAIMER": {"French": "h\u00f4tel", "Spanish": "acci\u00f3n"}}, []),
-            ("the generated font", None, {"NewGame": {"Czech": "NOV\u00c1 HRA", "Slovak": "\u00f3 \u00f4"}}, []),
+            ("a capital under its acute", "\u00c1", A_ACUTE_AS_CAPITAL,
+             ["'\u00e1' (U+00E1, shared with '\u00c1') stands 5 rows tall on the baseline where 'a' stands 4"]),
+            ("a small letter without its mark", "\u00dc", U_WITHOUT_MARK, ["'\u00fc' (U+00FC) has no mark above its body"]),
+            ("a small letter above the baseline", "\u00c9", E_ACUTE_OFF_THE_BASELINE,
+             ["'\u00e9' (U+00E9, shared with '\u00c9') stands 0 rows tall on the baseline where 'e' stands 4"]),
+            ("the generated cell", "\u00c9", None, []),
+        ]
+        for name, ch, rows, expected in cases:
+            with self.subTest(name):
+                sheet = redrawn(self.sheet, self.entry, ch, rows) if rows else self.sheet
+                self.assertEqual(glyph_checks.shared_cell_problems(self.cells, self.ink(sheet)), expected)
+
+    def test_an_accented_letter_keeps_a_capital_word_even(self):
+        no_mark = redrawn(self.sheet, self.entry, "\u00c9", [".", ".", ".", "."] + U_WITHOUT_MARK[4:])
+        too_high = redrawn(self.sheet, self.entry, "\u00c9", E_ACUTE_MARK_TOO_HIGH)
+        quit_item = {"Quit": {"Hungarian": "KIL\u00c9P\u00c9S"}}
+        cases = [
+            ("no mark to reach the capitals' top", no_mark, quit_item,
+             ["Quit [Hungarian]: '\u00c9' in 'KIL\u00c9P\u00c9S' reaches row 4, the capitals' top is row 2"]),
+            ("a mark two rows over the capitals", too_high, quit_item,
+             ["Quit [Hungarian]: '\u00c9' in 'KIL\u00c9P\u00c9S' reaches row 0, the capitals' top is row 2"]),
+            ("the same letter in running text", too_high, {"DISCLAIMER": {"Hungarian": "kil\u00e9p\u00e9s"}}, []),
+            ("the generated font", None, quit_item, []),
         ]
         for name, sheet, texts, expected in cases:
             with self.subTest(name):
                 self.assertEqual(self.problems(texts, sheet), expected)
+
+    def test_a_capital_that_draws_its_small_letter_does_not_lead_lower_case_text(self):
+        cases = [
+            ("a sentence's first word", {"INTRO": {"French": "\u00c0 l'\u00e9t\u00e9 1944"}},
+             ["INTRO [French]: '\u00c0' in '\u00c0' draws its small letter before lower-case letters"]),
+            ("a label", {"INFO": {"French": "\u00c9diteur: Perkoz"}},
+             ["INFO [French]: '\u00c9' in '\u00c9diteur' draws its small letter before lower-case letters"]),
+            ("an all-capital item", {"About": {"French": "\u00c0 PROPOS"}, "Quit": {"Hungarian": "KIL\u00c9P\u00c9S"}}, []),
+            ("a capital with a cell of its own", {"INFO": {"English": "\u0178es, Agent"}}, []),
+            ("the game's texts", text_fit.read_texts(os.path.join(REPO, text_fit.TEXTS_SOURCE)), []),
+        ]
+        for name, texts, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(glyph_checks.initial_capital_problems(texts, self.ink()), expected)
+
+    def test_letters_of_one_language_that_draw_nearly_alike_are_named(self):
+        close_l = redrawn(self.sheet, self.entry, "l", L_ONE_PIXEL_FROM_I)
+        close_z = redrawn(self.sheet, self.entry, "\u017b", Z_DOT_OVER_ACUTE)
+        cases = [
+            ("a plain letter one pixel from another", close_l, {"INTRO": {"English": "World War II"}},
+             ["[English]: 'I' and 'l' differ in 1 pixel(s), fewer than 2"]),
+            ("the same letters in two languages", close_l, {"INTRO": {"English": "II", "German": "Welt"}}, []),
+            ("two marks over one letter two pixels apart", close_z,
+             {"INTRO": {"Polish": "\u017ar\u00f3d\u0142o \u017cony"}},
+             ["[Polish]: '\u017a' and '\u017c' differ in 2 pixel(s), fewer than 3"]),
+            ("a letter and its own marked form", close_z, {"INTRO": {"Polish": "z \u017cony"}}, []),
+            ("the generated font", None, {"INTRO": {"English": "World War II, V1", "Polish": "\u017a\u017c"}}, []),
+        ]
+        for name, sheet, texts, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.problems(texts, sheet), expected)
+
+    def test_blackletter_letters_differ_by_more_than_a_pen_stroke(self):
+        sheet, entry = fonts.fraktur_font()
+        close = glyph_checks.font_ink(redrawn(sheet, entry, "R", R_LIKE_B), entry)
+        self.assertEqual(glyph_checks.blackletter_problems(close), ["[German]: 'B' and 'R' differ in 4 pixel(s), fewer than 5"])
 
     def test_a_mark_apart_from_its_letter_is_not_counted_in_its_height(self):
         baseline = 7
@@ -58,6 +117,39 @@ class GlyphChecks(unittest.TestCase):
         self.assertEqual(glyph_checks.body_height(e_acute, baseline), 5)
         self.assertEqual(glyph_checks.body_height(e_acute | {(1, 2)}, baseline), 8)
         self.assertEqual(glyph_checks.body_height(set(), baseline), 0)
+
+
+class EngineTexts(unittest.TestCase):
+    TABLE = '''constexpr std::array<std::string_view, 10> kNativeNames = {
+    "English", "Polski",   "Ukr", "Deutsch", "Fran\u00e7ais",
+    "Espa\u00f1ol", "Italiano", "\u010ce\u0161tina",    "Magyar",  "Sloven\u010dina",
+};
+constexpr std::array<EngineText, 2> kEngineTexts = {{
+    {"back",
+     {"back", "wstecz", "ukr", "zur\u00fcck", "retour", "atr\u00e1s", "indietro", "zp\u011bt", "vissza",
+      "sp\u00e4\u0165"}},
+    {"Short", {"a", "b"}},
+}};
+'''
+
+    def test_each_text_goes_to_its_language_and_the_names_to_every_one(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "table.cpp")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(self.TABLE)
+            texts = text_fit.read_engine_texts(path)
+        self.assertEqual(sorted(texts), ["back", "native names"])
+        self.assertEqual(texts["back"]["Czech"], "zp\u011bt")
+        self.assertEqual(texts["back"]["Slovak"], "sp\u00e4\u0165")
+        self.assertEqual(sorted(texts["back"]), sorted(text_fit.LANGUAGES))
+        self.assertEqual(texts["native names"]["Polish"], texts["native names"]["Spanish"])
+        self.assertNotIn("Ukr", texts["native names"]["German"])
+        self.assertIn("Sloven\u010dina", texts["native names"]["German"])
+
+    def test_the_engine_table_is_read(self):
+        texts = text_fit.read_engine_texts(os.path.join(REPO, text_fit.ENGINE_TEXTS_SOURCE))
+        self.assertEqual(texts["WindowScaling"]["Czech"], "M\u011b\u0159\u00edtko")
+        self.assertGreater(len(texts), 10)
 
 
 if __name__ == "__main__":
