@@ -74,7 +74,7 @@ class Scatter(unittest.TestCase):
     def test_one_in_n_picks_do_not_line_up_between_neighbouring_cells(self):
         # For each rule the level scatters by, the cells that pick a given choice: as many pairs of
         # them at any one offset within three cells as chance gives, within four deviations.
-        cases = [("fittings", "fit", 20), ("features", "feature", 9), ("pipe tees", "tee", 9),
+        cases = [("vents", "vent", level.VENT_EVERY), ("features", "feature", 9), ("pipe tees", "tee", 9),
                  ("concrete cracks", "wall", len(level.WALLS["concrete"]["plain"])),
                  ("mass variants", "mass", len(level.TILES["mass"]["inner"]))]
         width, height = 100, 60
