@@ -285,8 +285,9 @@ def _feature_spot(m, c, r):
 
 def _ceiling_service(m, c, r, shafts):
     """What runs along the ceiling in this cell: "pipe" in rooms with pipes, "cable" elsewhere,
-    or None where the cell does not hang under the mass or shows the far wall."""
-    if (c, r) in shafts or m.at(c, r - 1) != "mass" or m.at(c, r) != "wall" or m.rows[r][c] == ",":
+    or None where the cell does not hang under the mass or shows the far wall, or where a turret
+    hangs: it must stand out against the wall, not among the cables."""
+    if (c, r) in shafts or m.at(c, r - 1) != "mass" or m.at(c, r) != "wall" or m.rows[r][c] in ",t":
         return None
     room = room_at(c, r)
     if room is not None and room.wall == "open" and m.rows[r][c] != ".":
