@@ -153,11 +153,18 @@ def _cells(matrices, width, height):
 
 
 def check_materials(report, rel, matrices, width, height, earth, concrete):
-    """A wall is one material: earth (the tiles in earth) lies only where it runs out to the edge
-    of the map, the ground around the bunker. Earth closed in by the bunker's concrete shows as a
-    square patch of soil inside a concrete wall."""
+    """A wall is one material: earth (the tiles in earth) lies only outside the bunker, where it
+    runs out to the edge of the map and has no open space on both sides of it, up and down its
+    column or along its row. Earth closed in by the bunker's concrete, or between two rooms, shows
+    as a patch of soil inside a concrete wall."""
     cells = _cells(matrices, width, height)
     soil = {cell for cell, stack in cells.items() if stack and stack[-1][1] in earth}
+    open_cells = {cell for cell, stack in cells.items() if not any(idx in ts.colliding for ts, idx in stack)}
+
+    def between_rooms(c, r):
+        return (any((c, y) in open_cells for y in range(r)) and any((c, y) in open_cells for y in range(r + 1, height))
+                or any((x, r) in open_cells for x in range(c)) and any((x, r) in open_cells for x in range(c + 1, width)))
+
     seen = set()
     for start in sorted(soil, key=lambda cell: (cell[1], cell[0])):
         if start in seen:
@@ -170,14 +177,16 @@ def check_materials(report, rel, matrices, width, height, earth, concrete):
                     patch.add(cell)
                     todo.append(cell)
         seen |= patch
-        if any(c in (0, width - 1) or r in (0, height - 1) for c, r in patch):
-            continue
         rim = {(c + dc, r + dr) for c, r in patch for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))} - patch
-        walls = sorted({cells[cell][-1][1] for cell in rim if cells.get(cell) and cells[cell][-1][1] in concrete})
-        if walls:
+        walls = ", ".join(map(str, sorted({cells[cell][-1][1] for cell in rim if cells.get(cell) and cells[cell][-1][1] in concrete})))
+        inside = sorted((cell for cell in patch if between_rooms(*cell)), key=lambda cell: (cell[1], cell[0]))
+        if not any(c in (0, width - 1) or r in (0, height - 1) for c, r in patch) and walls:
             report.error(rel, "earth in %d cell(s) closed in by the bunker's concrete (tiles %s), first at column %d, row "
-                              "%d: a wall is one material; earth belongs where it runs out to the edge of the map"
-                         % (len(patch), ", ".join(map(str, walls)), start[0], start[1]))
+                              "%d: a wall is one material; earth belongs outside the bunker" % (len(patch), walls, start[0], start[1]))
+        elif inside:
+            report.error(rel, "earth in %d cell(s) between rooms, first at column %d, row %d, beside the bunker's concrete "
+                              "(tiles %s): a wall is one material; earth belongs outside the bunker"
+                         % (len(inside), inside[0][0], inside[0][1], walls or "none"))
 
 
 def check_marks(report, rel, matrices, marked):

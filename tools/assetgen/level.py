@@ -22,11 +22,11 @@ HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle
 # mark (tiles.MARKED) never stands beside its own copy. The concrete mass is a nine-piece block: a
 # cell open to space above, below or at a side takes that edge ("top", "bottom.left", ...), a cell
 # near space the plain "inner" piece or its variants, and a cell deep in the mass the rock the
-# bunker is cast into, where that rock runs out to the edge of the map (a deep pocket enclosed by
-# rooms is the bunker's own concrete). Floors take an end piece where they stop at a gap ("left",
-# "right") or against a wall ("left.wall", "right.wall"), and never repeat the tile beside them.
-# Stones are whole blocks with no edge pieces. Platforms take "left", "right" or "inner" by their
-# neighbours.
+# bunker is cast into, where that lies outside the bunker and runs out to the edge of the map
+# (between rooms, or in a pocket closed in by them, the mass is the bunker's own concrete).
+# Floors take an end piece where they stop at a gap ("left", "right") or against a wall
+# ("left.wall", "right.wall"), and never repeat the tile beside them. Stones are whole blocks
+# with no edge pieces. Platforms take "left", "right" or "inner" by their neighbours.
 TILES = {
     "mass": {"top.left": [11], "top": [12], "top.right": [13],
              "left": [22], "inner": [23] * 8 + [16, 17], "right": [24],
@@ -49,6 +49,7 @@ WALLS = {
 }
 SKIRTING, PIPE, PIPE_END, PIPE_TEE = 18, 5, 51, 50
 VENT, SWITCH_BOX = 8, 21
+EARTH_SPAN = 3  # the narrowest stretch of earth, in cells either way
 VENT_EVERY = 9  # one cell in about this many under a ceiling takes a vent
 VENT_SPACING = 5  # and never closer than this to the last one
 CABLE, CABLE_LEFT_END, CABLE_RIGHT_END = 9, 55, 56
@@ -212,11 +213,20 @@ def _solid_role(m, c, r, cls, earth=frozenset()):
 
 
 def _earth(m):
-    """The mass cells deep in the ground: two cells or more from open space, and joined through
-    such cells to the edge of the map, where the ground around the bunker goes on. A deep pocket
-    between rooms is the bunker's own concrete, cast in one piece with its walls."""
+    """The mass cells of the ground the bunker is cast into: two cells or more from open space,
+    outside the bunker (no open space on both sides of them, up and down their column or along
+    their row) and joined through such cells to the edge of the map. Between two rooms, or in a
+    pocket closed in by them, the mass is the bunker's own concrete, cast in one piece."""
+    open_rows = [[r for r in range(m.H) if not m.solid(c, r)] for c in range(m.W)]
+    open_columns = [[c for c in range(m.W) if not m.solid(c, r)] for r in range(m.H)]
+
+    def outside(c, r):
+        rows, columns = open_rows[c], open_columns[r]
+        return not (rows and rows[0] < r < rows[-1]) and not (columns and columns[0] < c < columns[-1])
+
     def deep(c, r):
-        return m.at(c, r) == "mass" and all(m.solid(c + dc, r + dr) for dc in range(-2, 3) for dr in range(-2, 3))
+        return (m.at(c, r) == "mass" and outside(c, r)
+                and all(m.solid(c + dc, r + dr) for dc in range(-2, 3) for dr in range(-2, 3)))
 
     found = [(c, r) for r in range(m.H) for c in range(m.W)
              if (c in (0, m.W - 1) or r in (0, m.H - 1)) and deep(c, r)]
@@ -227,7 +237,18 @@ def _earth(m):
             if cell not in earth and 0 <= cell[0] < m.W and 0 <= cell[1] < m.H and deep(*cell):
                 earth.add(cell)
                 found.append(cell)
-    return earth
+
+    def run(c, r, dc, dr):  # earth cells in a line through (c, r), itself included
+        n = 1
+        for step in (1, -1):
+            x, y = c + step * dc, r + step * dr
+            while (x, y) in earth:
+                n, x, y = n + 1, x + step * dc, y + step * dr
+        return n
+
+    # A strip of earth a cell or two wide along the map's edge would show as a seam of soil
+    # beside a wall, not as ground: such strips stay concrete.
+    return {(c, r) for c, r in earth if run(c, r, 1, 0) >= EARTH_SPAN and run(c, r, 0, 1) >= EARTH_SPAN}
 
 
 def _floor_role(m, c, r):

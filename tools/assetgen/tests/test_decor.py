@@ -168,10 +168,13 @@ class LevelFixture(unittest.TestCase):
 
 class OneMaterial(LevelFixture):
     def test_earth_only_where_it_runs_out_to_the_edge(self):
-        C, E = CONCRETE_MASS, EARTH
+        C, E, O = CONCRETE_MASS, EARTH, PLAIN_WALL
         cases = [
             ("a wall of concrete", [[C] * 6] * 5, []),
             ("earth running out under the bunker", [[C] * 6, [C] * 6, [C, C, E, E, C, C], [C, C, E, E, C, C], [C, C, E, E, C, C]], []),
+            ("earth under a room", [[O] * 6, [C] * 6, [C, C, E, E, C, C], [C, E, E, E, E, C], [E] * 6], []),
+            ("earth between two rooms, running out at the side", [[O] * 6, [C] * 6, [E, E, E, C, C, C], [C] * 6, [O] * 6],
+             ["earth in 3 cell(s) between rooms, first at column 0, row 2, beside the bunker's concrete (tiles 23)"]),
             ("a pocket of earth inside concrete", [[C] * 6, [C, C, E, E, C, C], [C, C, E, E, C, C], [C] * 6, [C] * 6],
              ["earth in 4 cell(s) closed in by the bunker's concrete (tiles 23), first at column 2, row 1"]),
             ("one soil cell in a cracked wall", [[C] * 6, [C] * 6, [C, CRACKED_MASS, E, C, C, C], [C] * 6, [C] * 6],

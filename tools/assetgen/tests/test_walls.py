@@ -113,6 +113,8 @@ class Earth(unittest.TestCase):
         thick = ["#" * 16] * 3
         cases = [
             ("deep ground under a room", [room, room] + thick * 2, True),
+            ("a thick floor between two storeys, out to both sides", ["#" * 16, "#" + "." * 14 + "#", "#" + "=" * 14 + "#"]
+             + ["#" * 16] * 5 + ["#" + "." * 14 + "#", "#" + "=" * 14 + "#", "#" * 16], False),
             ("a thick pillar inside a room", ["#" * 13, "#" + "." * 11 + "#", "#" + "." * 11 + "#"]
              + ["#..#####....#"] * 5 + ["#" + "." * 11 + "#", "#" + "=" * 11 + "#", "#" * 13], False),
         ]
