@@ -5,6 +5,8 @@ smoking poses reach beyond the body (a falling hat, the corpse, the spill, the d
 their frames are 40 wide with the figure in the middle. Every frame is anchored at its top centre,
 which is the same point of the body in both widths, and every animation carries the same collider.
 """
+import math
+
 from PIL import Image
 
 from . import pixel
@@ -307,8 +309,6 @@ ARM = 10  # shoulder to knuckles, in pixels
 def _swung(shoulder, degrees):
     """(elbow, hand) of an arm swung by degrees forward of hanging down, the elbow bent a little
     more the further it swings forward."""
-    import math
-
     a = math.radians(degrees)
     bend = math.radians(degrees + max(0, degrees) * 0.6)
     elbow = (round(shoulder[0] + ARM / 2 * math.sin(a * 0.7)), round(shoulder[1] + ARM / 2 * math.cos(a * 0.7)))

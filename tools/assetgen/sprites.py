@@ -1,5 +1,7 @@
 """Play sprites: the bullet impact, lift arrows and platforms, items, doors, switches, sensors,
 the goal console, robots, lamps, the rifle turret, lift machinery, signs and the status bar."""
+import random
+
 from PIL import ImageFont
 
 from . import pixel
@@ -618,8 +620,6 @@ def lamp_glow():
     """A cone of lamp light under a ceiling lamp, no outline: solid bands of light, brightest at
     the bulb, dimming as the cone widens down the wall, the borders between them and the cone's
     far end ragged, so the light fades rather than stops."""
-    import random
-
     img = canvas(40, 40)
     r = random.Random(29)
     last = GLOW_BANDS[-1][0]
