@@ -3,7 +3,9 @@ events of a sound and how alike they are, stereo width and the level at a loop's
 
 Loudness follows ITU-R BS.1770: K-weighting (a high shelf and a high pass, here designed for the
 file's own sample rate), 400-ms blocks overlapping by 75 %, an absolute gate at -70 LUFS and a
-relative gate 10 LU below the ungated level. A sound shorter than one block is one block.
+relative gate 10 LU below the ungated level. A sound shorter than one block is measured as one
+block whose rest is silence: the ear sums a short sound's energy over a few hundred milliseconds,
+so a 30-ms click heard beside longer sounds of its own level sounds about 10 dB quieter.
 """
 import array
 import math
@@ -128,10 +130,9 @@ def loudness_lufs(pcm):
     n = pcm.frames
     block, hop = int(0.4 * pcm.rate), int(0.1 * pcm.rate)
     starts = list(range(0, n - block + 1, hop)) if n >= block else [0]
-    size = min(block, n)
     energies = []
     for start in starts:
-        energies.append(sum(sum(v * v for v in w[start:start + size]) / size for w in weighted))
+        energies.append(sum(sum(v * v for v in w[start:start + block]) / block for w in weighted))
 
     def lufs(e):
         return -0.691 + 10 * math.log10(e) if e > 0 else float("-inf")

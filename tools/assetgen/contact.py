@@ -91,7 +91,7 @@ def room(tree):
                 return sheet.crop((f["x"], f["y"], f["x"] + e["width"], f["y"] + e["height"]))
         raise KeyError(name)
 
-    from .level import SKIRTING, WALLS
+    from .level import SKIRTING, TILES, WALLS
 
     # Cells of a 16x9 room: concrete mass around it (edge pieces where it meets the room), a
     # floor, a free-standing block, a stone pillar, two jump-through platforms, the concrete back
@@ -99,9 +99,13 @@ def room(tree):
     r = random.Random(1)
     walls = {(x, y): r.choice(WALLS["concrete"]["plain"]) for y in range(9) for x in range(16)}
     cells = {(x, y): SKIRTING if y == 7 else walls[x, y] for (x, y) in walls}
+    floors = [TILES["floor"]["left.wall"][0]]
+    for x in range(2, 14):  # the level's mix of floors, never one tile twice in a row
+        floors.append(r.choice([i for i in TILES["floor"]["inner"] if i != floors[-1]]))
+    floors.append(TILES["floor"]["right.wall"][0])
     for x in range(16):
         cells[x, 0] = 27
-        cells[x, 8] = 14 if x % 4 else 15
+        cells[x, 8] = floors[x - 1] if 1 <= x <= 14 else 14
     for y in range(1, 8):
         cells[0, y], cells[15, y] = 24, 22
     cells[0, 0] = cells[15, 0] = cells[0, 8] = cells[15, 8] = 23

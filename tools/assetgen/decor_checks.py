@@ -1,11 +1,12 @@
-"""Checks of what decorates the level: a fitting shows the wall it hangs on, and the lettering of a
-sign is set evenly in the middle of its plate."""
+"""Checks of what decorates the level: a fitting shows the wall it hangs on; a wall is one
+material; no tile with a one-off mark stands beside its own copy; decoration stands on something
+or hangs from something; the lettering of a sign is set evenly in the middle of its plate."""
 import os
 from collections import Counter
 
 from PIL import Image
 
-from . import scene_read
+from . import scene_read, tiles
 
 # The band along a tile's edges where a fitting leaves its wall showing.
 RING = 2
@@ -24,6 +25,7 @@ class TileSet:
 
     def __init__(self, resource, picture):
         e = resource.entry
+        self.name = resource.name
         self.w, self.h = resource.w, resource.h
         self.colliding = set(resource.tile_shapes())
         self.tiles = {}  # index -> (pixel access, whether the tile fills its cell)
@@ -107,8 +109,9 @@ def check_walls(report, rel, matrices, width, height):
                           "row %d" % (idx, ", ".join(map(str, others)), len(cells), c, r))
 
 
-def check_wall_backgrounds(report, cat):
-    """The wall check on every scene of the tree, over its tiles matrices that scroll with play."""
+def _scenes(cat):
+    """(file, scene, its tiles matrices at play speed, width and height in cells) of every scene of
+    the tree that reads and has a tiles matrix."""
     resources = scene_read.resources_of(cat)
     tilesets = {}
     for rel in scene_read.find_scene(cat.root):
@@ -125,7 +128,177 @@ def check_wall_backgrounds(report, cat):
         if matrices:
             width = max(x // ts.w + max(len(row) for row in data) for x, _y, data, ts in matrices)
             height = max(y // ts.h + len(data) for _x, y, data, ts in matrices)
-            check_walls(report, rel, matrices, width, height)
+            yield rel, scene, matrices, width, height
+
+
+def check_wall_backgrounds(report, cat):
+    """The wall check on every scene of the tree, over its tiles matrices that scroll with play."""
+    for rel, _scene, matrices, width, height in _scenes(cat):
+        check_walls(report, rel, matrices, width, height)
+
+
+def check_level_decor(report, cat):
+    """The checks of what a level is built of and hung with, on every scene of the tree: its mass
+    one material, its marked tiles apart, its decoration held by something."""
+    for rel, scene, matrices, width, height in _scenes(cat):
+        ours = [m for m in matrices if m[3].name == tiles.NAME]
+        check_materials(report, rel, ours, width, height, set(tiles.EARTH), set(tiles.MASS) - set(tiles.EARTH))
+        check_marks(report, rel, ours, set(tiles.MARKED))
+        check_support(report, cat, scene, matrices, width, height)
+
+
+def _cells(matrices, width, height):
+    """(column, row) -> the stack of (tile set, index) drawn in each cell."""
+    return {(c, r): _stack(matrices, c, r) for r in range(height) for c in range(width)}
+
+
+def check_materials(report, rel, matrices, width, height, earth, concrete):
+    """A wall is one material: earth (the tiles in earth) lies only outside the bunker, where it
+    runs out to the edge of the map and has no open space on both sides of it, up and down its
+    column or along its row. Earth closed in by the bunker's concrete, or between two rooms, shows
+    as a patch of soil inside a concrete wall."""
+    cells = _cells(matrices, width, height)
+    soil = {cell for cell, stack in cells.items() if stack and stack[-1][1] in earth}
+    open_cells = {cell for cell, stack in cells.items() if not any(idx in ts.colliding for ts, idx in stack)}
+
+    def between_rooms(c, r):
+        return (any((c, y) in open_cells for y in range(r)) and any((c, y) in open_cells for y in range(r + 1, height))
+                or any((x, r) in open_cells for x in range(c)) and any((x, r) in open_cells for x in range(c + 1, width)))
+
+    seen = set()
+    for start in sorted(soil, key=lambda cell: (cell[1], cell[0])):
+        if start in seen:
+            continue
+        patch, todo = {start}, [start]
+        while todo:
+            c, r = todo.pop()
+            for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+                if cell in soil and cell not in patch:
+                    patch.add(cell)
+                    todo.append(cell)
+        seen |= patch
+        rim = {(c + dc, r + dr) for c, r in patch for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))} - patch
+        walls = ", ".join(map(str, sorted({cells[cell][-1][1] for cell in rim if cells.get(cell) and cells[cell][-1][1] in concrete})))
+        inside = sorted((cell for cell in patch if between_rooms(*cell)), key=lambda cell: (cell[1], cell[0]))
+        if not any(c in (0, width - 1) or r in (0, height - 1) for c, r in patch) and walls:
+            report.error(rel, "earth in %d cell(s) closed in by the bunker's concrete (tiles %s), first at column %d, row "
+                              "%d: a wall is one material; earth belongs outside the bunker" % (len(patch), walls, start[0], start[1]))
+        elif inside:
+            report.error(rel, "earth in %d cell(s) between rooms, first at column %d, row %d, beside the bunker's concrete "
+                              "(tiles %s): a wall is one material; earth belongs outside the bunker"
+                         % (len(inside), inside[0][0], inside[0][1], walls or "none"))
+
+
+def check_marks(report, rel, matrices, marked):
+    """No tile with a one-off mark (a crack, a stain) stands beside its own copy in a matrix: the
+    same mark twice in a row reads as a stamp."""
+    for _x, _y, data, _ts in matrices:
+        copies = {}
+        for r, row in enumerate(data):
+            for c, idx in enumerate(row):
+                if idx in marked and (c + 1 < len(row) and row[c + 1] == idx
+                                      or r + 1 < len(data) and c < len(data[r + 1]) and data[r + 1][c] == idx):
+                    copies.setdefault(idx, []).append((c, r))
+        for idx, where in sorted(copies.items()):
+            report.error(rel, "tile %d, drawn with a one-off mark, stands beside its own copy in %d place(s), first at "
+                              "column %d, row %d" % (idx, len(where), where[0][0], where[0][1]))
+
+
+class Pictures:
+    """The opaque box of the picture of every image and animation (its first frame), by name."""
+
+    def __init__(self, cat):
+        self.cat, self.sheets, self.boxes = cat, {}, {}
+
+    def box(self, name):
+        """(x0, y0, x1, y1) of the opaque pixels, inclusive, relative to the picture's top left; None
+        for a picture with nothing opaque or a resource that is no picture."""
+        if name not in self.boxes:
+            self.boxes[name] = self._box(name)
+        return self.boxes[name]
+
+    def _box(self, name):
+        kind, rel, entry, size = self.cat.resources[name]
+        if kind not in ("image", "animation"):
+            return None
+        png = rel[: -len(".json")] + ".png"
+        if png not in self.sheets:
+            with Image.open(os.path.join(self.cat.root, png)) as img:
+                self.sheets[png] = img.convert("RGBA")
+        res = scene_read.Resource(name, kind, entry, size)
+        if kind == "image":
+            x, y = entry.get("offset.x", 0), entry.get("offset.y", 0)
+        else:
+            frames = entry.get("frames")
+            first = frames[0] if isinstance(frames, list) and frames else (frames or {}).get("first", {})
+            x, y = first.get("x", 0), first.get("y", 0)
+        box = self.sheets[png].crop((x, y, x + res.w, y + res.h)).getbbox()
+        return None if box is None else (box[0], box[1], box[2] - 1, box[3] - 1)
+
+
+def _placed_box(pictures, obj):
+    """The opaque box of an object's picture in world pixels, or None."""
+    box = pictures.box(obj.name)
+    if box is None:
+        return None
+    ax, ay = obj.resource.anchor
+    x, y = obj.x - ax, obj.y - ay
+    return (x + box[0], y + box[1], x + box[2], y + box[3])
+
+
+def check_support(report, cat, scene, matrices, width, height):
+    """Decoration stands on something or hangs from something. What stands in the playfield (crates,
+    barrels) rests on a floor, a block, a platform, a frame drawn over the wall (a shaft's girders)
+    or another such piece; what a background layer holds without a collider may also hang from a
+    ceiling or on a wall, every cell behind it wall or solid. A prefab is held as one: by any of its
+    members."""
+    cells = _cells(matrices, width, height)
+    t = matrices[0][3].w  # the cell, in pixels: what decoration stands on or hangs from lies on its grid
+
+    def solid(c, r):
+        return any(idx in ts.colliding for ts, idx in cells.get((c, r), []))
+
+    def wall(c, r):
+        return any(ts.tiles[idx][1] for ts, idx in cells.get((c, r), []))
+
+    def structure(x, y):
+        """Whether the pixel (x, y) shows something to rest on: a solid tile, or a see-through
+        tile's drawing (a platform, a girder), not the wall behind."""
+        return any(idx in ts.colliding or (not ts.tiles[idx][1] and ts.tiles[idx][0][x % t, y % t][3])
+                   for ts, idx in cells.get((x // t, y // t), []))
+
+    pictures = Pictures(cat)
+    for layer in scene.layers:
+        if layer.multiplier != (10, 10) or layer.group == "foregrounds":
+            continue
+        pieces = []  # (object, its opaque box) of every picture without a collider
+        for obj in layer.objects:
+            members = getattr(obj, "members", None) or [obj]
+            boxes = [(m, _placed_box(pictures, m)) for m in members
+                     if m.resource is not None and m.resource.kind in ("image", "animation") and m.resource.shape is None]
+            if boxes and all(box is not None for _m, box in boxes):
+                pieces.append((obj, boxes))
+        tops = [box for _obj, boxes in pieces for _m, box in boxes]
+
+        def stands(box):
+            x0, _y0, x1, y1 = box
+            return (any(structure(x, y1 + 1) for x in range(x0, x1 + 1))
+                    or any(top[1] == y1 + 1 and top[0] <= x1 and x0 <= top[2] for top in tops))
+
+        def hangs(box):
+            x0, y0, x1, y1 = box
+            from_ceiling = any(structure(x, y0 - 1) for x in range(x0, x1 + 1))
+            on_wall = all(wall(c, r) or solid(c, r) for c in range(x0 // t, x1 // t + 1) for r in range(y0 // t, y1 // t + 1))
+            return from_ceiling or on_wall
+
+        for obj, boxes in pieces:
+            held = [stands(box) or (layer.group != "playfield" and hangs(box)) for _m, box in boxes]
+            if not any(held):
+                m, box = boxes[0]
+                report.error(scene.rel, "%s %s in mid-air: its picture (%d, %d)-(%d, %d) %s"
+                             % (obj.where(), "stands" if layer.group == "playfield" else "hangs", box[0], box[1], box[2], box[3],
+                                "rests on no floor, block, platform or other piece" if layer.group == "playfield"
+                                else "rests on nothing, hangs from no ceiling and has no wall behind every cell of it"))
 
 
 def lettering_columns(img):

@@ -5,6 +5,8 @@ smoking poses reach beyond the body (a falling hat, the corpse, the spill, the d
 their frames are 40 wide with the figure in the middle. Every frame is anchored at its top centre,
 which is the same point of the body in both widths, and every animation carries the same collider.
 """
+import math
+
 from PIL import Image
 
 from . import pixel
@@ -14,6 +16,8 @@ WIDE = 40  # frame width of the poses that reach beyond the body
 ANCHOR = (12, 0)
 COLLIDER = {"name": "hero", "rectangle": {"offset": {"x": -5, "y": 4}, "size": {"width": 10, "height": 32}}}
 HIP_Y = 27
+HEM_ROW = 10  # the coat's rows from here down swing with the stride
+CHEST_ROWS = 7  # the coat's rows that a breath lifts
 
 HEAD = """
 ....nnnnn...
@@ -130,13 +134,31 @@ def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0, ox=0):
         _line(img, (foot[0], foot[1] + 1), (foot[0] + 2, foot[1] + 1), "b", 1)
 
 
-def _arm(img, elbow, hand, letter, shoulder=(12, 13), dy=0, ox=0):
+def _arm(img, elbow, hand, letter, shoulder=(12, 13), dy=0, ox=0, fist=False):
     s = (ox + shoulder[0], shoulder[1] + dy)
     e = (ox + elbow[0], elbow[1] + dy)
     h = (ox + hand[0], hand[1] + dy)
     _line(img, s, e, letter)
     _line(img, e, h, letter)
-    _line(img, h, (h[0] + 1, h[1] + 1), "s", 2)
+    if fist:  # a small fist, lit on its upper left and shaded under, so it reads as a hand on the coat
+        _line(img, h, (h[0] + 1, h[1] + 1), "S", 2)
+        _dot(img, h[0], h[1], "s")
+    else:
+        _line(img, h, (h[0] + 1, h[1] + 1), "s", 2)
+
+
+def _coat(sway=0, breath=0):
+    """The coat, 4 pixels wider than its map (2 either side) and breath rows taller: its hem swung
+    sideways by sway pixels (half as far just above it), its shoulders and chest raised by breath
+    rows over a stretched waist, so the hem stays where it was."""
+    coat = pixel.parse(COAT)
+    out = pixel.canvas(coat.width + 4, coat.height + breath)
+    for y in range(coat.height):
+        row = coat.crop((0, y, coat.width, y + 1))
+        shift = sway if y >= HEM_ROW + 2 else (int(sway / 2) if y >= HEM_ROW else 0)
+        for to in ([y] if y < CHEST_ROWS - 1 else range(y, y + breath + 1) if y == CHEST_ROWS - 1 else [y + breath]):
+            out.alpha_composite(row, (2 + shift, to))
+    return out
 
 
 # Pose table entries: head map, body dy, lean angle (degrees, negative = forward), arms, legs, extras.
@@ -152,6 +174,9 @@ def pose(**kw):
         "kneel": 0,
         "extra": None,
         "overlay": None,
+        "sway": 0,
+        "breath": 0,
+        "fists": False,
     }
     base.update(kw)
     return base
@@ -167,10 +192,11 @@ def render(p, width=W):
     upper = pixel.canvas(width, H)
     dy = p["dy"]
     ba, fa = p["back_arm"], p["front_arm"]
-    _arm(upper, ba[0], ba[1], "o", (11, 13), dy, ox)
-    pixel.paste(upper, pixel.parse(COAT), ox + 6, 11 + dy)
-    pixel.paste(upper, pixel.parse(p["head"]), ox + 6, 2 + dy)
-    _arm(upper, fa[0], fa[1], "h", (13, 13), dy, ox)
+    lift = dy - p["breath"]  # shoulders and arms rise with a breath, the head at most a pixel; the hem stays
+    _arm(upper, ba[0], ba[1], "o", (11, 13), lift, ox, p["fists"])
+    pixel.paste(upper, _coat(p["sway"], p["breath"]), ox + 4, 11 + lift)
+    pixel.paste(upper, pixel.parse(p["head"]), ox + 6, 2 + dy - min(p["breath"], 1))  # the hat keeps in the frame
+    _arm(upper, fa[0], fa[1], "h", (13, 13), lift, ox, p["fists"])
     if p["lean"]:
         upper = upper.rotate(p["lean"], resample=Image.Resampling.NEAREST, center=(ox + 12, HIP_Y + dy))
     frame = pixel.canvas(width, H)
@@ -267,38 +293,62 @@ def _vomit(reach=0, puddle=0, drip=None):
 
 
 # Walk: 8 frames at 16 fps = 3.75 px of travel per frame at 60 px/s; the planted foot moves back
-# about 4 px a frame, so it stays put on the floor while the body passes over it.
+# about 4 px a frame, so it stays put on the floor while the body passes over it. The near leg
+# plants in frames 0-3 and swings through in 4-7, the far leg the other way round.
 WALK_FPS = 16
 WALK_A = [(6, 0), (2, 0), (-2, 0), (-6, 0), (-8, 1), (-3, 3), (2, 2), (5, 1)]
 WALK_BOB = [0, 0, -1, 0, 0, 0, -1, 0]
+# Each arm swings against the leg on its side: degrees forward of hanging straight down, near arm
+# (back while the near leg is planted ahead, forward as it pushes off behind).
+WALK_SWING = [-28, -12, 6, 22, 28, 12, -6, -22]
+# The hem lags the stride: pixels it hangs back (negative) or swings forward.
+WALK_SWAY = [1, 0, -1, -1, -1, 0, 1, 1]
+ARM = 10  # shoulder to knuckles, in pixels
+
+
+def _swung(shoulder, degrees):
+    """(elbow, hand) of an arm swung by degrees forward of hanging down, the elbow bent a little
+    more the further it swings forward."""
+    a = math.radians(degrees)
+    bend = math.radians(degrees + max(0, degrees) * 0.6)
+    elbow = (round(shoulder[0] + ARM / 2 * math.sin(a * 0.7)), round(shoulder[1] + ARM / 2 * math.cos(a * 0.7)))
+    hand = (round(elbow[0] + ARM / 2 * math.sin(bend)), round(elbow[1] + ARM / 2 * math.cos(bend)))
+    return elbow, hand
 
 
 def walk_frames():
     frames = []
     for i in range(8):
-        a = WALK_A[i]
-        b = WALK_A[(i + 4) % 8]
-        swing = a[0] // 2
+        near = WALK_A[i]
+        far = WALK_A[(i + 4) % 8]
         frames.append(
             render(
                 pose(
                     dy=WALK_BOB[i],
-                    legs=(b, a) if i < 4 else (a, b),
-                    back_arm=((11 + swing // 2, 19), (11 + swing, 23)),
-                    front_arm=((13 - swing // 2, 19), (13 - swing, 23)),
+                    legs=(far, near),
+                    back_arm=_swung((11, 13), -WALK_SWING[i]),
+                    front_arm=_swung((13, 13), WALK_SWING[i]),
+                    sway=WALK_SWAY[i],
+                    fists=True,
                 )
             )
         )
     return frames
 
 
+# Idle: a slow breath, rising and falling over four frames (rows the chest is lifted by), with a
+# blink as it goes out. The arms hang at his sides, the near hand by the coat's edge, the far one
+# behind it; the near hand rises and falls a little behind the chest.
+IDLE_FPS = 2
+IDLE_BREATH = [(0, 22, HEAD), (1, 22, HEAD), (2, 21, HEAD), (1, 21, HEAD_BLINK)]
+IDLE_ARMS = (((10, 18), (9, 22)), (15, 18))
+
+
 def idle_frames():
-    return [
-        render(pose()),
-        render(pose(front_arm=((13, 19), (14, 23)))),
-        render(pose(dy=1, back_arm=((11, 19), (10, 23)), front_arm=((13, 19), (14, 23)))),
-        render(pose(head=HEAD_BLINK)),
-    ]
+    (back, elbow), frames = IDLE_ARMS, []
+    for breath, hand_y, head in IDLE_BREATH:
+        frames.append(render(pose(head=head, breath=breath, back_arm=back, front_arm=(elbow, (16, hand_y)), fists=True)))
+    return frames
 
 
 def jump_frames():
@@ -380,7 +430,7 @@ def vomit_frames():
 
 # name, frames builder, fps, mode, mirrored pair?
 ANIMATIONS = [
-    ("idle", idle_frames, 3, "loop", True),
+    ("idle", idle_frames, IDLE_FPS, "loop", True),
     ("go", walk_frames, WALK_FPS, "loop", True),
     ("jump", jump_frames, 5, "normal", True),
     ("fall", fall_frames, 6, "loop", True),

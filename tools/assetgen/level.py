@@ -8,7 +8,7 @@ prefabs. The room table below names the parts of the map and what each asks of t
 import json
 import os
 
-from . import hero
+from . import hero, tiles
 
 MAP_FILE = os.path.join(os.path.dirname(__file__), "bunker.map")
 T = 20
@@ -18,33 +18,43 @@ HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle
 # The one place that knows the tile set's indices. The mini-map colours a cell by its index, so
 # every surface class draws only from its own indices: mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
 # floor 14 15, stone 19 25 30, platforms 41-43 and 52-54; everything else is open back wall.
-# Each role lists its variants; a repeated index is picked more often. The concrete mass is a
-# nine-piece block: a cell open to space above, below or at a side takes that edge ("top",
-# "bottom.left", ...), a cell near space the plain "inner" piece or its variants, and a cell deep
-# in the mass the rock the bunker is cast into. Floors and stones are whole blocks with no edge
-# pieces. Platforms take "left", "right" or "inner" by their neighbours.
+# Each role lists its variants; a repeated index is picked more often, and a tile with a one-off
+# mark (tiles.MARKED) never stands beside its own copy. The concrete mass is a nine-piece block: a
+# cell open to space above, below or at a side takes that edge ("top", "bottom.left", ...), a cell
+# near space the plain "inner" piece or its variants, and a cell deep in the mass the rock the
+# bunker is cast into, where that lies outside the bunker and runs out to the edge of the map
+# (between rooms, or in a pocket closed in by them, the mass is the bunker's own concrete).
+# Floors take an end piece where they stop at a gap ("left", "right") or against a wall
+# ("left.wall", "right.wall"), and never repeat the tile beside them. Stones are whole blocks
+# with no edge pieces. Platforms take "left", "right" or "inner" by their neighbours.
 TILES = {
     "mass": {"top.left": [11], "top": [12], "top.right": [13],
              "left": [22], "inner": [23] * 8 + [16, 17], "right": [24],
              "bottom.left": [26], "bottom": [27], "bottom.right": [28],
              "deep": [47, 48]},
-    "floor": {"inner": [14, 14, 14, 15]},
+    "floor": {"inner": [14] * 4 + [61] * 4 + [15] * 3 + [60, 59], "left": [62], "right": [63],
+              "left.wall": [64], "right.wall": [65]},
     "stone": {"inner": [19, 19, 25, 30]},
     "girder": {"left": [41], "inner": [42], "right": [43]},
     "planks": {"left": [52], "inner": [53], "right": [54]},
 }
 # Each wall style lists its plain tiles (a repeated index is picked more often) and the fittings
-# hung on it here and there. Fittings, pipes, cables, shafts and features are overlays: they go in
-# the second tiles matrix, over the room's own wall in the first.
+# hung on it where they would be built: a vent high under the ceiling, a switch box beside a door.
+# Fittings, pipes, cables, shafts and features are overlays: they go in the second tiles matrix,
+# over the room's own wall in the first.
 WALLS = {
     "concrete": {"plain": [0] * 12 + [57] * 12 + [58] * 12 + [1, 2], "fittings": [8, 21]},
     "brick": {"plain": [3, 3, 4], "fittings": [8, 21]},
     "tiled": {"plain": [37, 37, 37, 38], "fittings": []},
 }
 SKIRTING, PIPE, PIPE_END, PIPE_TEE = 18, 5, 51, 50
+VENT, SWITCH_BOX = 8, 21
+EARTH_SPAN = 3  # the narrowest stretch of earth, in cells either way
+VENT_EVERY = 9  # one cell in about this many under a ceiling takes a vent
+VENT_SPACING = 5  # and never closer than this to the last one
 CABLE, CABLE_LEFT_END, CABLE_RIGHT_END = 9, 55, 56
 SHAFT = [39, 40]
-TILESET = "bunker.tiles"
+TILESET = tiles.NAME
 
 TERRAIN = {"#": "mass", "=": "floor", "%": "stone", "-": "girder", "_": "planks", ".": "wall", ",": "open"}
 SOLID_CLASSES = {"mass", "floor", "stone"}
@@ -142,6 +152,16 @@ def _pick(options, *key):
     return options[_scatter(*key) % len(options)]
 
 
+def _pick_apart(options, placed, c, r, *key):
+    """A pick of options, in a matrix filled row by row: a marked tile that would stand beside its
+    own copy (to its left or above it) gives way to an unmarked one."""
+    pick = _pick(options, *key)
+    beside = (placed[r][c - 1] if c > 0 else None, placed[r - 1][c] if r > 0 else None)
+    if pick in tiles.MARKED and pick in beside:
+        pick = _pick([o for o in options if o not in tiles.MARKED], *key)
+    return pick
+
+
 class Map:
     """The parsed map: the class of every cell, and the object characters by position."""
 
@@ -173,9 +193,10 @@ class Map:
 
 # ---- auto-tiling -------------------------------------------------------------------------------
 
-def _solid_role(m, c, r, cls):
+def _solid_role(m, c, r, cls, earth=frozenset()):
     """Which piece of a solid surface a cell is: its edges toward open space ("top", "bottom.left",
-    ...), or how deep inside the mass it lies. A class without edge pieces uses "inner" throughout."""
+    ...), or whether it lies in the earth around the bunker (one of the cells of earth). A class
+    without edge pieces uses "inner" throughout."""
     vertical = [e for e, dr in (("top", -1), ("bottom", 1)) if not m.solid(c, r + dr)]
     horizontal = [e for e, dc in (("left", -1), ("right", 1)) if not m.solid(c + dc, r)]
     roles = TILES[cls]
@@ -188,8 +209,68 @@ def _solid_role(m, c, r, cls):
             raise ValueError("%s at column %d, row %d is open on both sides (%s); make it two cells thick"
                              % (cls, c, r, key))
         return "inner"
-    near = any(not m.solid(c + dc, r + dr) for dc in (-2, -1, 0, 1, 2) for dr in (-2, -1, 0, 1, 2))
-    return "inner" if near or "deep" not in roles else "deep"
+    return "deep" if (c, r) in earth and "deep" in roles else "inner"
+
+
+def _earth(m):
+    """The mass cells of the ground the bunker is cast into: two cells or more from open space,
+    outside the bunker (no open space on both sides of them, up and down their column or along
+    their row) and joined through such cells to the edge of the map. Between two rooms, or in a
+    pocket closed in by them, the mass is the bunker's own concrete, cast in one piece."""
+    open_rows = [[r for r in range(m.H) if not m.solid(c, r)] for c in range(m.W)]
+    open_columns = [[c for c in range(m.W) if not m.solid(c, r)] for r in range(m.H)]
+
+    def outside(c, r):
+        rows, columns = open_rows[c], open_columns[r]
+        return not (rows and rows[0] < r < rows[-1]) and not (columns and columns[0] < c < columns[-1])
+
+    def deep(c, r):
+        return (m.at(c, r) == "mass" and outside(c, r)
+                and all(m.solid(c + dc, r + dr) for dc in range(-2, 3) for dr in range(-2, 3)))
+
+    found = [(c, r) for r in range(m.H) for c in range(m.W)
+             if (c in (0, m.W - 1) or r in (0, m.H - 1)) and deep(c, r)]
+    earth = set(found)
+    while found:
+        c, r = found.pop()
+        for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+            if cell not in earth and 0 <= cell[0] < m.W and 0 <= cell[1] < m.H and deep(*cell):
+                earth.add(cell)
+                found.append(cell)
+
+    def run(c, r, dc, dr):  # earth cells in a line through (c, r), itself included
+        n = 1
+        for step in (1, -1):
+            x, y = c + step * dc, r + step * dr
+            while (x, y) in earth:
+                n, x, y = n + 1, x + step * dc, y + step * dr
+        return n
+
+    # A strip of earth a cell or two wide along the map's edge would show as a seam of soil
+    # beside a wall, not as ground: such strips stay concrete.
+    return {(c, r) for c, r in earth if run(c, r, 1, 0) >= EARTH_SPAN and run(c, r, 0, 1) >= EARTH_SPAN}
+
+
+def _floor_role(m, c, r):
+    """A floor's end piece: where it stops at a gap (open space beside it) or against a wall. A
+    cell that ends at a gap on one side and a wall on the other shows the gap; one between two
+    gaps or two walls stays a plain piece."""
+    ends = {side: ("" if not m.solid(c + dc, r) else ".wall") for side, dc in (("left", -1), ("right", 1))
+            if m.at(c + dc, r) != "floor"}
+    if len(ends) == 2:
+        if len(set(ends.values())) == 1:
+            return "inner"
+        ends = {side: kind for side, kind in ends.items() if kind == ""}
+    return "inner" if not ends else "".join(next(iter(ends.items())))
+
+
+def _floor_pick(m, c, r, placed, role):
+    """The floor tile of a cell: never the one its left neighbour drew, so a floor shows no repeat."""
+    options = TILES["floor"][role]
+    if role == "inner":
+        options = [o for o in options if o != placed[r][c - 1]] if c > 0 else options
+        return _pick_apart(options, placed, c, r, "floor", c, r)
+    return _pick(options, "floor", c, r)
 
 
 def _platform_role(m, c, r, cls):
@@ -225,8 +306,9 @@ def _feature_spot(m, c, r):
 
 def _ceiling_service(m, c, r, shafts):
     """What runs along the ceiling in this cell: "pipe" in rooms with pipes, "cable" elsewhere,
-    or None where the cell does not hang under the mass or shows the far wall."""
-    if (c, r) in shafts or m.at(c, r - 1) != "mass" or m.at(c, r) != "wall" or m.rows[r][c] == ",":
+    or None where the cell does not hang under the mass or shows the far wall, or where a turret
+    hangs: it must stand out against the wall, not among the cables."""
+    if (c, r) in shafts or m.at(c, r - 1) != "mass" or m.at(c, r) != "wall" or m.rows[r][c] in ",t":
         return None
     room = room_at(c, r)
     if room is not None and room.wall == "open" and m.rows[r][c] != ".":
@@ -255,15 +337,40 @@ def _cable(m, c, r, shafts):
     return CABLE
 
 
-def _wall_tiles(m, c, r, shafts):
-    """The wall of a cell and what hangs on it: (wall tile, overlay tile), -1 where there is none."""
+def _vent_spot(m, c, r):
+    """A vent goes high on a wall, in the row under the ceiling's pipes or cables, one in about
+    VENT_EVERY cells there and never two within VENT_SPACING cells of each other."""
+    def spot(x):
+        return (m.at(x, r - 2) == "mass" and m.at(x, r - 1) == "wall" and m.at(x, r) == "wall"
+                and m.rows[r][x] == "." and _scatter("vent", x, r) % VENT_EVERY == 0)
+
+    return spot(c) and not any(spot(x) for x in range(c - VENT_SPACING + 1, c))
+
+
+def _switch_box_spot(m, c, r):
+    """A door's switch box hangs beside its upper half, on the wall left of it, or right of it
+    where the left wall cannot take it."""
+    def door_upper(x):
+        return 0 <= x < m.W and r + 1 < m.H and m.rows[r + 1][x] == "d"
+
+    def free(x):
+        room = room_at(x, r)
+        style = WALLS.get(room.wall if room else "concrete", {"fittings": ()})
+        return 0 <= x < m.W and m.rows[r][x] == "." and m.at(x, r) == "wall" and SWITCH_BOX in style["fittings"]
+
+    return door_upper(c + 1) or (door_upper(c - 1) and not free(c - 2))
+
+
+def _wall_tiles(m, c, r, shafts, placed):
+    """The wall of a cell and what hangs on it: (wall tile, overlay tile), -1 where there is none.
+    placed is the wall matrix as filled so far, row by row."""
     room = room_at(c, r)
     style = room.wall if room else "concrete"
     ch = m.rows[r][c]
     wall = -1
     if ch != "," and (style != "open" or ch == "."):
         walls = WALLS["concrete" if style == "open" else style]
-        wall = _pick(walls["plain"], "wall", c, r)
+        wall = _pick_apart(walls["plain"], placed, c, r, "wall", c, r)
     if (c, r) in shafts:
         return wall, SHAFT[r % 2]
     if wall < 0 or m.at(c, r) != "wall":
@@ -277,8 +384,10 @@ def _wall_tiles(m, c, r, shafts):
         return wall, _cable(m, c, r, shafts)
     if room is not None and room.features and _feature_spot(m, c, r):
         return wall, _pick(room.features, "feature", c, r)
-    if walls["fittings"] and _scatter("fit", c, r) % 20 == 0 and not m.solid(c, r + 1):
-        return wall, _pick(walls["fittings"], "fitting", c, r)
+    if SWITCH_BOX in walls["fittings"] and _switch_box_spot(m, c, r):
+        return wall, SWITCH_BOX
+    if VENT in walls["fittings"] and _vent_spot(m, c, r):
+        return wall, VENT
     return wall, -1
 
 
@@ -286,17 +395,22 @@ def tile_matrices(m):
     """The two tiles matrices: mass and walls first; floors, stones, platforms and whatever hangs
     on a wall second."""
     shafts = _lift_columns(m)
+    earth = _earth(m)
     back = [[-1] * m.W for _ in range(m.H)]
     front = [[-1] * m.W for _ in range(m.H)]
     for r in range(m.H):
         for c in range(m.W):
             cls = m.cls[r][c]
             if cls == "mass":
-                back[r][c] = _pick(TILES["mass"][_solid_role(m, c, r, "mass")], "mass", c, r)
-            elif cls in ("floor", "stone"):
-                front[r][c] = _pick(TILES[cls][_solid_role(m, c, r, cls)], cls, c, r)
+                back[r][c] = _pick_apart(TILES["mass"][_solid_role(m, c, r, "mass", earth)], back, c, r, "mass", c, r)
+            elif cls == "floor":
+                front[r][c] = _floor_pick(m, c, r, front, _floor_role(m, c, r))
+                if front[r][c] not in tiles.FLOOR_MARKERS:  # the mini-map's floor colour, under the drawn one
+                    back[r][c] = tiles.FLOOR_MARKERS[0]
+            elif cls == "stone":
+                front[r][c] = _pick_apart(TILES[cls][_solid_role(m, c, r, cls)], front, c, r, cls, c, r)
             else:
-                back[r][c], front[r][c] = _wall_tiles(m, c, r, shafts)
+                back[r][c], front[r][c] = _wall_tiles(m, c, r, shafts, back)
                 if cls in ("girder", "planks"):
                     front[r][c] = _pick(TILES[cls][_platform_role(m, c, r, cls)], cls, c, r)
     return back, front

@@ -49,20 +49,61 @@ def game_logo():
     return out
 
 
+def _quill():
+    """The maker's feather, 64x64: a quill curving up to the right from its nib, its vane wide and
+    lit on the outer side, narrow and in shade on the inner, barbs sweeping towards the tip and
+    parted in a few places, the bare quill below it."""
+    size, nib, bend, tip = 64, (10, 61), (18, 22), (54, 3)
+    steps, vane_from = 80, 0.2
+
+    def at(t):
+        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(nib, bend, tip))
+
+    def normal(t):
+        (x0, y0), (x1, y1) = at(max(0.0, t - 0.01)), at(min(1.0, t + 0.01))
+        n = math.hypot(x1 - x0, y1 - y0)
+        return -(y1 - y0) / n, (x1 - x0) / n
+
+    def width(t, side):
+        if t < vane_from:
+            return 0.0
+        u = (t - vane_from) / (1 - vane_from)
+        return (10 if side > 0 else 6) * math.sin(math.pi * min(1.0, u * 1.15)) ** 0.7 * (1 - 0.15 * u)
+
+    def across(t, side, share, sweep):
+        """A point of the vane: share of its width out from the shaft at t, swept towards the tip."""
+        x, y = at(min(1.0, t + sweep * share))
+        nx, ny = normal(t)
+        w = width(t, side) * share
+        return round(x + side * nx * w), round(y + side * ny * w)
+
+    img = canvas(size, size)
+    spine = [at(vane_from + (1 - vane_from) * k / steps) for k in range(steps + 1)]
+    for side, letter, splits in ((1, "w", (0.45, 0.72)), (-1, "5", (0.6,))):
+        vane = canvas(size, size)
+        edge = [across(vane_from + (1 - vane_from) * k / steps, side, 1.0, 0.06)
+                for k in range(steps + 1)]
+        pixel.draw(vane).polygon(edge + [(round(x), round(y)) for x, y in reversed(spine)], fill=col(letter))
+        for t in splits:  # where the barbs have parted, from the edge half way in
+            for k in range(5, 12):
+                vane.putpixel(across(t, side, k / 11, 0.06), (0, 0, 0, 0))
+        if side > 0:  # the barbs, faint strokes on the lit side
+            for t in (0.33, 0.4, 0.52, 0.6, 0.66, 0.8, 0.87):
+                for k in range(2, 8):
+                    p = across(t, side, k / 10, 0.05)
+                    if vane.getpixel(p)[3]:
+                        vane.putpixel(p, col("5"))
+        paste(img, outline(vane), 0, 0)
+    for k in range(steps + 1):
+        x, y = at(k / steps)
+        dot(img, round(x), round(y), "4" if k / steps > vane_from else "5")
+    rect(img, (nib[0] - 1, nib[1] - 1, nib[0], nib[1] + 1), "k")
+    return img
+
+
 def quillmark_logo():
     img = canvas(200, 64)
-    # a quill drawn as a curved vane over its shaft
-    for i in range(34):
-        t = i / 33
-        x = 20 + int(t * 30)
-        y = 50 - int(t * 44)
-        width = int(7 * math.sin(t * math.pi))
-        for k in range(-width, width + 1):
-            dot(img, x + k, y, "w" if k < 0 else "5")
-        dot(img, x, y, "4")
-    for i in range(10):
-        dot(img, 18 - i // 3, 52 + i, "n")
-    rect(img, (12, 60, 20, 61), "u")
+    paste(img, _quill(), 0, 0)
     word = lettering("QUILLMARK", 17, "C", "c", SERIF_BOLD)
     paste(img, word, 58, 16)
     text(img, 62, 42, "INTERACTIVE", "4")
@@ -254,25 +295,40 @@ def pistol():
     return img
 
 
-def barrage_balloon():
-    """A barrage balloon nose to the left, lit from above, with its three tail fins: one up, one
-    down, one straight back, each a lobe outlined apart from the others and from the body."""
-    w, h, cx, cy = 30, 21, 11, 10
+# The flying bomb in side view, nose to the left, seen a little from below, on a 48x20 grid:
+# (letter, outline, lit or shaded strokes over it) of each part in drawing order, each part outlined
+# apart from those before it. A stroke of two points is a line, of more a filled face.
+FLYING_BOMB = [
+    ("2", [(12, 8), (17, 8), (19, 3), (15, 3)], []),  # the far wing, straight, behind the body
+    ("3", [(24, 2), (26, 2), (26, 3), (41, 3), (41, 5), (26, 5), (26, 6), (24, 6)],  # the pulse-jet tube
+     [("4", [(25, 3), (41, 3)]), ("4", [(24, 2), (26, 2)])]),
+    ("2", [(28, 6), (29, 6), (29, 8), (28, 8)], []),  # its front strut
+    ("2", [(35, 6), (37, 6), (38, 9), (35, 9)], []),  # the fin under its tail end
+    ("3", [(2, 11), (5, 9), (10, 8), (27, 8), (35, 9), (38, 11), (35, 13), (27, 14), (10, 14), (5, 13)],  # the body
+     [("4", [(5, 9), (10, 8), (27, 8), (35, 9), (35, 10), (5, 10)]), ("2", [(8, 13), (30, 13)]),
+      ("2", [(34, 11), (41, 11)])]),  # and the tailplane, edge on
+    ("3", [(12, 13), (18, 13), (22, 19), (16, 19)], [("4", [(12, 13), (18, 13), (19, 15), (13, 15)])]),  # the near wing
+]
+FLYING_BOMB_FLAME = [(43, 4, "Y"), (44, 4, "O"), (45, 4, "O"), (43, 3, "O"), (43, 5, "O"), (46, 4, "e")]
+
+
+def flying_bomb(scale=1.0):
+    """The flying bomb at a scale of its 48x20 drawing: a cigar body, straight wings, the pulse-jet
+    tube above the tail on a strut and the fin, its flame burning at the tube's mouth."""
+    def at(points):
+        return [(round(x * scale), round(y * scale)) for x, y in points]
+
+    w, h = round(48 * scale), round(20 * scale)
     img = canvas(w, h)
-    for points, letter in (([(cx + 3, cy - 2), (cx + 11, cy - 8), (cx + 14, cy - 8), (cx + 9, cy - 1)], "3"),  # up
-                           ([(cx + 3, cy + 2), (cx + 11, cy + 8), (cx + 14, cy + 8), (cx + 9, cy + 1)], "2"),  # down
-                           ([(cx + 7, cy - 1), (cx + 16, cy - 1), (cx + 17, cy), (cx + 16, cy + 1), (cx + 7, cy + 1)], "3")):
-        fin = canvas(w, h)
-        pixel.draw(fin).polygon(points, fill=col(letter))
-        paste(img, outline(fin), 0, 0)
-    body = canvas(w, h)
-    for y in range(-4, 5):
-        for x in range(-9, 10):
-            if (x / 9.5) ** 2 + (y / 4.5) ** 2 <= 1:
-                lit = y < -1 or (y == -1 and x < 3)
-                dot(body, cx + x, cy + y, "4" if lit else ("2" if y >= 3 else "3"))
-    rect(body, (cx - 6, cy - 3, cx - 1, cy - 3), "5")  # the sheen along its back
-    paste(img, outline(body), 0, 0)
+    for letter, points, strokes in FLYING_BOMB:
+        part = canvas(w, h)
+        d = pixel.draw(part)
+        d.polygon(at(points), fill=col(letter))
+        for light, stroke in strokes:
+            (d.line if len(stroke) == 2 else d.polygon)(at(stroke), fill=col(light))
+        paste(img, outline(part), 0, 0)
+    for x, y, letter in FLYING_BOMB_FLAME:
+        dot(img, round(x * scale), round(y * scale), letter)
     return img
 
 
@@ -282,10 +338,8 @@ def london():
     _stars(img, 30, 11, 40)
     _searchlight(img, 40, 95, 20, 90, "5", 4)
     _searchlight(img, 200, 95, -15, 90, "5", 4)
-    for bx, by in ((70, 22), (150, 14), (225, 28)):
-        for y in range(by + 4, 95, 2):  # the mooring cable
-            dot(img, bx, y, "2")
-        paste(img, barrage_balloon(), bx - 11, by - 10)
+    for bx, by, scale in ((62, 22, 1.0), (150, 14, 0.7), (214, 30, 0.85)):
+        paste(img, flying_bomb(scale), bx - 10, by - 10)
     r = random.Random(12)
     x = 0
     while x < 270:  # roofline

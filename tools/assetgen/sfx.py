@@ -98,8 +98,27 @@ def _limited(x, ceiling, hold=int(0.001 * SAMPLE_RATE)):
     return [v * (sum(padded[i:i + width]) / width) for i, v in enumerate(x)]
 
 
+# The menu click: a switch pressed and let go, (onset s, level, pitch of its knock Hz) per snap.
+CLICK_SECONDS = 0.09
+CLICK_SNAPS = [(0.0, 1.0, 520), (0.04, 0.6, 600)]
+
+
 def click(s):
-    return s.synth("synth", 0.03, "square", 1800, "fade", 0, 0.03, 0.025)
+    # Each snap is a bright tick over the knock of the switch's body, which holds a moment and then
+    # dies away, falling a little in pitch. The body gives the short sound the weight to stand
+    # beside the longer ones: a bare 30-ms tick at their level sounds some 10 dB quieter.
+    n = int(CLICK_SECONDS * SAMPLE_RATE)
+    out = [0.0] * n
+    for onset, level, pitch in CLICK_SNAPS:
+        phase, start = 0.0, int(onset * SAMPLE_RATE)
+        for i in range(start, n):
+            t = (i - start) / SAMPLE_RATE
+            tick = (1.0 if math.sin(2 * math.pi * 1800 * t) >= 0 else -1.0) * math.exp(-t / 0.004)
+            phase += 2 * math.pi * pitch * (1 + 0.7 * math.exp(-t / 0.015)) / SAMPLE_RATE
+            body = math.sin(phase) * math.exp(-max(0.0, t - 0.012) / 0.035)
+            out[i] += level * (0.4 * tick + body)
+    ends = [min(1.0, i / (0.001 * SAMPLE_RATE), (n - i) / (0.01 * SAMPLE_RATE)) for i in range(n)]
+    return s.concat([s.samples([0.4 * v * e for v, e in zip(out, ends)])], "lowpass", 6000)
 
 
 def key(s):
@@ -239,36 +258,62 @@ def siren(s):
     return s.samples(_loop(period, voice))
 
 
+def _strike(r):
+    """One key: the type bar's clack on the platen (a burst of noise, kept under 5.5 kHz later), the
+    ring of the bar (a damped tone of its own pitch) and the knock of the frame (a low tone falling
+    as it dies). Returns (clack, body), each STRIKE_SECONDS long."""
+    n = int(STRIKE_SECONDS * SAMPLE_RATE)
+    clack = [v * math.exp(-i / (0.004 * SAMPLE_RATE)) * min(1.0, i / 8.0) for i, v in enumerate(_noise(r, STRIKE_SECONDS))]
+    ring, knock = r.uniform(700, 1100), r.uniform(150, 230)
+    body = []
+    for i in range(n):
+        t = i / SAMPLE_RATE
+        bar = 0.35 * math.sin(2 * math.pi * ring * t) * math.exp(-t / 0.012)
+        frame = math.sin(2 * math.pi * knock * (t - t * t / (4 * STRIKE_SECONDS))) * math.exp(-t / 0.025)
+        body.append((bar + frame) * min(1.0, i / 16.0, (n - i) / (0.01 * SAMPLE_RATE)))
+    return clack, body
+
+
+STRIKE_SECONDS = 0.06
+
+
 def typewriter(s):
-    # Key strikes (a noisy clack over a short low knock) at uneven intervals, then the bell. Every
-    # strike has its own noise and knock pitch, as no two keys sound alike. A compander keeps the
-    # strikes' body up, so the page sound is as present as the others.
+    # Key strikes at uneven intervals, a word's worth and then a space, then the bell. Every strike
+    # has its own noise, ring and knock, as no two keys sound alike; the clacks are band-limited so
+    # the keys sound like a machine, not hiss. A compander keeps the strikes' body up, so the page
+    # sound is as present as the others.
     r = random.Random(77)
-    strike = int(0.025 * SAMPLE_RATE)
-    clacks, knocks = [], []
-    elapsed = 0.0
+    clacks, bodies = [], []
+    elapsed, letters = 0.0, 0
     while elapsed < 2.4:
-        clacks.append((elapsed, [v * 0.4 * min(1.0, i / 22.0, (strike - i) / (0.01 * SAMPLE_RATE))
-                                 for i, v in enumerate(_noise(r, 0.025))]))
-        top = r.uniform(190, 290)
-        knocks.append((elapsed, [math.sin(2 * math.pi * top * (i - i * i / (4 * strike)) / SAMPLE_RATE)
-                                 * min(1.0, (strike - i) / (0.012 * SAMPLE_RATE)) for i in range(strike)]))
-        elapsed += 0.025 + r.uniform(0.04, 0.12)
-    clack = s.concat([s.samples(_timeline(elapsed, clacks))], "highpass", 1800, "overdrive", 20)
-    keys = s.mix([clack, s.samples(_timeline(elapsed, knocks))])
+        clack, body = _strike(r)
+        clacks.append((elapsed, clack))
+        bodies.append((elapsed, body))
+        letters += 1
+        if letters >= r.randint(3, 7):  # the end of a word: a pause, then the space bar's duller thump
+            letters = 0
+            elapsed += r.uniform(0.16, 0.24)
+            _clack, thump = _strike(r)
+            bodies.append((elapsed, [0.7 * v for v in thump]))
+        elapsed += r.uniform(0.07, 0.14)
+    length = elapsed + STRIKE_SECONDS
+    clack = s.concat([s.samples(_timeline(length, clacks))], "sinc", "900-5500", "gain", 3)
+    keys = s.mix([clack, s.samples(_timeline(length, bodies))])
     bell = s.synth("synth", 0.4, "sine", 2500, "fade", 0, 0.4, 0.38, "gain", -6)
     return s.concat([keys, bell, s.silence(0.2)], "gain", -6, "compand", "0.001,0.08", "6:-50,-30,-20,-9,0,-3", "0", "-90", "0.002")
 
 
 # Four different steps on loose gravel, about two a second: (onset s, speed, high pass Hz, low
 # pass Hz, level dB). Speed shifts a step's pitch and length together, as a heavier or lighter tread.
+# No walker keeps time like a clock: one foot lands a little sooner than the other and every step
+# strays a little more, so the steps fall 470, 550, 445 and 535 ms apart around the loop.
 # Each step is levelled on its own first, as the compander leaves them unequal.
 STEP_LOUDNESS = -20.0
 GRAVEL_STEPS = [
-    (0.00, 1.00, 200, 5200, 0.0),
-    (0.49, 0.93, 240, 4300, -1.5),
-    (1.01, 1.06, 170, 5800, -0.6),
-    (1.50, 0.96, 220, 4700, -2.2),
+    (0.000, 1.00, 200, 5200, 0.0),
+    (0.470, 0.93, 240, 4300, -1.5),
+    (1.020, 1.06, 170, 5800, -0.6),
+    (1.465, 0.96, 220, 4700, -2.2),
 ]
 
 

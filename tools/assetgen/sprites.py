@@ -1,5 +1,7 @@
 """Play sprites: the bullet impact, lift arrows and platforms, items, doors, switches, sensors,
 the goal console, robots, lamps, the rifle turret, lift machinery, signs and the status bar."""
+import random
+
 from PIL import ImageFont
 
 from . import pixel
@@ -73,17 +75,35 @@ w5wwwwwww.
 # above the cup's rim, letter), lighter as they rise.
 STEAM = [(2, 1, "4"), (3, 2, "4"), (3, 3, "5"), (2, 4, "5"), (2, 5, "w"), (3, 6, "5"),
          (5, 1, "4"), (6, 2, "4"), (6, 3, "5"), (5, 4, "5"), (5, 5, "w")]
-# A rolled blueprint tied with a red band: the roll lit from above, its right end showing the
-# sheet's spiral, and the sheet's loose end unrolled on the floor with lines of the drawing on it.
-PLAN = """
-....wwwRwww.uuu.
-...wwwwewwwuwwwu
-...555eR555uwuwu
-...555eR555uwuwu
-...444eR444uwuwu
-CuC333eR333uwwwu
-uCuCuCuCuuu.uuu.
-"""
+# The end face of the rolled plans: the sheet's turns wound round the roll's hollow core.
+PLAN_END = [".555.", "5www5", "5w4w5", "5w44w", "5www5", ".555."]
+
+
+def plan_roll(length=10):
+    """The plans, rolled up: a roll of white paper lit from above, the drawing's lines faint through
+    it, its right end showing the turns of the sheet, tied with a string whose end hangs down; the
+    sheet's loose end lies unrolled on the floor, its blue printed face up. length is the body's,
+    up to the middle of the end face."""
+    x0, x1 = 3, 3 + length
+    img = canvas(x1 + 4, 7)
+    for y, letter in enumerate(["w", "w", "w", "5", "5", "4"]):
+        rect(img, (x0, y, x1 - 1, y), letter)
+    for x in range(x0 + 2, x1, 4):
+        dot(img, x, 2, "C")
+    for y, row in enumerate(PLAN_END):
+        for x, letter in enumerate(row):
+            if letter != ".":
+                dot(img, x1 - 2 + x, y, letter)
+    for x in range(0, x0 + 4):
+        dot(img, x, 6, "u" if x % 3 else "c")
+    rect(img, (x0 - 2, 5, x0 - 1, 5), "w")
+    tie = x0 + length // 2
+    rect(img, (tie, 0, tie, 5), "e")
+    dot(img, tie, 5, "R")
+    dot(img, tie + 1, 6, "e")
+    return img
+
+
 TEXT_SHEET = """
 wwwwwwwwww5.
 w4444444ww5.
@@ -114,7 +134,11 @@ wwwwwwww.
 w44wRRww.
 wwwwwwRw.
 """
-ICON_PLAN = PLAN
+
+
+def icon_plan():
+    """The plans on the status bar: a shorter roll, so its outline fits the icon."""
+    return plan_roll(8)
 
 
 def _steam(img, cup_x, rim_y, rise=6):
@@ -133,16 +157,16 @@ def item_images():
         ("item.key", centred((20, 20), parse(KEY)), "key"),
         ("item.meat", centred((20, 20), parse(MEAT)), "meat"),
         ("item.coffee", _steam(cup, (20 - coffee.width) // 2, 20 - coffee.height - 2), "coffee"),
-        ("item.plan", centred((20, 20), parse(PLAN)), "plan.part"),
+        ("item.plan", centred((20, 20), plan_roll()), "plan.part"),
         ("item.text", centred((20, 20), parse(TEXT_SHEET)), "text.part"),
     ]
 
 
 def hud_icons():
     out = []
-    for name, m in (("food", ICON_FOOD), ("drink", ICON_DRINK), ("key", ICON_KEY), ("text", ICON_TEXT), ("plan", ICON_PLAN)):
+    for name, m in (("food", ICON_FOOD), ("drink", ICON_DRINK), ("key", ICON_KEY), ("text", ICON_TEXT), ("plan", icon_plan)):
         img = canvas(18, 12)
-        src = parse(m)
+        src = m() if callable(m) else parse(m)
         x, y = (18 - src.width) // 2, 12 - src.height - 1 if name == "drink" else (12 - src.height) // 2
         paste(img, src, x, y)
         img = outline(img)
@@ -478,21 +502,36 @@ def wall_lamp():
 
 
 def turret_frames(state):
+    """The rifle turret hanging from the ceiling, aimed left: a mounting plate in warning stripes, a
+    dark swivel housing with one big lens, a long barrel with a muzzle brake. Armed, the lens burns
+    red and the lamp on the housing blinks; firing, the muzzle flashes; off, lens and lamp go dark
+    and green."""
     frames = []
     for i in range({"off": 1, "armed": 4, "fire": 4}[state]):
         img = canvas(20, 20)
-        rect(img, (4, 0, 15, 3), "2")
-        rect(img, (6, 4, 13, 10), "3")
-        rect(img, (6, 4, 13, 4), "4")
-        rect(img, (0, 7, 6, 8), "1")
-        light = {"off": "g", "armed": "e" if i % 2 == 0 else "R", "fire": "Y"}[state]
-        dot(img, 11, 6, light)
-        dot(img, 12, 6, light)
+        rect(img, (3, 0, 16, 2), "k")
+        hazard_stripes(img, (4, 0, 15, 1), phase=0)
+        rect(img, (8, 3, 11, 4), "1")  # the swivel
+        rect(img, (5, 5, 16, 13), "2")  # the housing, lit from the upper left
+        rect(img, (5, 5, 16, 5), "4")
+        rect(img, (5, 6, 5, 12), "3")
+        rect(img, (6, 13, 16, 13), "1")
+        rect(img, (0, 9, 5, 10), "2")  # the barrel
+        rect(img, (0, 9, 5, 9), "4")
+        rect(img, (0, 8, 1, 11), "3")  # its muzzle brake
+        lens = {"off": "1", "armed": "e" if i % 2 == 0 else "R", "fire": "e"}[state]
+        rect(img, (7, 7, 10, 10), "k")
+        rect(img, (8, 8, 9, 9), lens)
+        if state != "off":
+            dot(img, 8, 8, "Y" if i % 2 == 0 or state == "fire" else "O")
+        lamp = {"off": "G", "armed": "e" if i % 2 == 0 else "R", "fire": "Y"}[state]
+        rect(img, (13, 7, 14, 8), lamp)
+        img = outline(img)
         if state == "fire":
-            flash = [[(0, 6), (0, 9), (-1, 7), (-1, 8)], [(-1, 7)], [(0, 5), (0, 10), (-1, 6), (-1, 9)], []][i]
+            flash = [[(0, 8), (0, 11), (-1, 9), (-1, 10)], [(-1, 10)], [(0, 7), (0, 12), (-1, 8), (-1, 11)], []][i]
             for x, y in flash:
                 dot(img, x + 1, y, "Y" if i % 2 == 0 else "O")
-        frames.append(outline(img))
+        frames.append(img)
     return frames
 
 
@@ -573,15 +612,29 @@ def radio_set():
     return outline(img)
 
 
+# The bands of a ceiling lamp's cone of light, from the bulb down: (last row, colour).
+GLOW_BANDS = [(3, "Y"), (8, "y"), (15, "h"), (24, "o")]
+
+
 def lamp_glow():
-    """A pool of lamp light: sparse ordered-dither dots, no outline, meant to sit under a ceiling lamp."""
+    """A cone of lamp light under a ceiling lamp, no outline: solid bands of light, brightest at
+    the bulb, dimming as the cone widens down the wall, the borders between them and the cone's
+    far end ragged, so the light fades rather than stops."""
     img = canvas(40, 40)
-    for y in range(40):
-        half = 4 + y * 16 // 40
+    r = random.Random(29)
+    last = GLOW_BANDS[-1][0]
+    for y in range(last + 4):
+        half = 3 + y * 14 // last
         for x in range(20 - half, 20 + half):
-            level = max(0, 4 - y // 10 - abs(x - 20) // 6)
-            if pixel.BAYER4[y & 3][x & 3] < level:
-                dot(img, x, y, "y" if y < 20 else "o")
+            jitter = r.randrange(-1, 2)  # a band's border wanders by a row
+            band = next((letter for end, letter in GLOW_BANDS if y + jitter <= end), None)
+            edge = abs(x + 0.5 - 20) > half - 1.5  # the cone's sides are dimmer than its middle
+            if band is None or (y > last - 4 and r.random() < (y - last + 4) / 8):
+                continue
+            if edge:
+                band = {"Y": "y", "y": "h", "h": "o", "o": None}[band]
+            if band:
+                dot(img, x, y, band)
     return img
 
 
@@ -623,9 +676,18 @@ def hud_bar():
     rect(img, (2, 0, 35, 21), "k")
     rect(img, (1, 22, 36, 22), "4")
     rect(img, (36, 0, 36, 22), "4")
-    for x, y in ((40, 4), (40, 19), (315, 4), (315, 19), (290, 11)):
+    for x, y in ((40, 4), (40, 19), (315, 4), (315, 19)):
         rect(img, (x, y, x + 1, y + 1), "4")
         dot(img, x, y, "5")
+    # Right of the five groups, the agent's number stamped into a plate riveted to the bar
+    rect(img, (277, 5, 311, 18), "1")
+    rect(img, (277, 5, 310, 17), "3")
+    rect(img, (277, 5, 310, 5), "4")
+    for x in (279, 308):
+        dot(img, x, 8, "5")
+        dot(img, x, 15, "5")
+    plate = lettering("Q-81", "1")
+    paste(img, plate, 277 + (34 - plate.width) // 2, 7)
     return img
 
 

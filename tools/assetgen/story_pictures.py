@@ -9,7 +9,7 @@ import random
 
 from PIL import Image
 
-from . import device_pictures, hero, pixel
+from . import device_pictures, hero, palette, pixel
 from .pixel import canvas, col, outline, paste
 from .sprites import dot, rect
 
@@ -241,28 +241,51 @@ def bunker_entry():
 
 # ---- the closing picture on the monitor (192x128) ----------------------------------------------------
 
+# The dawn sky of the closing picture in bands, top down: (last row, colour). Each border waves a
+# little, like the edges of thin cloud.
+DAWN_BANDS = [(9, "v"), (18, "V"), (26, "R"), (35, "O"), (44, "y")]
+# The meadow in bands, from the hills down: (last row, colour).
+MEADOW_BANDS = [(49, "o"), (55, "g"), (63, "k")]
+
+
+def _darker(letter):
+    """The palette colour nearest to a letter's colour at two thirds of its brightness."""
+    r, g, b = palette.COLOURS[letter]
+    return palette.nearest((r * 2 // 3, g * 2 // 3, b * 2 // 3))
+
+
 def retro_screen():
     """The agent walking out into the dawn, drawn at half size and doubled, so the figure and
-    the landscape share one pixel size; then the monitor's scanlines over it."""
+    the landscape share one pixel size; sky, sun and meadow shaded in bands, no dither. Then the
+    monitor's scanlines: every other doubled row a shade darker."""
     w, h = 96, 64
     img = canvas(w, h)
-    pixel.vgradient(img, (0, 0, w, 45), ["v", "V", "O", "Y"])
-    for y in range(30, 45):
+    for x in range(w):
+        wave = round(1.2 * math.sin(x / 7.0) + 0.8 * math.sin(x / 3.3 + 1))
+        for y in range(45):
+            dot(img, x, y, next((c for end, c in DAWN_BANDS if y <= end + wave), DAWN_BANDS[-1][1]))
+    for y in range(30, 45):  # the sun, half risen: a pale disc with a white core
         for x in range(35, 61):
-            if (x - 48) ** 2 + (y - 45) ** 2 <= 13 ** 2:
-                dot(img, x, y, "Y" if pixel.BAYER4[y & 3][x & 3] < 12 else "y")
+            d = (x - 48) ** 2 + (y - 45) ** 2
+            if d <= 13 ** 2:
+                dot(img, x, y, "w" if d <= 8 ** 2 else "Y")
     for x in range(w):  # far hills, then the meadow
         top = 42 + int(2 * math.sin(x / 9.0) + math.sin(x / 4.0))
         rect(img, (x, top, x, 45), "o")
-    rect(img, (0, 45, w - 1, h - 1), "o")
     for y in range(45, h):
         for x in range(w):
-            if pixel.BAYER4[y & 3][x & 3] < (y - 45) // 2:
-                dot(img, x, y, "g")
+            dot(img, x, y, next(c for end, c in MEADOW_BANDS if y <= end + (1 if (x * 7) % 11 < 3 else 0)))
+    r = random.Random(31)
+    for _ in range(40):  # tufts of grass catching the light
+        x, y = r.randrange(w), r.randrange(47, h)
+        dot(img, x, y, "G" if y < 56 else "g")
     paste(img, hero.walk_frames()[2], 58, 19)  # feet above the ticker that crosses the meadow
     img = img.resize((w * 2, h * 2), Image.Resampling.NEAREST)
-    for y in range(0, h * 2, 2):
+    px = img.load()
+    darker = {letter: palette.rgba(_darker(letter)) for letter in palette.COLOURS}
+    shade = {palette.rgba(letter): darker[letter] for letter in palette.COLOURS}
+    for y in range(1, h * 2, 2):
         for x in range(w * 2):
-            if img.getpixel((x, y))[3] and pixel.BAYER4[y & 3][x & 3] < 5:
-                dot(img, x, y, "k")
+            if px[x, y][3]:
+                px[x, y] = shade.get(px[x, y], px[x, y])
     return img

@@ -10,15 +10,24 @@ import random
 from . import pixel
 from .pixel import canvas, col
 
+NAME = "bunker.tiles"
 T = 20
 COLUMNS, ROWS = 11, 6
 
 # Index roles. The mini-map colours a cell by its index: mass black, floors brown, stone blocks
 # light grey, platforms cyan, everything else (back walls and their fittings) is open space.
 MASS = [11, 12, 13, 16, 17, 22, 23, 24, 26, 27, 28, 47, 48]
-GROUND = [14, 15]
+GROUND = [14, 15, 59, 60, 61, 62, 63, 64, 65]
+# The mini-map knows only 14 and 15 as floor: a floor drawn with another of these stands over a 14
+# in the matrix below it, which colours its cell.
+FLOOR_MARKERS = [14, 15]
 STONE = [19, 25, 30]
 PLATFORM = [41, 42, 43, 52, 53, 54]
+# The rock and earth the bunker is cast into; everything else of the mass is concrete.
+EARTH = [47, 48]
+# Tiles drawn with a one-off mark (a crack, a stain, rebar, sunk stones): two side by side show the
+# same mark twice, as a copy.
+MARKED = [1, 2, 16, 17, 25, 59, 60]
 
 # The concrete mass as a nine-piece block: the tile that faces open space on the named sides.
 MASS_PIECES = {
@@ -454,22 +463,62 @@ def rock(seed):
     return img
 
 
-def floor(seed, gravel=False):
-    """The floor the hero walks on: a lit lip, then packed earth or a gravel bed."""
+def floor(seed, kind="earth", end=None):
+    """The floor the hero walks on: a lit lip, then packed earth. Kinds: "earth" with a few
+    pebbles trodden in, "gravel" bedded in it, "worn" (a trodden, damp hollow and a crack) and
+    "stones" (two larger stones half sunk in it). No joint runs through it, so a row of floor shows no beat.
+    An end piece finishes the floor where it meets a gap ("left", "right": the earth's lit or
+    shaded side shows) or a wall ("left.wall", "right.wall": a joint, and the wall's shadow)."""
     img = canvas(T, T)
     _noise(img, "n", ["r", "b"], 0.2, seed)
-    _hline(img, 0, "t")
-    _hline(img, 1, "r")
-    _hline(img, 2, "n")
-    if gravel:
-        r = _rng(seed)
+    r = _rng(seed)
+    for x in range(T):  # the lip: a lit walking edge, its trodden face a little uneven
+        _set(img, x, 0, "t")
+        _set(img, x, 1, "t" if r.random() < 0.15 else ("n" if r.random() < 0.1 else "r"))
+        _set(img, x, 2, "b" if r.random() < 0.2 else "n")
+    if kind == "gravel":
         for _ in range(40):
             _set(img, r.randrange(T), r.randrange(3, T), r.choice(["h", "4", "5", "b"]))
         _hline(img, 0, "h")
-    else:
-        for x in range(0, T, 10):
-            _vline(img, x, "b", 3, 19)
-            _vline(img, x + 1, "r", 3, 19)
+    elif kind == "earth":
+        for _ in range(r.randrange(3, 6)):  # pebbles, each lit on top with its shadow under it
+            x, y = r.randrange(1, T - 2), r.randrange(4, T - 2)
+            w = r.choice((1, 2, 2, 3))
+            _hline(img, y, r.choice(("4", "3", "h")), x, x + w - 1)
+            _hline(img, y + 1, "b", x, x + w - 1)
+    elif kind == "worn":
+        cx, cy = r.randrange(6, 14), r.randrange(8, 13)
+        for y in range(3, T):
+            for x in range(T):
+                d = ((x - cx) / 5.5) ** 2 + ((y - cy) / 3.0) ** 2
+                if d <= 1 and r.random() < 0.7 - 0.5 * d:  # densest in the middle, frayed at its rim
+                    _set(img, x, y, "b")
+        x, y = r.randrange(3, 8), 3
+        while y < T and x < T:  # a crack running down and across the hollow
+            _set(img, x, y, "b")
+            y += 1
+            x += r.choice((0, 1, 1))
+    elif kind == "stones":
+        for x0, y0, w in ((r.randrange(1, 6), r.randrange(5, 9), 4), (r.randrange(10, 15), r.randrange(11, 15), 3)):
+            _hline(img, y0, "3", x0 + 1, x0 + w - 2)  # a stone half sunk in the earth, lit on its crown
+            _hline(img, y0 + 1, "4", x0, x0 + w - 1)
+            _set(img, x0 + 1, y0 + 1, "5")
+            _hline(img, y0 + 2, "2", x0, x0 + w - 1)
+            _hline(img, y0 + 3, "b", x0 + 1, x0 + w - 1)
+    if end == "left":  # the earth's lit side, the lip rounded over it
+        _vline(img, 0, "r", 1, T - 1)
+        _vline(img, 1, "n", 2, T - 1)
+        _set(img, 0, 0, "r")
+    elif end == "right":  # the earth's shaded side
+        _vline(img, T - 1, "b", 1, T - 1)
+        _vline(img, T - 2, "b", 3, T - 1)
+        _set(img, T - 1, 0, "r")
+    elif end == "left.wall":  # butted against a wall, in the wall's shadow
+        _vline(img, 0, "b")
+        _hline(img, 0, "r", 0, 2)
+        _hline(img, 1, "n", 0, 2)
+    elif end == "right.wall":
+        _vline(img, T - 1, "b")
     return img
 
 
@@ -565,7 +614,7 @@ def bunker_tiles():
         9: cables,
         10: lambda: steel_panel(10),
         14: lambda: floor(14),
-        15: lambda: floor(15, gravel=True),
+        15: lambda: floor(15, "gravel"),
         16: lambda: concrete_mass(16, variant="crack"),
         17: lambda: concrete_mass(17, variant="rebar"),
         18: skirting,
@@ -603,6 +652,13 @@ def bunker_tiles():
         56: lambda: cables("right"),
         57: lambda: back_wall(57),
         58: lambda: back_wall(58),
+        59: lambda: floor(59, "worn"),
+        60: lambda: floor(60, "stones"),
+        61: lambda: floor(61),
+        62: lambda: floor(62, end="left"),
+        63: lambda: floor(63, end="right"),
+        64: lambda: floor(64, end="left.wall"),
+        65: lambda: floor(65, end="right.wall"),
     }
     for index, sides in MASS_PIECES.items():
         builders[index] = lambda index=index, sides=sides: concrete_mass(index, sides)
@@ -705,7 +761,7 @@ def build(tree):
     tree.json(
         "gfx/game/bunker.tiles.json",
         {"group": "game", "gfx": {"tilesets": [{
-            "name.id": "bunker.tiles", "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
+            "name.id": NAME, "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
             "columns": COLUMNS, "rows": ROWS, "colliders": COLLIDERS}]}},
     )
     tree.review("bunker.tiles", _spaced(sheet))

@@ -868,7 +868,8 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     the scene's object counts and the outcome of its reachability proof."""
     report = Report()
     cat = scan(root, report)
-    stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_sign_spacing,
+    stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_level_decor,
+              decor_checks.check_sign_spacing,
               check_sound_levels, check_loop_seams, check_one_shot_loudness, check_event_variety, check_stereo_width,
               check_music_seam]
     if require_fixed:

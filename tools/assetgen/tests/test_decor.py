@@ -1,5 +1,5 @@
-"""The decoration checks on small fixtures: fittings against the wall they hang on, the lettering
-of signs."""
+"""The decoration checks on small fixtures: fittings against the wall they hang on, one material to
+a wall, marked tiles apart, decoration held by something, the lettering of signs."""
 import json
 import os
 import shutil
@@ -8,7 +8,7 @@ import unittest
 
 from PIL import Image
 
-from assetgen import decor_checks, validate
+from assetgen import decor_checks, tiles, validate
 
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
@@ -95,6 +95,147 @@ class WallsBehindFittings(unittest.TestCase):
                 self.assertEqual(len(errors), 1 if fragments else 0, errors)
                 for frag in fragments:
                     self.assertIn(frag, errors[0])
+
+
+CONCRETE_MASS, CRACKED_MASS, REBAR_MASS, EARTH, FLOOR, PLAIN_WALL = 23, 16, 17, 47, 14, 0
+GIRDER_POSTS = 39  # a see-through frame of two posts over the wall
+
+
+class LevelFixture(unittest.TestCase):
+    """A small level drawn with a stand-in for the bunker's tile set (each tile one flat colour, the
+    shaft's girder two posts), and a sheet of decoration: a barrel, a lamp, a glow, a sign."""
+
+    PIECES = {"barrel": (0, 0, 10, 20), "lamp": (10, 0, 10, 10), "glow": (20, 0, 10, 10), "sign": (30, 0, 16, 8)}
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="assetgen-level-")
+        for f in FOLDERS:
+            os.makedirs(os.path.join(self.root, f))
+        sheet = Image.new("RGBA", (tiles.COLUMNS * T, tiles.ROWS * T))
+        for i in range(tiles.COLUMNS * tiles.ROWS):
+            x, y = (i % tiles.COLUMNS) * T, (i // tiles.COLUMNS) * T
+            if i == GIRDER_POSTS:
+                sheet.paste((90, 90, 100, 255), (x, y, x + 2, y + T))
+                sheet.paste((90, 90, 100, 255), (x + T - 2, y, x + T, y + T))
+            else:
+                sheet.paste((40 + i * 3, 30 + i, 60, 255), (x, y, x + T, y + T))
+        sheet.save(os.path.join(self.root, "gfx/game/bunker.tiles.png"))
+        self.write("gfx/game/bunker.tiles.json", {"gfx": {"tilesets": [{
+            "name.id": tiles.NAME, "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
+            "columns": tiles.COLUMNS, "rows": tiles.ROWS,
+            "colliders": [{"name": "stone", "type": "rectangle", "idxs": tiles.MASS},
+                          {"name": "ground", "type": "rectangle", "idxs": [FLOOR]}]}]}})
+        things = Image.new("RGBA", (46, 20))
+        for x, y, w, h in self.PIECES.values():
+            things.paste((200, 120, 40, 255), (x, y, x + w, y + h))
+        things.save(os.path.join(self.root, "gfx/game/things.png"))
+        self.write("gfx/game/things.json", {"gfx": {"images": [
+            {"name.id": name, "offset.x": x, "offset.y": y, "width": w, "height": h} for name, (x, y, w, h) in self.PIECES.items()]}})
+        self.write("scenes/prefabs/lamps.json", {"prefabs": [{"name.id": "lit.lamp", "objects": [
+            {"resource.ref.id": "lamp", "x": 0, "y": 0}, {"resource.ref.id": "glow", "x": 0, "y": 40}]}]})
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def write(self, rel, obj):
+        with open(os.path.join(self.root, rel), "w", encoding="utf-8") as f:
+            json.dump(obj, f)
+
+    def errors(self, back, front=None, decor=(), furniture=()):
+        def layer(name, objects):
+            return {"name.id": name, "direction.multiplier": {"x": 10, "y": 10}, "grid.definition": {"width": T, "height": T},
+                    "objects": objects}
+
+        def placed(pieces):
+            return [{"resource.ref.id": name, "x": x, "y": y} for name, x, y in pieces]
+
+        front = front or [[-1] * len(back[0]) for _ in back]
+        self.write("scenes/level.json", {"scene": {
+            "name.id": "secret.bunker",
+            "backgrounds": [layer("background:walls", [{"resource.ref.id": tiles.NAME, "x": 0, "y": 0, "data": back}]),
+                            layer("background:solids", [{"resource.ref.id": tiles.NAME, "x": 0, "y": 0, "data": front}]),
+                            layer("background:decor", placed(decor))],
+            "playfield": layer("playfield", placed(furniture))}})
+        report = validate.Report()
+        decor_checks.check_level_decor(report, validate.scan(self.root, report))
+        return report.errors
+
+    def assertErrors(self, errors, fragments):
+        self.assertEqual(len(errors), len(fragments), errors)
+        for frag, err in zip(fragments, errors):
+            self.assertIn(frag, err)
+
+
+class OneMaterial(LevelFixture):
+    def test_earth_only_where_it_runs_out_to_the_edge(self):
+        C, E, O = CONCRETE_MASS, EARTH, PLAIN_WALL
+        cases = [
+            ("a wall of concrete", [[C] * 6] * 5, []),
+            ("earth running out under the bunker", [[C] * 6, [C] * 6, [C, C, E, E, C, C], [C, C, E, E, C, C], [C, C, E, E, C, C]], []),
+            ("earth under a room", [[O] * 6, [C] * 6, [C, C, E, E, C, C], [C, E, E, E, E, C], [E] * 6], []),
+            ("earth between two rooms, running out at the side", [[O] * 6, [C] * 6, [E, E, E, C, C, C], [C] * 6, [O] * 6],
+             ["earth in 3 cell(s) between rooms, first at column 0, row 2, beside the bunker's concrete (tiles 23)"]),
+            ("a pocket of earth inside concrete", [[C] * 6, [C, C, E, E, C, C], [C, C, E, E, C, C], [C] * 6, [C] * 6],
+             ["earth in 4 cell(s) closed in by the bunker's concrete (tiles 23), first at column 2, row 1"]),
+            ("one soil cell in a cracked wall", [[C] * 6, [C] * 6, [C, CRACKED_MASS, E, C, C, C], [C] * 6, [C] * 6],
+             ["earth in 1 cell(s) closed in by the bunker's concrete (tiles 16, 23), first at column 2, row 2"]),
+        ]
+        for what, back, fragments in cases:
+            with self.subTest(what):
+                self.assertErrors(self.errors(back), fragments)
+
+
+class MarksApart(LevelFixture):
+    def test_no_marked_tile_beside_its_copy(self):
+        C, K, B = CONCRETE_MASS, CRACKED_MASS, REBAR_MASS
+        cases = [
+            ("marks scattered", [[C, K, C, C], [C, C, C, K], [K, C, B, C]], []),
+            ("two different marks side by side", [[C, K, B, C], [C] * 4, [C] * 4], []),
+            ("marks touching at a corner", [[K, C, C, C], [C, K, C, C], [C] * 4], []),
+            ("the same crack twice in a row", [[C, K, K, C], [C] * 4, [C] * 4],
+             ["tile 16, drawn with a one-off mark, stands beside its own copy in 1 place(s), first at column 1, row 0"]),
+            ("the same crack twice in a column", [[C] * 4, [C, C, B, C], [C, C, B, C]],
+             ["tile 17, drawn with a one-off mark, stands beside its own copy in 1 place(s), first at column 2, row 1"]),
+            ("plain tiles side by side", [[C] * 4] * 3, []),
+        ]
+        for what, back, fragments in cases:
+            with self.subTest(what):
+                self.assertErrors(self.errors(back), fragments)
+
+
+class HeldBySomething(LevelFixture):
+    """A room four cells high: a ceiling, two rows of wall (the left half open to the far wall, the
+    right half concrete), a floor; girder posts stand in the open half's lowest wall row."""
+
+    def room(self, **pieces):
+        C, W, F, O = CONCRETE_MASS, PLAIN_WALL, FLOOR, -1
+        back = [[C] * 6, [O, O, O, W, W, W], [O, O, O, W, W, W], [O, O, O, W, W, W], [F] * 6]
+        front = [[-1] * 6, [-1] * 6, [-1] * 6, [-1, GIRDER_POSTS, -1, -1, -1, -1], [-1] * 6]
+        return self.errors(back, front, **pieces)
+
+    def test_decoration_stands_or_hangs(self):
+        cases = [
+            ("a barrel on the floor", {"furniture": [("barrel", 65, 60)]}, []),
+            ("a barrel on another", {"furniture": [("barrel", 65, 60), ("barrel", 65, 40)]}, []),
+            ("a barrel on the girder's post", {"furniture": [("barrel", 20, 40)]}, []),
+            ("a barrel in the air", {"furniture": [("barrel", 65, 30)]},
+             ["playfield [barrel] at (65, 30) stands in mid-air"]),
+            ("a barrel in the air against a wall", {"furniture": [("barrel", 85, 20)]},
+             ["playfield [barrel] at (85, 20) stands in mid-air"]),
+            ("a lamp under the ceiling", {"decor": [("lamp", 25, 20)]}, []),
+            ("a sign on the wall", {"decor": [("sign", 62, 30)]}, []),
+            ("a sign where the far wall shows", {"decor": [("sign", 22, 30)]},
+             ["background:decor [sign] at (22, 30) hangs in mid-air"]),
+            ("a sign half on the wall", {"decor": [("sign", 52, 30)]},
+             ["background:decor [sign] at (52, 30) hangs in mid-air"]),
+        ]
+        for what, pieces, fragments in cases:
+            with self.subTest(what):
+                self.assertErrors(self.room(**pieces), fragments)
+
+    def test_a_prefab_is_held_by_any_of_its_members(self):
+        self.assertErrors(self.room(decor=[("lit.lamp", 25, 20)]), [])
+        self.assertErrors(self.room(decor=[("lit.lamp", 25, 24)]), ["background:decor [lit.lamp] at (25, 24) hangs in mid-air"])
 
 
 PLATE, INK, OUTLINE = (242, 202, 60, 255), (20, 16, 24, 255), (0, 0, 0, 255)

@@ -196,6 +196,9 @@ class SoundChecks(SmallTree):
         self.assertEqual(self.errors(), [])
         self.sound("quiet", [v * 4000 for v in noise], loop=-1)  # loops are levelled by their role
         self.assertEqual(self.errors(), [])
+        # A 30-ms tick as strong as the longer sound while it lasts: the ear sums it over a block.
+        self.sound("tick", [v * 20000 for v in noise[:662]])
+        self.assertOneError("one-shot loudness spreads over 11.4 LU", "sfx/tick.wav", "sfx/loud.wav")
 
     def test_a_sound_must_not_stamp_out_one_event(self):
         r = random.Random(5)

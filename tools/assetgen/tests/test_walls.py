@@ -70,11 +70,65 @@ class Overlays(unittest.TestCase):
                 self.assertEqual(sheet.crop((x, y, x + tiles.T, y + tiles.T)).getextrema()[3][0], 0, "the wall must show through")
 
 
+class Floors(unittest.TestCase):
+    def test_a_floor_ends_in_a_cap_at_a_gap_or_a_wall(self):
+        inner = set(level.TILES["floor"]["inner"])
+        (left,), (right,) = level.TILES["floor"]["left"], level.TILES["floor"]["right"]
+        (left_wall,), (right_wall,) = level.TILES["floor"]["left.wall"], level.TILES["floor"]["right.wall"]
+        cases = [
+            ("wall to wall", "#======#", [None, left_wall, "inner", "inner", "inner", "inner", right_wall, None]),
+            ("broken by a pit", "#==..==#", [None, left_wall, right, None, None, left, right_wall, None]),
+            ("one cell between a wall and a gap", "#=.....#", [None, right, None, None, None, None, None, None]),
+            ("one cell between two walls", "##=#####", [None, None, "inner", None, None, None, None, None]),
+        ]
+        for what, floor_row, expected in cases:
+            with self.subTest(what):
+                rows = ["########", "#......#", "#......#", floor_row, "########", "########"]
+                _back, front = level.tile_matrices(level.Map(rows))
+                got = ["inner" if i in inner else (None if i < 0 or i in tiles.MASS else i) for i in front[3]]
+                self.assertEqual(got, expected)
+
+    def test_the_level_floors_show_no_repeat_and_colour_the_mini_map(self):
+        m = level.Map(level.read_map())
+        back, front = level.tile_matrices(m)
+        for r in range(m.H):
+            for c in range(m.W):
+                if m.at(c, r) != "floor":
+                    continue
+                with self.subTest(column=c, row=r):
+                    self.assertIn(front[r][c], tiles.GROUND)
+                    self.assertTrue(front[r][c] in tiles.FLOOR_MARKERS or back[r][c] in tiles.FLOOR_MARKERS,
+                                    "the mini-map would not see a floor here")
+                    if m.at(c - 1, r) == "floor":
+                        self.assertNotEqual(front[r][c], front[r][c - 1], "the same floor tile twice in a row")
+
+
+class Earth(unittest.TestCase):
+    def test_earth_only_where_the_mass_runs_out_to_the_edge(self):
+        def earth_cells(rows):
+            back, _front = level.tile_matrices(level.Map(rows))
+            return {(c, r) for r, row in enumerate(back) for c, i in enumerate(row) if i in tiles.EARTH}
+
+        room = "#" * 5 + "." * 6 + "#" * 5
+        thick = ["#" * 16] * 3
+        cases = [
+            ("deep ground under a room", [room, room] + thick * 2, True),
+            ("a thick floor between two storeys, out to both sides", ["#" * 16, "#" + "." * 14 + "#", "#" + "=" * 14 + "#"]
+             + ["#" * 16] * 5 + ["#" + "." * 14 + "#", "#" + "=" * 14 + "#", "#" * 16], False),
+            ("a thick pillar inside a room", ["#" * 13, "#" + "." * 11 + "#", "#" + "." * 11 + "#"]
+             + ["#..#####....#"] * 5 + ["#" + "." * 11 + "#", "#" + "=" * 11 + "#", "#" * 13], False),
+        ]
+        for what, rows, has_earth in cases:
+            with self.subTest(what):
+                found = earth_cells(rows)
+                self.assertEqual(bool(found), has_earth, sorted(found))
+
+
 class Scatter(unittest.TestCase):
     def test_one_in_n_picks_do_not_line_up_between_neighbouring_cells(self):
         # For each rule the level scatters by, the cells that pick a given choice: as many pairs of
         # them at any one offset within three cells as chance gives, within four deviations.
-        cases = [("fittings", "fit", 20), ("features", "feature", 9), ("pipe tees", "tee", 9),
+        cases = [("vents", "vent", level.VENT_EVERY), ("features", "feature", 9), ("pipe tees", "tee", 9),
                  ("concrete cracks", "wall", len(level.WALLS["concrete"]["plain"])),
                  ("mass variants", "mass", len(level.TILES["mass"]["inner"]))]
         width, height = 100, 60
