@@ -215,7 +215,7 @@ def _tinted(m, body, light):
 
 
 def arrows():
-    """Up green, down orange, both ways cyan: the colours of the platform signs."""
+    """Up green, down orange, both ways cyan: the platform signs' colours, lit."""
     out = []
     for name, body, light, parts in (("arrow.up", "G", "Y", ["up"]), ("arrow.down", "O", "Y", ["down"]),
                                      ("arrow.both", "c", "C", ["up", "down"])):
@@ -233,11 +233,13 @@ def arrows():
 
 # ---- lifts -----------------------------------------------------------------------------------------
 
-# The sign on a lift platform: which way it rides, by shape and by colour.
+# The sign on a lift platform: which way it rides, by shape and by an unlit shade of its arrow's
+# colour. Only the arrow over the hero is lit, and only where the lift carries him: a lit sign
+# under his feet would tell him the same wherever he stood on the platform.
 LIFT_SIGNS = {
-    "up": ("G", ["..##..", ".####.", "######", "..##..", "..##.."]),
-    "down": ("O", ["..##..", "..##..", "######", ".####.", "..##.."]),
-    "both": ("c", ["..##..", ".####.", "......", ".####.", "..##.."]),
+    "up": ("g", ["..##..", ".####.", "######", "..##..", "..##.."]),
+    "down": ("r", ["..##..", "..##..", "######", ".####.", "..##.."]),
+    "both": ("T", ["..##..", ".####.", "......", ".####.", "..##.."]),
 }
 
 

@@ -176,6 +176,10 @@ const std::vector<Screen>& Screens() {
         {"play.wachstube", "sleep 1.5", false, [] { ShowPlay(Position(1070, 164)); }},
         {"play.aufzugshalle", "sleep 1.5", false, [] { ShowPlay(Position(1570, 324)); }},
         {"play.maschinengang", "sleep 1.5", false, [] { ShowPlay(Position(870, 484)); }},
+        // The lift by the exit sign: the hero where it carries him (the arrow over him), and one
+        // pixel short of that, as a player who lets go as he steps on stands.
+        {"play.exit.lift", "sleep 1.5", false, [] { ShowPlay(Position(70, 484)); }},
+        {"play.exit.lift.short", "sleep 1.5", false, [] { ShowPlay(Position(74, 484)); }},
         {"play.treppenhaus", "sleep 1.5", false, [] { ShowPlay(Position(70, 564)); }},
         {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
         {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},
