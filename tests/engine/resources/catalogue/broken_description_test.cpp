@@ -20,7 +20,7 @@ using Movra::Resources::AssetPaths;
 
 constexpr const char* kGraphicsReader =
     "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
-    "const string&, const string&, std::set<std::__cxx11::basic_string<char> >)";
+    "const string&, const string&, const std::set<std::__cxx11::basic_string<char> >&)";
 
 class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
 
