@@ -11,6 +11,7 @@ import re
 from PIL import Image
 
 from . import text_fit
+from .font_cells import engine_cell, font_glyphs
 
 # A capital word's accented letter may stand this many rows under the capitals, to leave its mark
 # a row of its own; a small letter's body stands two rows under them.
@@ -21,8 +22,6 @@ _LETTERS = re.compile(r"[^\W\d_]+")
 
 def font_ink(sheet, entry):
     """A lookup from a character to (its cell, the set of (x, y) pixels it draws in that cell)."""
-    from .validate import engine_cell, font_glyphs
-
     cells = font_glyphs(entry)
     cw, ch = entry["char.size"]["width"], entry["char.size"]["height"]
     alpha = sheet.convert("RGBA").getchannel("A")

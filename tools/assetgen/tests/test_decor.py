@@ -8,7 +8,7 @@ import unittest
 
 from PIL import Image
 
-from assetgen import decor_checks, validate
+from assetgen import catalogue, decor_checks
 
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
@@ -66,8 +66,8 @@ class WallsBehindFittings(unittest.TestCase):
 
         self.write("scenes/room.json", {"scene": {"name.id": "secret.bunker", "backgrounds": [
             matrix("background:walls", back + [[BLOCK] * 6]), matrix("background:fittings", front + [[-1] * 6])]}})
-        report = validate.Report()
-        decor_checks.check_wall_backgrounds(report, validate.scan(self.root, report))
+        report = catalogue.Report()
+        decor_checks.check_wall_backgrounds(report, catalogue.scan(self.root, report))
         return report.errors
 
     def test_a_fitting_must_show_the_wall_around_it(self):
@@ -125,7 +125,7 @@ class SignLettering(unittest.TestCase):
         ]
         for what, letters, left, right, fragments in cases:
             with self.subTest(what):
-                report = validate.Report()
+                report = catalogue.Report()
                 decor_checks.check_sign(report, "sign.test", plate(letters, left, right))
                 self.assertEqual(len(report.errors), len(fragments), report.errors)
                 for frag, err in zip(fragments, report.errors):

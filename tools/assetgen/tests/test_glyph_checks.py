@@ -2,7 +2,7 @@
 import os
 import unittest
 
-from assetgen import fonts, glyph_checks, text_fit, validate
+from assetgen import fonts, font_cells, glyph_checks, text_fit
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
@@ -13,7 +13,7 @@ SMALL_A_ACUTE = [".", "...#..", "..#...", ".", "..##..", ".#..#.", ".####.", ".#
 def redrawn(sheet, entry, ch, rows):
     """A copy of the font sheet with ch's cell drawn from rows."""
     copy = sheet.copy()
-    x, y = validate.font_glyphs(entry)[ch]
+    x, y = font_cells.font_glyphs(entry)[ch]
     copy.paste(fonts._cell_from_map([r.ljust(6, ".") for r in rows]), (x, y))
     return copy
 
@@ -21,7 +21,7 @@ def redrawn(sheet, entry, ch, rows):
 class GlyphChecks(unittest.TestCase):
     def setUp(self):
         self.sheet, self.entry = fonts.terminal_font()
-        cells = validate.font_glyphs(self.entry)
+        cells = font_cells.font_glyphs(self.entry)
         x, y = cells["\u00d3"]  # O acute
         self.o_acute = [
             "".join("#" if self.sheet.getpixel((x + dx, y + dy))[3] else "." for dx in range(6)) for dy in range(9)]
