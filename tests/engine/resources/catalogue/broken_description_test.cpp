@@ -49,6 +49,11 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
          "std::optional<int>) const invalid rect.x & rect.width (8 -> 16), required rect.x + "
          "rect.width <= texture.width",
          ""},
+        // 2^32 + 16: a reader that wrapped it into 32 bits would cut a valid 16-pixel image.
+        {"width beyond 32 bits", "gfx/case.json",
+         R"({"gfx": {"images": [{"name.id": "i", "width": 4294967312}]}})",
+         "int Movra::JsonToInt(const json&) value (4294967312) out of the 32-bit integer range",
+         ""},
         {"image of width 0", "gfx/case.json",
          R"({"gfx": {"images": [{"name.id": "i", "offset.x": 16}]}})",
          graphics + " image 'i' of size 0x16, required width and height >= 1", ""},
