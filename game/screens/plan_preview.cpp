@@ -52,6 +52,7 @@ PlanPreview::PlanPreview(const SDL2::RendererScope& renderer, const GameStatus& 
       renderer_(renderer),
       status_(status),
       font_(CatalogueEntry("fraktur.font").font()),
+      // The asset tree names the plan's tile set "tailset"; the name id is the tree's, not ours.
       tiles_(CatalogueEntry("v1.plans.tailset").tileSet()) {}
 
 PlanPreview::~PlanPreview() = default;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/collision/geometry_utils.hpp"
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 #include "engine/scenes/objects/object.hpp"
 
 namespace TestSupport {

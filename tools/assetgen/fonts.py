@@ -3,6 +3,8 @@
 from PIL import Image, ImageDraw, ImageFont
 
 from . import fraktur_glyphs, pixel, terminal_glyphs
+from .font_cells import engine_cell, font_glyphs
+from .screen_facts import DOSSIER_LINES
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
 
@@ -76,8 +78,6 @@ def terminal_font():
     lowercase letter of a block shares its capital's cell, so the cells at the lowercase
     positions stay empty.
     """
-    from .validate import font_glyphs
-
     font = ImageFont.truetype(MISC_FIXED, 8)
     cw, ch = 6, terminal_glyphs.ROWS
     sheet = Image.new("RGBA", (95 * cw, 4 * ch), (0, 0, 0, 0))
@@ -180,8 +180,6 @@ def build(tree):
 def sample(sheet, entry, line, tint=None):
     """Draws a line the way the engine does: each character's cell through the loader's glyph table;
     a character the engine has no table for draws nothing and takes no column."""
-    from .validate import engine_cell, font_glyphs
-
     cells = font_glyphs(entry)
     cw, chh = entry["char.size"]["width"], entry["char.size"]["height"]
     drawn = [cell for cell in (engine_cell(cells, c) for c in line) if cell is not None]
@@ -225,8 +223,6 @@ def review_samples(tree, terminal, big, fraktur):
     for i, (s, tint) in enumerate((("99", (255, 64, 64)), ("50", (255, 230, 80)), ("7", (90, 230, 90)), ("12", None), ("0", None))):
         row.alpha_composite(sample(img, entry, s, tint), (i * 40, 0))
     tree.review("big.outline.font sample", row)
-    from .validate import DOSSIER_LINES
-
     img, entry = fraktur
     page = Image.new("RGBA", (320, 84), (238, 236, 226, 255))
     for i, line in enumerate(DOSSIER_LINES):

@@ -14,13 +14,15 @@ The lift's arrow shows while a lift platform lies under him and his pixel x leav
 """
 import math
 
-from .reach import T
+from . import game_rules
 
-FRAME_MS = 16
-WALK_STEP = 960  # thousandths per frame: 60 px/s over 16 ms
-FALL_STEP = 1920
-ARC_REACH, ARC_HEIGHT, ARC_MS, ARC_COOLDOWN = 60, 25, 1200, 200
-WINDOW = (7, 13)  # the pixel x remainder, in a 20-px cell, from which a lift carries him
+T = game_rules.CELL
+FRAME_MS = game_rules.FRAME_MS
+WALK_STEP = game_rules.WALK * FRAME_MS  # thousandths per frame: 60 px/s over 16 ms
+FALL_STEP = game_rules.FALL * FRAME_MS
+ARC_REACH, ARC_HEIGHT = game_rules.JUMP_REACH, game_rules.JUMP_HEIGHT
+ARC_MS, ARC_COOLDOWN = game_rules.JUMP_MS, game_rules.JUMP_COOLDOWN_MS
+WINDOW = game_rules.BOARDING  # the pixel x remainder, in a cell, from which a lift carries him
 HERO = (-5000, 4000, 10000, 32000)  # his collider from his anchor, in thousandths
 
 

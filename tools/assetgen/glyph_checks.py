@@ -20,6 +20,7 @@ import unicodedata
 from PIL import Image
 
 from . import text_fit
+from .font_cells import engine_cell, font_glyphs
 
 # A capital word's accented letter may reach this many rows above or below the capitals' top.
 CAPITAL_TOP_SLACK = 1
@@ -35,8 +36,6 @@ _LETTERS = re.compile(r"[^\W\d_]+")
 
 def font_ink(sheet, entry):
     """A lookup from a character to (its cell, the set of (x, y) pixels it draws in that cell)."""
-    from .validate import engine_cell, font_glyphs
-
     cells = font_glyphs(entry)
     cw, ch = entry["char.size"]["width"], entry["char.size"]["height"]
     alpha = sheet.convert("RGBA").getchannel("A")
@@ -188,8 +187,6 @@ def _sheet_ink(cat, name):
 
 def check(report, cat, repo):
     """Runs the checks on the catalogue's terminal and blackletter fonts with the game's texts."""
-    from .validate import font_glyphs
-
     ink, entry = _sheet_ink(cat, text_fit.FONT)
     game_texts = os.path.join(repo, text_fit.TEXTS_SOURCE)
     if ink is not None and os.path.isfile(game_texts):

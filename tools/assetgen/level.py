@@ -8,15 +8,16 @@ prefabs. The room table below names the parts of the map and what each asks of t
 import json
 import os
 
-from . import hero, tiles
+from . import game_rules, hero, tiles
 
 MAP_FILE = os.path.join(os.path.dirname(__file__), "bunker.map")
-T = 20
+T = game_rules.CELL
 GRID = {"width": T, "height": T}
 HERO_FEET = hero.COLLIDER["rectangle"]["offset"]["y"] + hero.COLLIDER["rectangle"]["size"]["height"]
 
-# The one place that knows the tile set's indices. The mini-map colours a cell by its index, so
-# every surface class draws only from its own indices: mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
+# The one place of the generator that knows the tile set's indices. The mini-map colours a cell by
+# its index, so every surface class draws only from its own indices, the game's sets
+# (tests/test_game_rules.py compares the two): mass 11 12 13 16 17 22 23 24 26 27 28 47 48,
 # floor 14 15, stone 19 25 30, platforms 41-43 and 52-54; everything else is open back wall.
 # Each role lists its variants; a repeated index is picked more often, and a tile with a one-off
 # mark (tiles.MARKED) never stands beside its own copy. The concrete mass is a nine-piece block: a
@@ -534,10 +535,10 @@ def scene(rows):
         "player.init.position": start,
         "backgrounds": [
             _layer("background:far", far, multiplier=5),
-            _layer("background:black.and.others", [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": back}]),
-            _layer("background:ground.stones.platforms", [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": front}]),
+            _layer(game_rules.BLACK_AND_OTHERS, [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": back}]),
+            _layer(game_rules.GROUND_STONES_PLATFORMS, [{"resource.ref.id": TILESET, "x": 0, "y": 0, "data": front}]),
             _layer("background:decor", layers["decor"]),
-            _layer("background:lifts", layers["lifts"]),
+            _layer(game_rules.LIFT_LAYER, layers["lifts"]),
             _layer("background:items", layers["items"]),
         ],
         "playfield": _layer("playfield", layers["furniture"]),

@@ -5,7 +5,7 @@ import json
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import reach, route, scene_read
+from . import game_rules, reach, route, scene_read
 from .palette import rgba
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
@@ -94,7 +94,7 @@ def _paste(canvas, pics, obj):
 
 def draw_level(pics, scene):
     """Every layer in drawing order, at one pixel per pixel; a slower layer repeated, without its parallax."""
-    first = scene.layer("background:black.and.others").objects[0]
+    first = scene.layer(game_rules.BLACK_AND_OTHERS).objects[0]
     rows = first.entry["data"]
     W, H = len(rows[0]) * reach.T, len(rows) * reach.T
     canvas = Image.new("RGBA", (W, H), rgba("k"))
@@ -188,8 +188,8 @@ def minimap(scene, scale=4):
                 return rgb
         return None
 
-    first = scene.layer("background:black.and.others").objects[0].entry["data"]
-    second = scene.layer("background:ground.stones.platforms").objects[0].entry["data"]
+    first = scene.layer(game_rules.BLACK_AND_OTHERS).objects[0].entry["data"]
+    second = scene.layer(game_rules.GROUND_STONES_PLATFORMS).objects[0].entry["data"]
     img = Image.new("RGBA", (len(first[0]), len(first)), MINIMAP_OPEN + (255,))
     px = img.load()
     for matrix in (first, second):
@@ -198,7 +198,7 @@ def minimap(scene, scale=4):
                 rgb = colour(idx)
                 if rgb is not None and c < img.width and r < img.height:
                     px[c, r] = rgb + (255,)
-    for obj in scene.layer("background:lifts").objects:
+    for obj in scene.layer(game_rules.LIFT_LAYER).objects:
         c, r = obj.x // reach.T, obj.y // reach.T
         if 0 <= c < img.width and 0 <= r < img.height:
             px[c, r] = MINIMAP_LIFT + (255,)

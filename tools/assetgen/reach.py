@@ -22,14 +22,17 @@ without asking. It proves:
 from collections import deque
 import heapq
 
-from .scene_read import LIFTS, SENSORS, SOLID, overlaps
+from . import game_rules
+from .game_rules import LIFTS, SENSORS, SOLID
+from .scene_read import overlaps
 
-T = 20
-WALK = 60.0  # px/s
-FALL = 120.0
-JUMP_TIME = 1.2 + 0.2  # the arc, then the cool-down before the next one
-RIDE_TIME = 1.6
-RIFLE_OFF = 20.0
+T = game_rules.CELL
+WALK = float(game_rules.WALK)  # px/s
+FALL = float(game_rules.FALL)
+JUMP_TIME = game_rules.JUMP_MS / 1000 + game_rules.JUMP_COOLDOWN_MS / 1000  # the arc, then the cool-down
+RIDE_TIME = game_rules.RIDE_MS / 1000
+RIDE_CELLS = game_rules.RIDE_PX // T
+RIFLE_OFF = game_rules.RIFLE_OFF_MS / 1000
 REACTION = 5.0  # of the switch-off, left for the player's hesitation
 HERO = (-5, 4, 10, 32)  # the hero's collider: offset from his anchor (top centre), width, height
 
@@ -51,7 +54,7 @@ class Level:
 
     def __init__(self, scene, resources, hero=HERO):
         self.scene, self.resources, self.hero = scene, resources, hero
-        first = scene.layer("background:black.and.others")
+        first = scene.layer(game_rules.BLACK_AND_OTHERS)
         matrix = next((o for o in first.objects if o.resource.kind == "tileset"), None) if first else None
         rows = matrix.entry.get("data", []) if matrix else []
         self.H = len(rows)
@@ -82,7 +85,7 @@ class Level:
             return
         name = shape.name
         if layer.group == "foregrounds":
-            if name == "robot":
+            if name == game_rules.ROBOT:
                 self.robots.append(obj)
             elif colliding and name in SOLID:
                 self._mark_solid(shape)
@@ -93,7 +96,7 @@ class Level:
             self._mark_solid(shape)
         elif name in LIFTS:
             self.lifts[(obj.x // T, obj.y // T)] = (obj, LIFTS[name])
-        elif name == "door":
+        elif name == game_rules.DOOR:
             d = len(self.doors)
             self.doors.append(obj)
             for c in self._cells_in(shape.rect()):
@@ -103,7 +106,7 @@ class Level:
             self.sensors.append((obj, armed))
             for c in self._cells_in(armed.rect()):
                 self.hazard.setdefault(c, obj)
-        elif name in ("plan.part", "text.part", "key", "meat", "coffee", "rifle.switcher", "joystick"):
+        elif name in game_rules.ITEMS:
             self.items.append(Item(obj, name, shape.rect(), len(self.items)))
 
     def _armed(self, obj):
@@ -253,7 +256,7 @@ class Model:
             add(res, JUMP_TIME, what, loose or on_lift)
         if on_lift:
             obj, (up, down) = lv.lifts[(c, r + 1)]
-            for ok, dr, what in ((up, -4, "ride up"), (down, 4, "ride down")):
+            for ok, dr, what in ((up, -RIDE_CELLS, "ride up"), (down, RIDE_CELLS, "ride down")):
                 if ok and self._ride_clear(c, r, dr, opened, armed):
                     add(self._land(c, r + dr, opened, armed), RIDE_TIME, what)
         for i in self.key_at.get(cell, []):

@@ -15,17 +15,17 @@ import heapq
 import sys
 
 from . import level as level_map
-from . import reach, scene_read, validate
+from . import catalogue, game_rules, reach, scene_read
 
-FOOD_PERIOD, DRINK_PERIOD = 2.0, 3.0
+FOOD_PERIOD, DRINK_PERIOD = game_rules.FOOD_PERIOD_MS / 1000, game_rules.DRINK_PERIOD_MS / 1000
 PACE = 4.0  # a first-time player takes about this many times the model's quickest moves
 LOW_MARK = 10
 SWITCH_COST = 1.0  # so the planner throws a switch only where a barrier needs it
 
 
 def load(root):
-    report = validate.Report()
-    cat = validate.scan(root, report)
+    report = catalogue.Report()
+    cat = catalogue.scan(root, report)
     resources = scene_read.resources_of(cat)
     scenes = scene_read.find_scene(root)
     scene = scene_read.read_scene(root, scenes[0], cat, resources)

@@ -6,13 +6,14 @@ the proof of reachability, and returns the object counts the validator prints.
 import json
 import os
 
-from . import frame_checks, reach
-from .scene_read import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS, SceneError, find_scene, read_scene, resources_of, zone
+from . import frame_checks, game_rules, reach, route
+from .game_rules import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS
+from .scene_read import SceneError, find_scene, read_scene, resources_of, zone
 
 SCENE_NAME = "secret.bunker"
 PLAN_PARTS, TEXT_PARTS = 9, 12
 VARIABLES = {"rifle.status": int, "riding.lift": bool}
-COLLECTABLES = set(ITEMS) | {"door"} | set(LIFTS) | set(SENSORS)
+COLLECTABLES = set(ITEMS) | {game_rules.DOOR} | set(LIFTS) | set(SENSORS)
 VIEW = (320, 200)
 
 
@@ -63,7 +64,7 @@ def check_minimap_layers(report, scene, resources, where):
             continue
         if layer.group != "backgrounds":
             report.error(where, "the mini-map layer %r must be a background layer" % name)
-        if name == "background:lifts":
+        if name == game_rules.LIFT_LAYER:
             continue
         if "draw.order" in layer.entry:
             report.error(where, "layer %r must not have 'draw.order': it would reorder its tiles matrix" % name)
@@ -122,7 +123,7 @@ def check_parts(report, scene, resources, where):
 
 def check_robots(report, scene, resources, where):
     for obj in _all_objects(scene):
-        if "robot" not in _shape_names(obj, resources):
+        if game_rules.ROBOT not in _shape_names(obj, resources):
             continue
         if obj.layer.group != "foregrounds":
             report.error(where, "%s: a robot in a %s layer never touches the hero; robots belong in a foreground layer" % (obj.where(), obj.layer.group[:-1]))
@@ -131,7 +132,7 @@ def check_robots(report, scene, resources, where):
 
 
 def check_lifts(report, scene, resources, where):
-    layer = scene.layer("background:lifts")
+    layer = scene.layer(game_rules.LIFT_LAYER)
     for obj in _all_objects(scene):
         names = _shape_names(obj, resources) & set(LIFTS)
         if names and obj.layer is not layer:
@@ -288,7 +289,6 @@ def _crosses(body, c, r):
 def check_pace(report, level, where, summary=None):
     """Food and drink along the intended route at a first-time player's pace, and after one
     failed timed run."""
-    from . import route  # the route reads trees through this package's validator
     try:
         lines, faults = route.pace_lines(level)
     except RuntimeError as e:

@@ -13,11 +13,6 @@ ANCHORS = {
     "right": ("w-1", "h/2"), "right.bottom": ("w-1", "h-1"), "bottom.right": ("w-1", "h-1"),
     "bottom": ("w/2", "h-1"), "bottom.left": (0, "h-1"), "left.bottom": (0, "h-1"), "left": (0, "h/2"),
 }
-SOLID = {"stone", "ground", "platform"}
-LIFTS = {"lift.platform.up": (True, False), "lift.platform.down": (False, True), "lift.platform.up.down": (True, True)}
-SENSORS = {"security.sensor.active.left": "left", "security.sensor.active.right": "right"}
-ITEMS = ["plan.part", "text.part", "key", "meat", "coffee", "rifle.switcher", "joystick"]
-MINIMAP_LAYERS = ["background:black.and.others", "background:ground.stones.platforms", "background:lifts"]
 
 
 class SceneError(Exception):

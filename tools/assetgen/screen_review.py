@@ -7,7 +7,7 @@ import json
 from PIL import Image
 
 from . import fonts
-from .validate import DOSSIER_LINES, anchor_point
+from .screen_facts import DOSSIER_LINES, anchor_point
 
 W, H = 320, 200
 RED, GOLDENROD, BROWN = (255, 0, 0), (184, 134, 11), (165, 42, 42)

@@ -7,7 +7,7 @@ from PIL import Image, ImageFont
 from . import device_pictures, pixel, story_pictures
 from .pixel import canvas, col, outline, paste, vgradient
 from .sprites import dot, rect, text
-from .validate import STORY_PICTURE_ROWS
+from .screen_facts import STORY_PICTURE_ROWS
 
 BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"

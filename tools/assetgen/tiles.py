@@ -7,11 +7,11 @@ edge; the back wall and its fittings are dark, quiet and low in contrast.
 import math
 import random
 
-from . import pixel
+from . import game_rules, pixel
 from .pixel import canvas, col
 
 NAME = "bunker.tiles"
-T = 20
+T = game_rules.CELL
 COLUMNS, ROWS = 11, 6
 
 # Index roles. The mini-map colours a cell by its index: mass black, floors brown, stone blocks

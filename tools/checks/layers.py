@@ -2,8 +2,9 @@
 
 The layers, lowest first: engine/core, engine/platform, engine/resources, then engine/scenes,
 engine/ui and engine/screens side by side, then game/. A source may include its own layer or a
-lower one, never a higher one; so the engine never includes the game. Between the folders of the
-game the includes must run one way: no folder reaches itself again through other folders.
+lower one, never a higher one; so the engine never includes the game. Between any two folders, of
+the engine or of the game, the includes must run one way: no folder reaches itself again through
+other folders.
 
 Usage: layers.py [ROOT]   (ROOT defaults to the repository). Exit status 1 on any finding.
 """
@@ -82,7 +83,7 @@ def find_cycle(edges):
 
 def check(root):
     upward = []
-    game_edges = {}
+    edges = {}
     witnesses = {}
     for source in sources(root):
         source_layer = layer_of(source)
@@ -94,8 +95,8 @@ def check(root):
                     f"{source_layer} includes {included_layer}, a layer above it")
                 upward.append(f"{source}:{number}: {what}: {included}")
             target = Path(included).parent.as_posix()
-            if source_layer == "game" and included_layer == "game" and target != folder:
-                game_edges.setdefault(folder, set()).add(target)
+            if source_layer and included_layer and target != folder:
+                edges.setdefault(folder, set()).add(target)
                 witnesses.setdefault((folder, target), f"{source}:{number}")
 
     failed = False
@@ -103,10 +104,10 @@ def check(root):
         failed = True
         print("An include runs up a layer:")
         print("\n".join(upward))
-    cycle = find_cycle(game_edges)
+    cycle = find_cycle(edges)
     if cycle:
         failed = True
-        print("The game's folders include each other in a circle: " + " -> ".join(cycle))
+        print("Folders include each other in a circle: " + " -> ".join(cycle))
         for source, target in zip(cycle, cycle[1:]):
             print(f"  {source} -> {target}: {witnesses[(source, target)]}")
     return not failed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include runs up the layers (engine/core, engine/platform, engine/resources, then
 # engine/scenes, engine/ui and engine/screens, then game/), so also when the engine includes the
-# game, or when the game's folders include each other in a circle (tools/checks/layers.py).
+# game, or when any folders, of the engine or of the game, include each other in a circle
+# (tools/checks/layers.py).
 # Before it checks the tree it proves it would notice: in a scratch copy it plants each kind of
 # wrong include and must fail on each, naming it, while the copy as it is passes.
 set -euo pipefail
@@ -42,7 +43,9 @@ expect_caught engine/resources/object.hpp '#include "engine/scenes/scene/scene.h
 expect_caught engine/screens/pause.cpp '#include "game/play/rules/game_status.hpp"' \
   "the engine includes the game"
 expect_caught game/play/rules/game_status.cpp '#include "game/app/app_core.hpp"' \
-  "The game's folders include each other in a circle"
+  "Folders include each other in a circle"
+expect_caught engine/scenes/objects/object.cpp '#include "engine/scenes/modifiers/position_modifier.hpp"' \
+  "Folders include each other in a circle: engine/scenes/modifiers -> engine/scenes/objects -> engine/scenes/modifiers"
 
 /usr/bin/python3 "$check" .
-echo "layers: every include runs down the layers, none from the engine into the game, no circle between the game's folders"
+echo "layers: every include runs down the layers, none from the engine into the game, no circle between folders"

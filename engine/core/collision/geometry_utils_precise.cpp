@@ -38,9 +38,9 @@ LineSegment Raw(const Precise::LineSegment& s) {
     return LineSegment(Raw(s.p1), Raw(s.p2));
 }
 
-// The last covered thousandth of a whole-pixel edge: a pixel is 1000 thousandths wide.
+// The last covered thousandth of a whole-pixel edge.
 std::int64_t LastPixelStart(std::int64_t start, std::int64_t length) {
-    return length > 0 ? start + length - 1000 : start;
+    return length > 0 ? start + length - Precise::kUnitsPerPixel : start;
 }
 
 }  // namespace
@@ -123,10 +123,10 @@ Precise::PreciseInt GeometryUtils::Distance(const Precise::Position& a,
     if (dy == 0) {
         return static_cast<std::int32_t>(dx < 0 ? -dx : dx);
     }
-    const double pixelsX = a.x.value / 1000.0 - b.x.value / 1000.0;
-    const double pixelsY = a.y.value / 1000.0 - b.y.value / 1000.0;
+    const double pixelsX = Precise::ExactPixels(a.x.value) - Precise::ExactPixels(b.x.value);
+    const double pixelsY = Precise::ExactPixels(a.y.value) - Precise::ExactPixels(b.y.value);
     const double pixels = std::round(std::sqrt(pixelsX * pixelsX + pixelsY * pixelsY));
-    return static_cast<std::int32_t>(pixels * 1000.0);
+    return static_cast<std::int32_t>(pixels * Precise::kUnitsPerPixel);
 }
 
 std::optional<std::pair<double, double>> GeometryUtils::GetUnitVector(const Precise::Position& from,
@@ -134,8 +134,8 @@ std::optional<std::pair<double, double>> GeometryUtils::GetUnitVector(const Prec
     if (from == to) {
         return std::nullopt;
     }
-    const double vx = to.x.value / 1000.0 - from.x.value / 1000.0;
-    const double vy = to.y.value / 1000.0 - from.y.value / 1000.0;
+    const double vx = Precise::ExactPixels(to.x.value) - Precise::ExactPixels(from.x.value);
+    const double vy = Precise::ExactPixels(to.y.value) - Precise::ExactPixels(from.y.value);
     const double length = std::sqrt(vx * vx + vy * vy);
     if (length == 0.0) {
         return std::nullopt;
@@ -152,8 +152,8 @@ Precise::Rectangle GeometryUtils::Union(const Precise::Rectangle& a, const Preci
                                          LastPixelStart(b.y.value, b.height.value));
     return Precise::Rectangle(
         Precise::Position(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)),
-        Precise::Size(static_cast<std::int32_t>(right - x + 1000),
-                      static_cast<std::int32_t>(bottom - y + 1000)));
+        Precise::Size(static_cast<std::int32_t>(right - x + Precise::kUnitsPerPixel),
+                      static_cast<std::int32_t>(bottom - y + Precise::kUnitsPerPixel)));
 }
 
 bool GeometryUtils::IsBelow(const Precise::LineSegment& a, const Precise::LineSegment& b) {
@@ -184,8 +184,9 @@ std::optional<TranslationResult> GeometryUtils::CalculateMaxTranslation(
     const Precise::Rectangle obstacle(
         Precise::Position(static_cast<std::int32_t>(std::min(x1, x2)),
                           static_cast<std::int32_t>(std::min(y1, y2))),
-        Precise::Size(static_cast<std::int32_t>((x1 < x2 ? x2 - x1 : x1 - x2) + 1000),
-                      static_cast<std::int32_t>((y1 < y2 ? y2 - y1 : y1 - y2) + 1000)));
+        Precise::Size(
+            static_cast<std::int32_t>((x1 < x2 ? x2 - x1 : x1 - x2) + Precise::kUnitsPerPixel),
+            static_cast<std::int32_t>((y1 < y2 ? y2 - y1 : y1 - y2) + Precise::kUnitsPerPixel)));
     return CalculateMaxTranslation(mover, Raw(obstacle), direction, translation);
 }
 

@@ -12,8 +12,8 @@ std::string PreciseInt::ToString() const {
     char text[32];
     // The sign is written apart from the whole part so that -0.500 keeps it.
     std::snprintf(text, sizeof text, "%s%lld.%03lld", raw < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / 1000),
-                  static_cast<long long>(magnitude % 1000));
+                  static_cast<long long>(magnitude / kUnitsPerPixel),
+                  static_cast<long long>(magnitude % kUnitsPerPixel));
     return text;
 }
 

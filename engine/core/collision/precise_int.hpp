@@ -7,6 +7,24 @@
 
 namespace Movra::Precise {
 
+/// Thousandths of a pixel in one pixel: the precise unit.
+inline constexpr std::int32_t kUnitsPerPixel = 1000;
+
+/// Whole pixels in thousandths.
+constexpr std::int32_t ToUnits(std::int32_t pixels) {
+    return pixels * kUnitsPerPixel;
+}
+
+/// The whole pixels of a count of thousandths, truncated toward zero.
+constexpr std::int32_t ToPixels(std::int32_t units) {
+    return units / kUnitsPerPixel;
+}
+
+/// The pixels of a count of thousandths, fraction included.
+constexpr double ExactPixels(std::int32_t units) {
+    return units / static_cast<double>(kUnitsPerPixel);
+}
+
 /// A count of thousandths of a pixel: 1000 is one pixel. Converts from its raw count so that
 /// callers compute with plain integers.
 struct PreciseInt {

@@ -3,18 +3,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/text/signature.hpp"
+
 namespace {
 
-constexpr const char* kConstructorSignature = "LinearMotion::LinearMotion(uint64_t, int)";
+const std::string kConstructorSignature =
+    Movra::ConstructorSignature<LinearMotion, Movra::TypeText, std::uint64_t, int>(
+        "LinearMotion::LinearMotion");
 
 // A zero duration would divide by zero, and a negative distance would wrap when widened.
 void Check(std::uint64_t durationMs, int distance) {
     if (durationMs == 0) {
-        throw std::invalid_argument(std::string(kConstructorSignature) +
-                                    " invalid duration (0), required >= 1");
+        throw std::invalid_argument(kConstructorSignature + " invalid duration (0), required >= 1");
     }
     if (distance < 0) {
-        throw std::invalid_argument(std::string(kConstructorSignature) + " invalid distance (" +
+        throw std::invalid_argument(kConstructorSignature + " invalid distance (" +
                                     std::to_string(distance) + "), required >= 0");
     }
 }
@@ -53,7 +56,7 @@ std::optional<Movra::Precise::Position> LinearMotion::Update() {
     } else {
         active = false;
     }
-    const std::int64_t x = start.x.value + direction * pixels * 1000;
+    const std::int64_t x = start.x.value + direction * pixels * Movra::Precise::kUnitsPerPixel;
     return Movra::Precise::Position(static_cast<std::int32_t>(x), start.y);
 }
 

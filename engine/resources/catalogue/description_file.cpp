@@ -10,7 +10,7 @@
 
 namespace Movra::Resources {
 
-json ReadDescriptionFile(const char* signature, const std::string& path) {
+json ReadDescriptionFile(std::string_view signature, const std::string& path) {
     Platform::RegularFile file(path);
     if (!file.IsOpen()) {
         throw DetailedError<std::runtime_error>(
@@ -23,15 +23,14 @@ json ParseDescription(Platform::RegularFile& file) {
     return json::parse(file.ReadAll(kMaxDescriptionBytes));
 }
 
-bool IsInGroups(const json& root, const std::set<std::string>& groups) {
+void CheckGroup(const json& root) {
     if (!root.is_object()) {
-        return false;
+        return;
     }
     const auto group = root.find("group");
-    if (group == root.end()) {
-        return false;
+    if (group != root.end()) {
+        static_cast<void>(group->get<std::string>());
     }
-    return groups.contains(group->get<std::string>());
 }
 
 const json* DescriptionSection(const json& root, const char* key) {
@@ -45,7 +44,7 @@ const json* DescriptionSection(const json& root, const char* key) {
     return &*section;
 }
 
-void RequirePng(const char* signature, const std::string& path) {
+void RequirePng(std::string_view signature, const std::string& path) {
     SDL_RWops* file = Platform::OpenRegularFileStream(path);
     if (file == nullptr) {
         // The scope that loads the file reports it with SDL's own error.

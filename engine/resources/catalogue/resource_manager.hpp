@@ -61,6 +61,9 @@ class ResourceManagerCore : public JsonBase {
     void LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
                     const GroupSet& groups, Progress progress, bool verbose);
 
+    // The readers and newResourceId keep the camelCase names their callers know them by; the
+    // other members follow the PascalCase of the rest of the engine.
+
     /// Reads a sample and the sounds of its description.
     void parseSampleJson(const std::string& media, const std::string& description,
                          const GroupSet& groups);

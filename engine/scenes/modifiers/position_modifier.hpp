@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/geometry/position.hpp"
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 #include "engine/scenes/objects/object.hpp"
 
 namespace Movra::Scenes {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/resources/object.hpp"
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
 
 namespace Movra::Scenes {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 
 namespace Movra::Scenes {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/geometry/direction.hpp"
 #include "engine/core/geometry/position.hpp"
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 
 namespace Movra::Scenes {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 
 namespace Movra::Scenes {
 

@@ -78,7 +78,8 @@ class Layer {
 
     std::string name;
     std::optional<LayerDrawOrder> drawOrder;
-    /// Parallax factors in tenths: 10 moves with the camera, 5 at half its speed, 0 not at all.
+    /// Parallax factors in tenths, no direction despite the name (the scene files' key
+    /// "direction.multiplier"): 10 moves with the camera, 5 at half its speed, 0 not at all.
     Position directionMultiplier;
     std::vector<Entry> objects;
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/collision/precise_int.hpp"
+
 namespace Movra::Scenes {
 
 namespace {
@@ -145,17 +147,20 @@ Position Scene::FollowCamera(const Position& target, bool lockVertical) {
 }
 
 Position Scene::FollowCameraPrecise(const Position& target, bool lockVertical) {
-    const Position inView = camera.Follow({target.x / 1000, target.y / 1000}, lockVertical);
-    return {ClampToInt(std::int64_t{inView.x} * 1000), ClampToInt(std::int64_t{inView.y} * 1000)};
+    const Position inView =
+        camera.Follow({Precise::ToPixels(target.x), Precise::ToPixels(target.y)}, lockVertical);
+    return {ClampToInt(std::int64_t{inView.x} * Precise::kUnitsPerPixel),
+            ClampToInt(std::int64_t{inView.y} * Precise::kUnitsPerPixel)};
 }
 
 void Scene::ClampToMoveZone(Position& position, bool keepVertical) const {
-    const std::int64_t left = std::int64_t{moveZone.x} * 1000;
-    const std::int64_t top = std::int64_t{moveZone.y} * 1000;
-    const std::int64_t width = std::int64_t{moveZone.width} * 1000;
-    const std::int64_t height = std::int64_t{moveZone.height} * 1000;
-    // The same size test as everywhere: a negative extent is refused with its value.
-    [[maybe_unused]] const Size extent(ClampToInt(width), ClampToInt(height));
+    const std::int64_t left = std::int64_t{moveZone.x} * Precise::kUnitsPerPixel;
+    const std::int64_t top = std::int64_t{moveZone.y} * Precise::kUnitsPerPixel;
+    const std::int64_t width = std::int64_t{moveZone.width} * Precise::kUnitsPerPixel;
+    const std::int64_t height = std::int64_t{moveZone.height} * Precise::kUnitsPerPixel;
+    // The extent is made a size only for the size's own check: a negative one throws the same
+    // message, value included, as every other negative size.
+    static_cast<void>(Size(ClampToInt(width), ClampToInt(height)));
     position.x = ClampCoordinate(position.x, left, left + width);
     if (!keepVertical) {
         position.y = ClampCoordinate(position.y, top, top + height);

@@ -20,6 +20,7 @@
 #include "engine/ui/manager.hpp"
 #include "game/play/hud/debug_overlay.hpp"
 #include "game/play/hud/status_display.hpp"
+#include "game/play/world/bunker_grid.hpp"
 #include "game/play/world/content_check.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "game/screens/game_finished.hpp"
@@ -32,17 +33,41 @@ using Movra::Resources::CatalogueEntry;
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+/// Pixels a second.
 constexpr int kWalkSpeed = 60;
 /// God mode flies this many times as fast as the hero walks.
 constexpr int kFlyFactor = 13;
 /// Pixels a second of the fall, in units of the walking speed.
 constexpr float kFallFactor = 2.0F;
+/// The jump arc: its reach in pixels is kJumpReachPixelFrames over the frame rate (60 pixels at
+/// 60 frames a second), its height kJumpHeight pixels, and it lasts kJumpDuration ms, after
+/// which the next jump waits kJumpCooldown ms.
+constexpr int kJumpReachPixelFrames = 3600;
 constexpr int kJumpHeight = 25;
 constexpr std::uint64_t kJumpDuration = 1200;
 constexpr std::uint64_t kJumpCooldown = 200;
 constexpr std::uint64_t kPauseBeforeFirstFrame = 100;
+/// Food and drink each lose a unit once in this many ms.
+constexpr std::uint64_t kFoodPeriodMs = 2000;
+constexpr std::uint64_t kDrinkPeriodMs = 3000;
+/// A lift ride carries the hero this many pixels in this many ms.
+constexpr int kLiftRidePixels = 80;
+constexpr std::uint64_t kLiftRideMs = 1600;
+/// How long the hero vomits after overeating, in ms.
+constexpr std::uint64_t kVomitMs = 1000;
+/// How long the hero stands idle before he lights a cigarette, in ms.
+constexpr std::uint64_t kIdleMs = 10000;
+/// A sensor's shot knocks the hero this many pixels aside in this many ms.
+constexpr int kKnockBackPixels = 80;
+constexpr std::uint64_t kKnockBackMs = 2000;
+/// The mini-map's window: its top left corner in screen pixels from the left edge and above the
+/// bottom edge, and its size in cells (one screen pixel each).
+constexpr int kMiniMapLeft = 3;
+constexpr int kMiniMapAboveBottom = 23;
+constexpr int kMiniMapColumns = 32;
+constexpr int kMiniMapRows = 20;
 /// Side of a cell of the bunker's tile grid, in thousandths of a pixel.
-constexpr int kCellUnits = 20000;
+constexpr int kCellUnits = Movra::Precise::ToUnits(BunkerGrid::kCellPixels);
 
 Game::FrameProbe& Probe() {
     static Game::FrameProbe probe;
@@ -52,7 +77,8 @@ Game::FrameProbe& Probe() {
 /// A frame's move of pixelsThisFrame in thousandths, taken to the nearest whole thousandth. The
 /// pixels come as single-precision products; the last step is in double precision.
 int Thousandths(float pixelsThisFrame) {
-    return static_cast<int>(std::lround(static_cast<double>(pixelsThisFrame) * 1000.0));
+    return static_cast<int>(
+        std::lround(static_cast<double>(pixelsThisFrame) * Movra::Precise::kUnitsPerPixel));
 }
 
 /// Pixels moved in dt seconds at factor times the walking speed; the sign of factor is the
@@ -95,18 +121,20 @@ Game::Game(SDL2::RendererScope& rendererScope)
       hud(Movra::UI::Manager::Instance().layers.at(kHudLayout)),
       scene(CopyBunkerScene()),
       animator(renderer),
-      status(2000, 3000),
+      status(kFoodPeriodMs, kDrinkPeriodMs),
       input(inputManager),
       debugState(inputManager),
       stateMachine(PlayerState::Idle),
       frameTimer(kFramesPerSecond),
-      liftRide(80, 1600, scene),
-      vomitCountdown(1000),
-      idleStopwatch(10000),
-      miniMap(renderer,
-              Movra::Position(3, Movra::Settings::SettingsManager::Instance().logicalHeight - 23),
-              Movra::Size(32, 20), scene),
-      knockBack(2000, 80),
+      liftRide(kLiftRidePixels, kLiftRideMs, scene),
+      vomitCountdown(kVomitMs),
+      idleStopwatch(kIdleMs),
+      miniMap(
+          renderer,
+          Movra::Position(kMiniMapLeft, Movra::Settings::SettingsManager::Instance().logicalHeight -
+                                            kMiniMapAboveBottom),
+          Movra::Size(kMiniMapColumns, kMiniMapRows), scene),
+      knockBack(kKnockBackMs, kKnockBackPixels),
       liftIndicator(renderer) {}
 
 Game::~Game() = default;
@@ -131,7 +159,8 @@ void Game::BeforeFirstFrame() {
     hud.Start();
     status.ResetTimers();
 
-    position = {scene.playerInitPosition.x * 1000, scene.playerInitPosition.y * 1000};
+    position = {Movra::Precise::ToUnits(scene.playerInitPosition.x),
+                Movra::Precise::ToUnits(scene.playerInitPosition.y)};
     scene.ClampToMoveZone(position, false);
     screenPosition = FollowHero();
     // The frames place the mini-map only after the hero moved: a hero who starts on the floor
@@ -140,7 +169,7 @@ void Game::BeforeFirstFrame() {
     desiredMove = {};
     resolvedMove = {};
 
-    const int reach = static_cast<int>(3600 / frameTimer.fps);
+    const int reach = static_cast<int>(kJumpReachPixelFrames / frameTimer.fps);
     jumpArc.emplace(reach, kJumpHeight, kJumpDuration, kJumpCooldown);
     animator.SetState(stateMachine.state, input.Effective().lastDx);
 
@@ -234,7 +263,9 @@ void Game::ReadInput() {
         return;
     }
     if (in.jump && stateMachine.CanFire(PlayerTrigger::JumpStarted) &&
-        jumpArc->Start(Movra::Position(position.x / 1000, position.y / 1000), in.dx)) {
+        jumpArc->Start(Movra::Position(Movra::Precise::ToPixels(position.x),
+                                       Movra::Precise::ToPixels(position.y)),
+                       in.dx)) {
         liftIndicator.onLift = false;
         Fire(PlayerTrigger::JumpStarted);
     }
@@ -262,7 +293,7 @@ void Game::MoveNormally() {
                    Thousandths(FramePixels(kFallFactor, dt))};
     if (jumpArc->active) {
         const Movra::Translation step = jumpArc->Update();
-        desiredMove = {step.dx * 1000, step.dy * 1000};
+        desiredMove = {Movra::Precise::ToUnits(step.dx), Movra::Precise::ToUnits(step.dy)};
     }
 
     if (debugState.godMode) {
@@ -352,7 +383,7 @@ bool Game::RunPauseMenu() {
 
 Movra::Position Game::FollowHero() {
     const Movra::Position inView = scene.FollowCameraPrecise(position, false);
-    return {inView.x / 1000, inView.y / 1000};
+    return {Movra::Precise::ToPixels(inView.x), Movra::Precise::ToPixels(inView.y)};
 }
 
 Movra::Position Game::HeroCell() const {

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "game/play/game/game.hpp"
+#include "game/play/world/scene_names.hpp"
 
 namespace {
 
-constexpr const char* kLeftSensor = "security.sensor.active.left";
-constexpr const char* kRightSensor = "security.sensor.active.right";
+constexpr const char* kLeftSensor = ColliderName::kSensorLeft;
+constexpr const char* kRightSensor = ColliderName::kSensorRight;
 
 }  // namespace
 
 void Game::ScanInteractions(const Movra::Position& at) {
     const Movra::Rectangle collider = HeroCollider();
-    const Movra::Rectangle query(
-        Movra::Position(at.x / 1000 + collider.x, at.y / 1000 + collider.y),
-        Movra::Size(collider.width, collider.height));
+    const Movra::Rectangle query(Movra::Position(Movra::Precise::ToPixels(at.x) + collider.x,
+                                                 Movra::Precise::ToPixels(at.y) + collider.y),
+                                 Movra::Size(collider.width, collider.height));
     // The playfield's colliders take part in no rule, so the playfield is not asked.
     scene.GetBackgroundsColliders(query, std::nullopt, backgroundColliders_);
     scene.GetForegroundsColliders(query, std::nullopt, foregroundColliders_);
@@ -27,7 +28,7 @@ void Game::ScanInteractions(const Movra::Position& at) {
         return;
     }
     for (const Movra::Scenes::SceneCollider& record : foregroundColliders_) {
-        if (record.placed.collider.GetName() == "robot") {
+        if (record.placed.collider.GetName() == ColliderName::kRobot) {
             status.DrainOnRobotContact();
         }
     }
@@ -37,7 +38,7 @@ void Game::InteractWithBackground(const Movra::Position& at,
                                   std::span<const Movra::Scenes::SceneCollider> records) {
     for (const Movra::Scenes::SceneCollider& record : records) {
         const std::string& name = record.placed.collider.GetName();
-        if (name == "door") {
+        if (name == ColliderName::kDoor) {
             // A locked door ends the handling: nothing behind it is reached in this frame.
             if (status.keys > 0) {
                 sounds.PlayDoorOpening();
@@ -79,8 +80,8 @@ void Game::HitBySensor(const std::string& name, const Movra::Position& at) {
 
 bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
     const std::string& name = record.placed.collider.GetName();
-    if (name == "plan.part" || name == "text.part") {
-        if (name == "plan.part") {
+    if (name == ColliderName::kPlanPart || name == ColliderName::kTextPart) {
+        if (name == ColliderName::kPlanPart) {
             status.CollectPlanPart();
         } else {
             status.CollectTextPart();
@@ -89,19 +90,19 @@ bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
         RunPlanPreview();
         return true;
     }
-    if (name == "key") {
+    if (name == ColliderName::kKey) {
         sounds.PlayKeyCollecting();
         ++status.keys;
         RemoveTouched(record);
         return true;
     }
-    if (name == "rifle.switcher") {
+    if (name == ColliderName::kRifleSwitcher) {
         if (status.rifleStatus == RifleStatus::Armed) {
             status.SwitchRifleOff();
         }
         return true;
     }
-    if (name == "joystick") {
+    if (name == ColliderName::kJoystick) {
         if ((status.planPartsCount == GameStatus::kPlanParts &&
              status.textPartsCount == GameStatus::kTextParts) ||
             debugState.godMode) {
@@ -114,7 +115,7 @@ bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
             {PlayerState::Idle, PlayerState::GoLeft, PlayerState::GoRight, PlayerState::Smoke})) {
         return false;
     }
-    if (name == "meat") {
+    if (name == ColliderName::kMeat) {
         sounds.PlayEating();
         if (status.Eat()) {
             Fire(PlayerTrigger::Overeaten);
@@ -124,7 +125,7 @@ bool Game::ActOn(const Movra::Scenes::SceneCollider& record) {
         RemoveTouched(record);
         return true;
     }
-    if (name == "coffee") {
+    if (name == ColliderName::kCoffee) {
         sounds.PlayDrinking();
         status.Drink();
         RemoveTouched(record);

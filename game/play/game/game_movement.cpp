@@ -8,36 +8,44 @@
 #include <vector>
 
 #include "engine/core/collision/geometry_utils.hpp"
+#include "engine/core/text/signature.hpp"
 #include "engine/core/unexpected_index.hpp"
 #include "game/play/game/game.hpp"
+#include "game/play/world/bunker_grid.hpp"
+#include "game/play/world/scene_names.hpp"
 
 namespace {
+
+using Movra::Precise::kUnitsPerPixel;
+using Movra::Precise::ToPixels;
+using Movra::Precise::ToUnits;
 
 /// Passes of the sweep after which a move is given up: far more than any real move takes, so
 /// only a geometry that keeps the hero sliding back and forth ever reaches it.
 constexpr int kMaxSweepPasses = 64;
 
-constexpr const char* kResolveMoveSteps =
-    "Movra::Position Game::ResolveMoveSteps(const Movra::Position&, const Movra::Position&)";
+const std::string kResolveMoveSteps =
+    Movra::Signature<&Game::ResolveMoveSteps>("Game::ResolveMoveSteps");
 
 /// Names of colliders that stop the hero.
 bool IsSolid(const std::string& name) {
-    static const std::set<std::string> names = {"stone", "platform", "ground", "door"};
+    static const std::set<std::string> names = {ColliderName::kStone, ColliderName::kPlatform,
+                                                ColliderName::kGround, ColliderName::kDoor};
     return names.contains(name);
 }
 
 /// Names of the lift platforms, which stop him like the solids and can carry him.
 bool IsLiftPlatform(const std::string& name) {
-    static const std::set<std::string> names = {"lift.platform.up", "lift.platform.down",
-                                                "lift.platform.up.down"};
+    static const std::set<std::string> names = {ColliderName::kLiftUp, ColliderName::kLiftDown,
+                                                ColliderName::kLiftUpDown};
     return names.contains(name);
 }
 
-/// A platform carries the hero only when his pixel x lies in the middle of a 20-pixel cell;
-/// the remainder keeps the sign of x, so a negative x never qualifies.
+/// A platform carries the hero only when his pixel x lies in the middle of a cell; the
+/// remainder keeps the sign of x, so a negative x never qualifies.
 bool StandsOnLiftCell(int pixelX) {
-    const int inCell = pixelX % 20;
-    return inCell >= 7 && inCell <= 13;
+    const int inCell = pixelX % BunkerGrid::kCellPixels;
+    return inCell >= BunkerGrid::kBoardingFirstPixel && inCell <= BunkerGrid::kBoardingLastPixel;
 }
 
 Movra::Precise::Rectangle PreciseRectangle(int x, int y, int width, int height) {
@@ -47,8 +55,8 @@ Movra::Precise::Rectangle PreciseRectangle(int x, int y, int width, int height) 
 /// The rectangle of the hero's collider (pixels relative to him) with him at position.
 Movra::Precise::Rectangle HeroRectangle(const Movra::Rectangle& collider,
                                         const Movra::Position& position) {
-    return PreciseRectangle(position.x + collider.x * 1000, position.y + collider.y * 1000,
-                            collider.width * 1000, collider.height * 1000);
+    return PreciseRectangle(position.x + ToUnits(collider.x), position.y + ToUnits(collider.y),
+                            ToUnits(collider.width), ToUnits(collider.height));
 }
 
 /// Everything the hero rectangle covers on its way from position to target, with two pixels to
@@ -57,8 +65,10 @@ Movra::Precise::Rectangle SweptArea(const Movra::Rectangle& collider,
                                     const Movra::Position& position,
                                     const Movra::Position& target) {
     const Movra::Precise::Rectangle at = HeroRectangle(collider, target);
-    const Movra::Precise::Rectangle grown = PreciseRectangle(
-        at.x.value - 2000, at.y.value - 2000, at.width.value + 4000, at.height.value + 4000);
+    const int spare = ToUnits(2);
+    const Movra::Precise::Rectangle grown =
+        PreciseRectangle(at.x.value - spare, at.y.value - spare, at.width.value + 2 * spare,
+                         at.height.value + 2 * spare);
     return Movra::GeometryUtils::Union(HeroRectangle(collider, position), grown);
 }
 
@@ -78,8 +88,8 @@ bool IsMoving(const Movra::Position& move) {
 Movra::Precise::LineSegment BottomEdge(const Movra::Precise::Rectangle& hero) {
     const int width = hero.width.value;
     const int height = hero.height.value;
-    const int y = hero.y.value + height - (height > 0 ? 1000 : 0);
-    const int right = hero.x.value + width - (width > 0 ? 1000 : 0);
+    const int y = hero.y.value + height - (height > 0 ? kUnitsPerPixel : 0);
+    const int right = hero.x.value + width - (width > 0 ? kUnitsPerPixel : 0);
     return {Movra::Precise::Position(hero.x, y), Movra::Precise::Position(right, y)};
 }
 
@@ -100,8 +110,8 @@ Movra::TranslationResult BlockedBy(const Movra::Scenes::SceneCollider& record,
     if (const auto* box = std::get_if<Movra::Rectangle>(&shape)) {
         found = Movra::GeometryUtils::CalculateMaxTranslation(
             hero,
-            PreciseRectangle((at.x + box->x) * 1000, (at.y + box->y) * 1000, box->width * 1000,
-                             box->height * 1000),
+            PreciseRectangle(ToUnits(at.x + box->x), ToUnits(at.y + box->y), ToUnits(box->width),
+                             ToUnits(box->height)),
             direction, move);
     } else if (const auto* line = std::get_if<Movra::LineSegment>(&shape)) {
         // A segment is a floor to land on: it stops only a fall, and only one from above.
@@ -109,8 +119,8 @@ Movra::TranslationResult BlockedBy(const Movra::Scenes::SceneCollider& record,
             return unblocked;
         }
         const Movra::Precise::LineSegment segment(
-            Movra::Precise::Position((at.x + line->p1.x) * 1000, (at.y + line->p1.y) * 1000),
-            Movra::Precise::Position((at.x + line->p2.x) * 1000, (at.y + line->p2.y) * 1000));
+            Movra::Precise::Position(ToUnits(at.x + line->p1.x), ToUnits(at.y + line->p1.y)),
+            Movra::Precise::Position(ToUnits(at.x + line->p2.x), ToUnits(at.y + line->p2.y)));
         if (Movra::GeometryUtils::IsBelow(BottomEdge(hero), segment)) {
             return unblocked;
         }
@@ -209,8 +219,9 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
                                            const Movra::Precise::Rectangle& swept,
                                            const Movra::Translation& move) {
     const Movra::DirectionType direction = Movra::GetDirectionType(move);
-    const Movra::Rectangle query(Movra::Position(swept.x.value / 1000, swept.y.value / 1000),
-                                 Movra::Size(swept.width.value / 1000, swept.height.value / 1000));
+    const Movra::Rectangle query(
+        Movra::Position(ToPixels(swept.x.value), ToPixels(swept.y.value)),
+        Movra::Size(ToPixels(swept.width.value), ToPixels(swept.height.value)));
     const Movra::Position from(query.x, query.y);
     scene.GetBackgroundsColliders(query, from, backgroundColliders_);
     scene.GetForegroundsColliders(query, from, foregroundColliders_);
@@ -222,10 +233,10 @@ Movra::TranslationResult Game::CollideStep(const Movra::Position& at,
         for (const Movra::Scenes::SceneCollider& record : *records) {
             const std::string& name = record.placed.collider.GetName();
             if (IsLiftPlatform(name)) {
-                if (StandsOnLiftCell(at.x / 1000)) {
+                if (StandsOnLiftCell(ToPixels(at.x))) {
                     platform = &record;
                 }
-            } else if (!IsSolid(name) || (name == "door" && status.keys > 0)) {
+            } else if (!IsSolid(name) || (name == ColliderName::kDoor && status.keys > 0)) {
                 continue;
             }
             const Movra::TranslationResult t = BlockedBy(record, hero, direction, move);

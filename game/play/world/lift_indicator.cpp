@@ -4,6 +4,7 @@
 
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/resources/graphics/graphics_media_base.hpp"
+#include "game/play/world/scene_names.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -27,8 +28,8 @@ void LiftIndicator::Draw(const Movra::Position& hero) const {
         return;
     }
     const std::string& name = platform->placed.collider.GetName();
-    const Movra::Resources::Image& arrow = name == "lift.platform.up"     ? arrowUp
-                                           : name == "lift.platform.down" ? arrowDown
-                                                                          : arrowBoth;
+    const Movra::Resources::Image& arrow = name == ColliderName::kLiftUp     ? arrowUp
+                                           : name == ColliderName::kLiftDown ? arrowDown
+                                                                             : arrowBoth;
     arrow.Draw(renderer, {hero.x + offset.x, hero.y + offset.y}, {}, kArrowAlpha, std::nullopt);
 }

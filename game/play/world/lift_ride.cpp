@@ -7,10 +7,14 @@
 
 #include "engine/resources/catalogue/catalogue_entry.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
+#include "game/play/world/scene_names.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
 namespace {
+
+using Movra::Precise::ToPixels;
+using Movra::Precise::ToUnits;
 
 void PublishRiding(bool riding) {
     Movra::GlobalVariables::Instance().variables["riding.lift"] = riding;
@@ -32,7 +36,7 @@ LiftRide::~LiftRide() {
     }
     try {
         if (platform.has_value()) {
-            MovePlatform({platformStart.x.value / 1000, platformStart.y.value / 1000});
+            MovePlatform({ToPixels(platformStart.x.value), ToPixels(platformStart.y.value)});
         }
         PublishRiding(false);
         sound.Stop();
@@ -46,8 +50,8 @@ bool LiftRide::Accepts(int directionY) const {
         return false;
     }
     const std::string& name = platform->placed.collider.GetName();
-    return !(name == "lift.platform.up" && directionY > 0) &&
-           !(name == "lift.platform.down" && directionY < 0);
+    return !(name == ColliderName::kLiftUp && directionY > 0) &&
+           !(name == ColliderName::kLiftDown && directionY < 0);
 }
 
 void LiftRide::Start(const Movra::Precise::Position& hero, int directionY) {
@@ -56,7 +60,7 @@ void LiftRide::Start(const Movra::Precise::Position& hero, int directionY) {
     }
     heroStart = hero;
     const Movra::Position at = PlatformLayer().GetObjectPosition(platform->objectIndex);
-    platformStart = {at.x * 1000, at.y * 1000};
+    platformStart = {ToUnits(at.x), ToUnits(at.y)};
     if (!Accepts(directionY)) {
         return;
     }
@@ -75,9 +79,10 @@ std::optional<Movra::Precise::Position> LiftRide::Update() {
     if (elapsed < duration) {
         const double t = static_cast<double>(elapsed) / static_cast<double>(duration);
         const int offset = static_cast<int>(std::lerp(0.0, static_cast<double>(distance), t));
-        const int shift = offset * direction * 1000;
+        const int shift = ToUnits(offset * direction);
         if (platform.has_value()) {
-            MovePlatform({platformStart.x.value / 1000, (platformStart.y.value + shift) / 1000});
+            MovePlatform(
+                {ToPixels(platformStart.x.value), ToPixels(platformStart.y.value + shift)});
         }
         return Movra::Precise::Position(heroStart.x, heroStart.y.value + shift);
     }
@@ -85,11 +90,11 @@ std::optional<Movra::Precise::Position> LiftRide::Update() {
     sound.Stop();
     riding = false;
     if (platform.has_value()) {
-        MovePlatform({platformStart.x.value / 1000, platformStart.y.value / 1000});
+        MovePlatform({ToPixels(platformStart.x.value), ToPixels(platformStart.y.value)});
         platform.reset();
     }
     PublishRiding(false);
-    return Movra::Precise::Position(heroStart.x, heroStart.y.value + distance * direction * 1000);
+    return Movra::Precise::Position(heroStart.x, heroStart.y.value + ToUnits(distance * direction));
 }
 
 Movra::Scenes::Layer& LiftRide::PlatformLayer() const {

@@ -9,11 +9,10 @@
 #include "engine/resources/audio/sound.hpp"
 #include "engine/scenes/scene/scene.hpp"
 #include "engine/scenes/scene/scene_collider.hpp"
+#include "game/play/world/scene_names.hpp"
 
-/// The scene layer that holds the lift platforms, and only them: a background layer, since the
-/// hero collides with backgrounds and foregrounds only. Its objects are never removed, so the
-/// index of a platform stays valid for the whole game.
-inline constexpr const char* kLiftLayerName = "background:lifts";
+/// The scene layer that holds the lift platforms.
+inline constexpr const char* kLiftLayerName = LayerName::kLifts;
 
 /// One ride of the hero on a lift platform: both travel distance pixels up or down in duration
 /// ms of game time, then the platform goes back to where it started. The platform under the

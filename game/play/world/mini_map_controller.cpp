@@ -14,7 +14,9 @@
 #include "engine/platform/render/draw_color_scope.hpp"
 #include "engine/platform/render/picture_header.hpp"
 #include "engine/scenes/objects/tiles_matrix_object.hpp"
+#include "game/play/world/bunker_grid.hpp"
 #include "game/play/world/lift_ride.hpp"
+#include "game/play/world/scene_names.hpp"
 
 namespace {
 
@@ -22,13 +24,10 @@ constexpr const char* kConstructor =
     "MiniMapController::MiniMapController(const SDL2::RendererScope&, const Movra::Position&, "
     "const Movra::Size&, const Movra::Scenes::Scene&)";
 
-/// The layer whose first tiles matrix gives the map's size and first colours.
-constexpr const char* kBaseLayerName = "background:black.and.others";
-/// The layer whose first tiles matrix colours the map over the first.
-constexpr const char* kSolidsLayerName = "background:ground.stones.platforms";
+constexpr const char* kBaseLayerName = LayerName::kBlackAndOthers;
+constexpr const char* kSolidsLayerName = LayerName::kGroundStonesPlatforms;
 
-/// The side of one tile-grid cell in playfield pixels.
-constexpr int kCellSize = 20;
+constexpr int kCellSize = BunkerGrid::kCellPixels;
 constexpr Uint8 kMapAlpha = 208;
 
 using Pixel = std::uint32_t;
@@ -40,11 +39,14 @@ constexpr Pixel ToPixel(const Movra::Color& colour) {
 
 /// The colour of a tile index, or none for an index that leaves its cell as it is.
 std::optional<Pixel> TileColour(int index) {
+    const auto set = [](const auto& indices) {
+        return std::set<int>(indices.begin(), indices.end());
+    };
     static const std::vector<std::pair<std::set<int>, Pixel>> sets = {
-        {{11, 12, 13, 16, 17, 22, 23, 24, 26, 27, 28, 47, 48}, ToPixel(Movra::Colors::Black)},
-        {{14, 15}, ToPixel(Movra::Colors::Brown)},
-        {{19, 25, 30}, ToPixel(Movra::Colors::LightGrey)},
-        {{41, 42, 43, 52, 53, 54}, ToPixel(Movra::Colors::Cyan)},
+        {set(BunkerGrid::kMassTiles), ToPixel(Movra::Colors::Black)},
+        {set(BunkerGrid::kFloorTiles), ToPixel(Movra::Colors::Brown)},
+        {set(BunkerGrid::kStoneTiles), ToPixel(Movra::Colors::LightGrey)},
+        {set(BunkerGrid::kPlatformTiles), ToPixel(Movra::Colors::Cyan)},
     };
     for (const auto& [indices, colour] : sets) {
         if (indices.contains(index)) {
@@ -65,6 +67,7 @@ const Movra::Scenes::TilesMatrixObject& FirstTilesMatrix(const Movra::Scenes::La
     }
     const Movra::Scenes::Object& first = layer.objects.front().object();
     if (first.GetType() != Movra::Scenes::ObjectType::TilesMatrix) {
+        // "tail matrix" is this message's settled wording for a tiles matrix.
         throw std::runtime_error(std::string(kConstructor) + " Object is not a tail matrix");
     }
     return static_cast<const Movra::Scenes::TilesMatrixObject&>(first);

@@ -8,7 +8,7 @@ import unittest
 
 from PIL import Image
 
-from assetgen import decor_checks, tiles, validate
+from assetgen import catalogue, decor_checks, tiles
 
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
@@ -66,8 +66,8 @@ class WallsBehindFittings(unittest.TestCase):
 
         self.write("scenes/room.json", {"scene": {"name.id": "secret.bunker", "backgrounds": [
             matrix("background:walls", back + [[BLOCK] * 6]), matrix("background:fittings", front + [[-1] * 6])]}})
-        report = validate.Report()
-        decor_checks.check_wall_backgrounds(report, validate.scan(self.root, report))
+        report = catalogue.Report()
+        decor_checks.check_wall_backgrounds(report, catalogue.scan(self.root, report))
         return report.errors
 
     def test_a_fitting_must_show_the_wall_around_it(self):
@@ -156,8 +156,8 @@ class LevelFixture(unittest.TestCase):
                             layer("background:solids", [{"resource.ref.id": tiles.NAME, "x": 0, "y": 0, "data": front}]),
                             layer("background:decor", placed(decor))],
             "playfield": layer("playfield", placed(furniture))}})
-        report = validate.Report()
-        decor_checks.check_level_decor(report, validate.scan(self.root, report))
+        report = catalogue.Report()
+        decor_checks.check_level_decor(report, catalogue.scan(self.root, report))
         return report.errors
 
     def assertErrors(self, errors, fragments):
@@ -266,7 +266,7 @@ class SignLettering(unittest.TestCase):
         ]
         for what, letters, left, right, fragments in cases:
             with self.subTest(what):
-                report = validate.Report()
+                report = catalogue.Report()
                 decor_checks.check_sign(report, "sign.test", plate(letters, left, right))
                 self.assertEqual(len(report.errors), len(fragments), report.errors)
                 for frag, err in zip(fragments, report.errors):

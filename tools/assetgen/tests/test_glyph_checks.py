@@ -3,7 +3,7 @@ import os
 import tempfile
 import unittest
 
-from assetgen import fonts, glyph_checks, text_fit, validate
+from assetgen import fonts, font_cells, glyph_checks, text_fit
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
@@ -22,7 +22,7 @@ R_LIKE_B = [".", "#.###..", ".##.##.", ".##.##.", ".####..", ".##..#.", ".##.##.
 def redrawn(sheet, entry, ch, rows):
     """A copy of the font sheet with ch's cell drawn from rows."""
     copy = sheet.copy()
-    x, y = validate.font_glyphs(entry)[ch]
+    x, y = font_cells.font_glyphs(entry)[ch]
     cw = entry["char.size"]["width"]
     copy.paste(fonts._cell_from_map([r.ljust(cw, ".") for r in rows]), (x, y))
     return copy
@@ -31,7 +31,7 @@ def redrawn(sheet, entry, ch, rows):
 class GlyphChecks(unittest.TestCase):
     def setUp(self):
         self.sheet, self.entry = fonts.terminal_font()
-        self.cells = validate.font_glyphs(self.entry)
+        self.cells = font_cells.font_glyphs(self.entry)
 
     def ink(self, sheet=None):
         return glyph_checks.font_ink(sheet or self.sheet, self.entry)

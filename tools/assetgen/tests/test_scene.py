@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from assetgen import audio, frames, level, reach, route, scene_read, sprites, tiles, validate
+from assetgen import audio, catalogue, frames, level, reach, route, scene_read, sprites, tiles, validate
 from assetgen.output import Tree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -54,7 +54,7 @@ class SceneTree(unittest.TestCase):
         sprites.build(tree)
         tiles.build(tree)
         tree.write(cls.root)
-        for folder in validate.MEDIA_FOLDERS.keys() | set(validate.JSON_FOLDERS):
+        for folder in catalogue.MEDIA_FOLDERS.keys() | set(catalogue.JSON_FOLDERS):
             os.makedirs(os.path.join(cls.root, folder), exist_ok=True)
         with open(os.path.join(cls.root, "scenes/prefabs/decor.json"), "w") as f:
             json.dump(level.PREFABS, f)

@@ -7,7 +7,7 @@ import shutil
 import tempfile
 import unittest
 
-from assetgen import text_fit, validate
+from assetgen import catalogue, text_fit
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ENGINE_WRAP_TESTS = os.path.join(REPO, "tests", "engine", "core", "text", "text_utils_test.cpp")
@@ -112,10 +112,10 @@ class Validator(unittest.TestCase):
     def errors(self, source, glyph):
         with open(os.path.join(self.repo, text_fit.TEXTS_SOURCE), "w", encoding="utf-8") as f:
             f.write(source)
-        cat = validate.Catalogue()
+        cat = catalogue.Catalogue()
         cat.resources["terminal.font"] = ("font", "gfx/font/terminal.json",
                                           {"char.size": {"width": glyph[0], "height": glyph[1]}}, (96, 8))
-        report = validate.Report()
+        report = catalogue.Report()
         text_fit.check_game_texts(report, cat, self.repo)
         return report.errors
 

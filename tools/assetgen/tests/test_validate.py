@@ -10,7 +10,7 @@ import unittest
 
 from PIL import Image
 
-from assetgen import audio, validate
+from assetgen import audio, catalogue, font_cells, validate
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
@@ -140,8 +140,8 @@ class SmallTree(unittest.TestCase):
             with self.subTest(rows=rows):
                 self.png("gfx/london.png", (270, rows))
                 self.write("gfx/london.json", {"gfx": {"images": [{"name.id": "introduction.london"}]}})
-                report = validate.Report()
-                validate.check_sizes(report, validate.scan(self.root, report))
+                report = catalogue.Report()
+                validate.check_sizes(report, catalogue.scan(self.root, report))
                 self.assertEqual(len(report.errors), len(expected), report.errors)
                 for error, start in zip(report.errors, expected):
                     self.assertTrue(error.startswith(start), error)
@@ -351,12 +351,12 @@ class GlyphLookup(unittest.TestCase):
         ]
         for entry, ch, cell in cases:
             with self.subTest(font=entry["name.id"], char="U+%04X" % ord(ch)):
-                self.assertEqual(validate.engine_cell(validate.font_glyphs(entry), ch), cell)
+                self.assertEqual(font_cells.engine_cell(font_cells.font_glyphs(entry), ch), cell)
 
     def test_characters_outside_the_tables_take_no_column(self):
-        cells = validate.font_glyphs(self.BLOCKS)
-        self.assertIsNone(validate.engine_cell(cells, "\u00a1"))
-        self.assertIsNone(validate.engine_cell(cells, "\u201e"))
+        cells = font_cells.font_glyphs(self.BLOCKS)
+        self.assertIsNone(font_cells.engine_cell(cells, "\u00a1"))
+        self.assertIsNone(font_cells.engine_cell(cells, "\u201e"))
 
 
 class CommittedTree(unittest.TestCase):

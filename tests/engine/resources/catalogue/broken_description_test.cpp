@@ -20,7 +20,7 @@ using Movra::Resources::AssetPaths;
 
 constexpr const char* kGraphicsReader =
     "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
-    "const string&, const string&, std::set<std::__cxx11::basic_string<char> >)";
+    "const string&, const string&, const std::set<std::__cxx11::basic_string<char> >&)";
 
 class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
 
@@ -48,6 +48,11 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
          "void Movra::Resources::GraphicsMediaBase::ValidateRectInTexture(const SDL2::Rect&, "
          "std::optional<int>) const invalid rect.x & rect.width (8 -> 16), required rect.x + "
          "rect.width <= texture.width",
+         ""},
+        // 2^32 + 16: a reader that wrapped it into 32 bits would cut a valid 16-pixel image.
+        {"width beyond 32 bits", "gfx/case.json",
+         R"({"gfx": {"images": [{"name.id": "i", "width": 4294967312}]}})",
+         "int Movra::JsonToInt(const json&) value (4294967312) out of the 32-bit integer range",
          ""},
         {"image of width 0", "gfx/case.json",
          R"({"gfx": {"images": [{"name.id": "i", "offset.x": 16}]}})",

@@ -166,7 +166,7 @@ TEST_F(GraphicsDescriptionTest, DescriptionRulesCommonToEveryFile) {
                   [&] { catalogue.parseGraphicsJson(*renderer, png, description, {}); }),
               "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const "
               "SDL2::RendererScope&, const string&, const string&, "
-              "std::set<std::__cxx11::basic_string<char> >) ifstream failed for " +
+              "const std::set<std::__cxx11::basic_string<char> >&) ifstream failed for " +
                   description);
 
     // Only PNG files are decoded.

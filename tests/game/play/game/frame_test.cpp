@@ -171,4 +171,71 @@ TEST_F(FrameTest, StandingStillForTenSecondsHeLightsACigarette) {
     EXPECT_EQ(game->animator.player.CurrentName(), "smoke");
 }
 
+// The state machine's rows seen from play: keys held in real frames, the state read after them.
+TEST_F(FrameTest, TheHeroGoesThroughHisStatesInPlay) {
+    struct Step {
+        std::vector<SDL_Keycode> press;
+        std::vector<SDL_Keycode> release;
+        /// Frames played, or until the state is reached when 0 (at most 200).
+        int frames;
+        PlayerState state;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a walk turned round and stopped",
+         {{{SDLK_RIGHT}, {}, 1, PlayerState::GoRight},
+          {{SDLK_LEFT}, {SDLK_RIGHT}, 1, PlayerState::GoLeft},
+          {{}, {SDLK_LEFT}, 1, PlayerState::Idle}}},
+        {"a jump out of a walk to the right, landed",
+         {{{SDLK_RIGHT}, {}, 1, PlayerState::GoRight},
+          {{SDLK_UP}, {}, 1, PlayerState::JumpRight},
+          {{}, {SDLK_UP, SDLK_RIGHT}, 0, PlayerState::Idle}}},
+        {"a jump out of a walk to the left, landed",
+         {{{SDLK_LEFT}, {}, 1, PlayerState::GoLeft},
+          {{SDLK_UP}, {}, 1, PlayerState::JumpLeft},
+          {{}, {SDLK_UP, SDLK_LEFT}, 0, PlayerState::Idle}}},
+        {"a smoke broken off by a walk",
+         {{{}, {}, 625, PlayerState::Smoke}, {{SDLK_LEFT}, {}, 1, PlayerState::GoLeft}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(kRoom);
+        auto game = Start();
+        Land(*game);
+        for (const Step& step : c.steps) {
+            for (const SDL_Keycode key : step.release) {
+                Release(*game, key);
+            }
+            for (const SDL_Keycode key : step.press) {
+                Press(*game, key);
+            }
+            if (step.frames > 0) {
+                ASSERT_EQ(Frames(*game, step.frames), Game::FrameResult::Continue);
+            } else {
+                for (int frame = 0; frame < 200 && game->stateMachine.state != step.state;
+                     ++frame) {
+                    ASSERT_EQ(game->Frame(), Game::FrameResult::Continue);
+                }
+            }
+            EXPECT_EQ(game->stateMachine.state, step.state);
+        }
+    }
+}
+
+// A close ends the frame before anything of it happens: the falling hero stays where he was.
+TEST_F(FrameTest, TheWindowsCloseEndsTheFrameBeforeTheHeroMoves) {
+    Build(kRoom);
+    auto game = Start();
+    game->Frame();
+    ASSERT_EQ(game->stateMachine.state, PlayerState::Fall);
+    const Position before = game->position;
+    TestSupport::PushQuit();
+    game->ProcessEvents();
+    EXPECT_EQ(game->Frame(), Game::FrameResult::Quit);
+    EXPECT_EQ(game->position, before);
+    EXPECT_EQ(game->stateMachine.state, PlayerState::Fall);
+}
+
 }  // namespace

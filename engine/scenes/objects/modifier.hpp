@@ -16,6 +16,9 @@ enum class ModifierType : int {
     Translate = 3,
 };
 
+// The base lives beside the objects, which run their modifiers; the kinds of modifier, in
+// engine/scenes/modifiers, build on both, so the includes between the folders run one way.
+
 /// Changes a scene object over time, measured on the game clock, so that a paused game holds
 /// every modifier still. One instance may drive several objects: every call names the object it
 /// works on, and the timing is shared.

@@ -1,4 +1,4 @@
-#include "engine/scenes/modifiers/modifier.hpp"
+#include "engine/scenes/objects/modifier.hpp"
 
 #include <map>
 #include <stdexcept>

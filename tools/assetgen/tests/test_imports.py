@@ -1,0 +1,73 @@
+"""The generator's modules import each other one way: a module never reaches itself again through
+the modules it imports, also not through an import inside a function, which only hides a circle."""
+import ast
+import os
+import unittest
+
+PACKAGE = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+def imports_of(path):
+    """The package's own modules that a module imports, wherever in it the import stands."""
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read(), path)
+    found = set()
+    for node in ast.walk(tree):
+        if isinstance(node, ast.ImportFrom) and node.level == 1:
+            if node.module:
+                found.add(node.module.split(".")[0])
+            else:
+                found.update(alias.name for alias in node.names)
+    return found
+
+
+def package_graph():
+    modules = {name[:-3] for name in os.listdir(PACKAGE) if name.endswith(".py")}
+    return {m: imports_of(os.path.join(PACKAGE, m + ".py")) & modules for m in sorted(modules)}
+
+
+def find_circle(edges):
+    """A list of modules that leads from one back to itself, or None."""
+    state, path = {}, []
+
+    def visit(node):
+        state[node] = "open"
+        path.append(node)
+        for target in sorted(edges.get(node, ())):
+            if state.get(target) == "open":
+                return path[path.index(target):] + [target]
+            if target not in state:
+                found = visit(target)
+                if found:
+                    return found
+        path.pop()
+        state[node] = "done"
+        return None
+
+    for node in sorted(edges):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+class ImportsTest(unittest.TestCase):
+    def test_the_finder_sees_a_circle_through_an_import_inside_a_function(self):
+        cases = [
+            ("two modules", {"a": {"b"}, "b": {"a"}}, ["a", "b", "a"]),
+            ("three modules", {"validate": {"scene_checks"}, "scene_checks": {"route"}, "route": {"validate"}},
+             ["route", "validate", "scene_checks", "route"]),
+            ("one way", {"a": {"b", "c"}, "b": {"c"}, "c": set()}, None),
+        ]
+        for what, edges, circle in cases:
+            with self.subTest(what):
+                self.assertEqual(find_circle(edges), circle)
+
+    def test_the_package_imports_one_way(self):
+        circle = find_circle(package_graph())
+        self.assertIsNone(circle, "modules import each other in a circle: " + " -> ".join(circle or []))
+
+
+if __name__ == "__main__":
+    unittest.main()
