@@ -22,6 +22,10 @@ constexpr const char* kGraphicsReader =
     "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
     "const string&, const string&, std::set<std::__cxx11::basic_string<char> >)";
 
+const std::string kCheckNameId =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) const "
+    "undefined name.id=";
+
 class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
 
 TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
@@ -98,6 +102,19 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
          R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
             "resource.ref.ids": ["skipped"]}]}})",
          "map::at", "'skipped' was registered but made no resource"},
+        // TREE stands for the asset tree's folder.
+        {"images matrix naming an image of a skipped description", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["lost"]}]}})",
+         kCheckNameId + "lost",
+         "undefined name.id=lost: TREE/gfx/skipped.json holds it, but was skipped as its 'gfx' "
+         "is no object"},
+        {"animator naming a sound of a skipped description", "animators/case.json",
+         R"({"animator": {"name.id": "a", "controllers": [
+            {"name.id": "moving", "resource.ref.id": "lost.beep"}]}})",
+         kCheckNameId + "lost.beep",
+         "undefined name.id=lost.beep: TREE/sfx/skipped.json holds it, but was skipped as its "
+         "'sfx' is no object"},
         {"animator naming an image", "animators/case.json",
          R"({"animator": {"name.id": "a", "controllers": [
             {"name.id": "moving", "resource.ref.id": "walk"},
@@ -114,6 +131,11 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
         fs::create_directories(tree.Path() / "compounds");
         TestSupport::WriteToneWav(tree.Path() / "sfx/beep.wav", 20);
         tree.Write("sfx/beep.json", R"({"sfx": {"sounds": [{"name.id": "beep", "loop": 0}]}})");
+        // Sections that are no object are passed over, with every name they hold.
+        TestSupport::WriteToneWav(tree.Path() / "sfx/skipped.wav", 20);
+        tree.Write("sfx/skipped.json", R"({"sfx": [{"sounds": [{"name.id": "lost.beep"}]}]})");
+        TestSupport::WritePng(tree.Path() / "gfx/skipped.png", 16, 16);
+        tree.Write("gfx/skipped.json", R"({"gfx": [{"images": [{"name.id": "lost"}]}]})");
         TestSupport::WritePng(tree.Path() / "gfx/base.png", 32, 16);
         tree.Write("gfx/base.json", R"({"gfx": {"images": [{"name.id": "still"}],
             "animations": [{"name.id": "walk", "fps": 5, "width": 16}],
@@ -137,11 +159,14 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
         } catch (const std::exception& error) {
             what = error.what();
         }
+        std::string detail = c.detail.empty() ? c.what : c.detail;
+        if (const auto at = detail.find("TREE"); at != std::string::npos) {
+            detail.replace(at, 4, tree.Path().string());
+        }
         EXPECT_EQ(what, c.what);
-        EXPECT_EQ(
-            errors.Text(),
-            broken.string() + ": " + (c.detail.empty() ? c.what : c.detail) + "\n" +
-                (animator ? TestSupport::kAnimatorsLoadFailed : TestSupport::kLoadAssetsFailed));
+        EXPECT_EQ(errors.Text(), broken.string() + ": " + detail + "\n" +
+                                     (animator ? TestSupport::kAnimatorsLoadFailed
+                                               : TestSupport::kLoadAssetsFailed));
     }
 }
 
