@@ -12,6 +12,7 @@
 #include "engine/core/json/json_int.hpp"
 #include "engine/platform/app/settings_manager.hpp"
 #include "engine/resources/catalogue/description_file.hpp"
+#include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 
 namespace Movra::UI {
@@ -82,8 +83,8 @@ void ManagerCore::LoadAssets(const std::initializer_list<std::string>& folders) 
             for (const std::string& path : ScanFolder(folder, pattern)) {
                 try {
                     parseJson(path);
-                } catch (const std::exception& error) {
-                    std::cerr << path << ": " << error.what() << std::endl;
+                } catch (const std::exception&) {
+                    Resources::ReportFileFailure(std::cerr, path);
                     throw;
                 }
             }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
+
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -37,25 +39,37 @@ std::vector<SyncEntry> SyncLog::Entries() const {
     return entries_;
 }
 
-void RecordSync(int descriptor) {
+void SyncLog::InterruptEveryOther() {
+    const std::lock_guard<std::mutex> lock(guard);
+    interrupting_ = true;
+    interruptNext_ = true;
+}
+
+bool RecordSync(int descriptor) {
     const std::lock_guard<std::mutex> lock(guard);
     if (current == nullptr) {
-        return;
+        return false;
     }
     std::error_code ignored;
     const std::filesystem::path link = "/proc/self/fd/" + std::to_string(descriptor);
     current->entries_.push_back({std::filesystem::read_symlink(link, ignored),
                                  std::filesystem::is_directory(link, ignored),
                                  ReadFile(current->watched_)});
+    const bool interrupt = current->interrupting_ && current->interruptNext_;
+    current->interruptNext_ = !current->interruptNext_;
+    return interrupt;
 }
 
 }  // namespace TestSupport
 
 // The suite's own fsync: the program's calls come here first, are recorded while a log lives and
-// then go to the system's fsync unchanged.
+// then go to the system's fsync unchanged, unless the log has them interrupted.
 extern "C" int fsync(int descriptor) {
     using Fsync = int (*)(int);
     static const auto systemFsync = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    TestSupport::RecordSync(descriptor);
+    if (TestSupport::RecordSync(descriptor)) {
+        errno = EINTR;
+        return -1;
+    }
     return systemFsync(descriptor);
 }

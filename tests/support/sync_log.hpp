@@ -28,15 +28,21 @@ class SyncLog {
 
     /// The syncs so far.
     std::vector<SyncEntry> Entries() const;
+    /// Makes every other sync from now on, the first included, fail at once with EINTR, as a
+    /// signal arriving during it would; those are recorded all the same.
+    void InterruptEveryOther();
 
   private:
-    friend void RecordSync(int descriptor);
+    friend bool RecordSync(int descriptor);
 
     std::filesystem::path watched_;
     std::vector<SyncEntry> entries_;
+    bool interrupting_ = false;
+    bool interruptNext_ = false;
 };
 
-/// Adds a sync of descriptor to the living log, if any; the suite's fsync calls it.
-void RecordSync(int descriptor);
+/// Adds a sync of descriptor to the living log, if any; the suite's fsync calls it. True when
+/// the sync is to be interrupted instead of done.
+bool RecordSync(int descriptor);
 
 }  // namespace TestSupport

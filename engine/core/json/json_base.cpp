@@ -391,8 +391,18 @@ std::vector<std::string> JsonBase::ScanFolder(const std::filesystem::path& folde
     std::vector<std::string> found;
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::status(folder, error))) {
-        std::cerr << kScanFolder << " path '" << folder.string() << "' does not exist!"
-                  << std::endl;
+        std::cerr << kScanFolder << " path '" << folder.string() << "' ";
+        // A folder that is there but cannot be reached must not send its owner looking for a
+        // missing one.
+        if (error == std::errc::too_many_symbolic_link_levels) {
+            std::cerr << "loops through symbolic links!";
+        } else if (error && error != std::errc::no_such_file_or_directory &&
+                   error != std::errc::not_a_directory) {
+            std::cerr << "cannot be reached: " << error.message() << "!";
+        } else {
+            std::cerr << "does not exist!";
+        }
+        std::cerr << std::endl;
         return found;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -68,7 +68,8 @@ class JsonBase {
     /// The media path up to its last "." followed by ".json"; warns when that file is missing.
     std::string GetDescriptionFile(const std::string& asset) const;
     /// The paths of the folder's entries whose whole name matches the pattern, sorted by name;
-    /// warns and returns nothing when the folder does not exist.
+    /// warns and returns nothing when the folder does not exist or cannot be reached (a loop of
+    /// symbolic links, a folder above it that may not be searched), saying which.
     std::vector<std::string> ScanFolder(const std::filesystem::path& folder,
                                         const std::regex& regex) const;
 };

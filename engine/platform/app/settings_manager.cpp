@@ -1,22 +1,20 @@
 #include "engine/platform/app/settings_manager.hpp"
 
 #include <fcntl.h>
-#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "engine/core/json/json_int.hpp"
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/files/regular_file.hpp"
+#include "engine/platform/files/temporary_file.hpp"
 
 namespace Movra::Settings {
 
@@ -24,53 +22,6 @@ namespace {
 
 /// No settings file comes near this size; a larger one is refused before it is read.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
-
-/// Eight letters no other program can predict; the process id and a count stand in should the
-/// system's random source fail, since the exclusive creation alone keeps the file safe.
-std::string RandomLetters() {
-    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static std::atomic<std::uint64_t> count{0};
-    std::uint64_t bits = 0;
-    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
-        bits = (static_cast<std::uint64_t>(getpid()) << 32) ^ ++count;
-    }
-    std::string letters;
-    for (int i = 0; i < 8; ++i) {
-        letters += kLetters[bits % kLetters.size()];
-        bits /= kLetters.size();
-    }
-    return letters;
-}
-
-/// Creates a temporary file beside the settings file under a name no one else has taken:
-/// exclusively, so a link placed there is never followed and two saves never share a file.
-int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path;
-        temporary += ".tmp." + RandomLetters();
-        const int descriptor =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
-        }
-    }
-    return -1;
-}
-
-/// Writes all of text and makes it durable; false when any step fails.
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return fsync(descriptor) == 0;
-}
 
 /// Makes a rename in folder durable: until the folder itself is on disk, a crash can bring the
 /// old entry back. False when the sync fails; a folder that cannot be opened to be synced, or
@@ -80,7 +31,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
     if (descriptor < 0) {
         return true;
     }
-    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const bool synced = Platform::SyncDescriptor(descriptor) || errno == EINVAL;
     close(descriptor);
     return synced;
 }
@@ -123,6 +74,7 @@ std::filesystem::path SettingsManagerCore::SettingsFilePath() {
 }
 
 void SettingsManagerCore::Load() {
+    RemoveAbandonedSaves();
     Platform::RegularFile file(SettingsFilePath());
     if (!file.IsOpen()) {
         // Nothing there is a first run. Anything else is the player's, and writing over it at
@@ -171,6 +123,14 @@ void SettingsManagerCore::Load() {
     loaded = true;
 }
 
+void SettingsManagerCore::RemoveAbandonedSaves() {
+    std::error_code linkError;
+    const std::filesystem::path path = Platform::FollowLinks(SettingsFilePath(), linkError);
+    if (!linkError) {
+        Platform::RemoveAbandonedTemporaries(path);
+    }
+}
+
 void SettingsManagerCore::Save() const {
     if (keepExistingFile_) {
         return;
@@ -183,7 +143,13 @@ void SettingsManagerCore::Save() const {
     document["music_volume"] = musicVolume;
     document["sound_fx_volume"] = soundFxVolume;
 
-    const std::filesystem::path path = SettingsFilePath();
+    // A link is the user's way of keeping the file elsewhere: the file it leads to is replaced,
+    // in its own folder, and the link stays.
+    std::error_code linkError;
+    const std::filesystem::path path = Platform::FollowLinks(SettingsFilePath(), linkError);
+    if (linkError) {
+        throw std::runtime_error("Failed to open settings.json for writing");
+    }
     const std::filesystem::path directory = path.parent_path();
     // A folder that cannot even be looked at (no search right above it, a path longer than the
     // system takes) is left for the temporary file's creation to report.
@@ -194,24 +160,25 @@ void SettingsManagerCore::Save() const {
             throw std::runtime_error("Failed to create settings directory: " + directory.string());
         }
     }
+    struct stat old {};
+    const bool oldFile = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file that its owner may not write was made read-only on purpose; the check by mode
+    // holds for a privileged user too, whom the system would let write anyway.
+    if (oldFile && ((old.st_mode & S_IWUSR) == 0 ||
+                    faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
+        throw std::runtime_error("Failed to open settings.json for writing");
+    }
 
     // The new content goes to a file beside the old one and replaces it only when it is
     // complete, so a full disk or a crash never leaves a truncated settings.json behind.
-    std::filesystem::path temporary;
-    const int descriptor = CreateTemporaryBeside(path, temporary);
-    if (descriptor < 0) {
+    Platform::TemporaryFile temporary(path, oldFile ? &old : nullptr);
+    if (!temporary.IsOpen()) {
         throw std::runtime_error("Failed to open settings.json for writing");
     }
-    const bool written = WriteAll(descriptor, document.dump(4));
-    std::error_code ignored;
-    if (close(descriptor) != 0 || !written) {
-        std::filesystem::remove(temporary, ignored);
+    if (!temporary.Write(document.dump(4))) {
         throw std::runtime_error("Failed to write settings.json");
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, path, renameError);
-    if (renameError) {
-        std::filesystem::remove(temporary, ignored);
+    if (const std::error_code renameError = temporary.Replace()) {
         throw std::runtime_error("Failed to replace settings.json: " + renameError.message());
     }
     if (!SyncFolder(directory)) {

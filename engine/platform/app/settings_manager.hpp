@@ -36,9 +36,12 @@ class SettingsManagerCore {
 
     /// Reads the settings file; a file that fails part-way keeps what was read before. A file
     /// that exists but cannot be read is reported and left alone: Save will not replace it.
+    /// First removes the temporary files that saves killed part-way left behind.
     void Load();
     /// Writes the settings file by replacing it whole, so a failure leaves the old one intact;
-    /// concurrent saves each use a temporary file of their own.
+    /// concurrent saves each use a temporary file of their own. The new file keeps the old one's
+    /// mode, a file its owner may not write is left alone, and a link keeps leading to the file
+    /// that it names, which is the one replaced.
     void Save() const;
     /// settings.json in the current directory, evaluated anew on every call.
     static std::filesystem::path SettingsFilePath();
@@ -63,6 +66,9 @@ class SettingsManagerCore {
     int32_t lastNonZeroPixelScale = 1;
 
   private:
+    /// Removes the temporary files beside the settings file that no save is writing any more.
+    static void RemoveAbandonedSaves();
+
     /// Set when a file is in the way that could not be read; it is never written over.
     bool keepExistingFile_ = false;
 

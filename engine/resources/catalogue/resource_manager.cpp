@@ -83,6 +83,21 @@ json ListOf(const json& section, const char* key) {
     return list == section.end() ? json::array() : *list;
 }
 
+/// Enters every "name.id" string found anywhere in value into names, with why it is missing.
+void NoteNames(const json& value, const std::string& why,
+               std::map<std::string, std::string>& names) {
+    if (value.is_object()) {
+        if (const auto name = value.find("name.id"); name != value.end() && name->is_string()) {
+            names.try_emplace(name->get<std::string>(), why);
+        }
+    }
+    if (value.is_structured()) {
+        for (const json& inner : value) {
+            NoteNames(inner, why, names);
+        }
+    }
+}
+
 /// The name of an entry whose "name.id" was registered, for messages.
 const std::string& EntryName(const json& entry) {
     return entry.at("name.id").get_ref<const std::string&>();
@@ -124,7 +139,12 @@ ResourceManagerCore::~ResourceManagerCore() = default;
 Id ResourceManagerCore::CheckNameId(const std::string& name) const {
     const auto found = nameIds.find(name);
     if (found == nameIds.end()) {
-        throw std::invalid_argument(std::string(kCheckNameId) + " undefined name.id=" + name);
+        const std::string text = std::string(kCheckNameId) + " undefined name.id=" + name;
+        if (const auto skipped = skippedNames_.find(name); skipped != skippedNames_.end()) {
+            throw DetailedError<std::invalid_argument>(
+                "undefined name.id=" + name + ": " + skipped->second, text);
+        }
+        throw std::invalid_argument(text);
     }
     return found->second;
 }
@@ -165,6 +185,18 @@ Id ResourceManagerCore::newResourceId(const json& entry) {
         throw std::runtime_error(std::string(kNewResourceIdJson) + " resource already defined");
     }
     return id;
+}
+
+const json* ResourceManagerCore::Section(const json& root, const char* key) {
+    const json* section = DescriptionSection(root, key);
+    if (section == nullptr && root.is_object() && root.contains(key)) {
+        // Skipped as the format asks; a name it holds is then missing, and its lookup says where
+        // the name was meant to come from.
+        NoteNames(root.at(key),
+                  currentFile_ + " holds it, but was skipped as its '" + key + "' is no object",
+                  skippedNames_);
+    }
+    return section;
 }
 
 template <class T>
@@ -247,7 +279,7 @@ void ResourceManagerCore::parseSampleJson(const std::string& media, const std::s
     currentFile_ = description;
     const json root = ReadDescriptionFile(kParseSampleJson, description);
     CheckGroup(root);
-    if (const json* sfx = DescriptionSection(root, "sfx")) {
+    if (const json* sfx = Section(root, "sfx")) {
         for (const json& entry : ListOf(*sfx, "sounds")) {
             const Id id = newResourceId(entry);
             const int loop = JsonToInt(entry.at("loop"));
@@ -267,7 +299,7 @@ void ResourceManagerCore::parseMusicJson(const std::string& media, const std::st
     currentFile_ = description;
     const json root = ReadDescriptionFile(kParseMusicJson, description);
     CheckGroup(root);
-    if (const json* msx = DescriptionSection(root, "msx")) {
+    if (const json* msx = Section(root, "msx")) {
         for (const json& entry : ListOf(*msx, "musics")) {
             const Id id = newResourceId(entry);
             const int loop = JsonToInt(entry.at("loop"));
@@ -289,7 +321,7 @@ void ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope& renderer,
     currentFile_ = description;
     const json root = ReadDescriptionFile(kParseGraphicsJson, description);
     CheckGroup(root);
-    const json* gfx = DescriptionSection(root, "gfx");
+    const json* gfx = Section(root, "gfx");
     if (gfx == nullptr) {
         return;
     }
@@ -433,7 +465,7 @@ void ResourceManagerCore::parseCompoundsJson(const std::string& description,
     currentFile_ = description;
     const json root = ReadDescriptionFile(kParseCompoundsJson, description);
     CheckGroup(root);
-    const json* gfx = DescriptionSection(root, "gfx");
+    const json* gfx = Section(root, "gfx");
     if (gfx == nullptr) {
         return;
     }
@@ -494,6 +526,7 @@ void ResourceManagerCore::parseMouseCursorJson(const std::string& media,
 
 void ResourceManagerCore::Release() {
     nameIds.clear();
+    skippedNames_.clear();
     resources.clear();
     // Users before what they refer to.
     mouseCursors.clear();

@@ -41,7 +41,8 @@ class ResourceManagerCore : public JsonBase {
     ResourceManagerCore(const ResourceManagerCore&) = delete;
     ResourceManagerCore& operator=(const ResourceManagerCore&) = delete;
 
-    /// The Id registered for a name id; an unknown name throws std::invalid_argument.
+    /// The Id registered for a name id; an unknown name throws std::invalid_argument, whose
+    /// detail (load_failure.hpp) names the file that held the name in a skipped section.
     Id CheckNameId(const std::string& name) const;
     /// Whether a name id is registered, for readers that try other meanings of a name.
     bool HasNameId(const std::string& name) const { return nameIds.contains(name); }
@@ -95,6 +96,9 @@ class ResourceManagerCore : public JsonBase {
     void ReadAnimation(const json& entry, const SDL2::TextureScope& texture);
     void ReadFont(const json& entry, const SDL2::TextureScope& texture);
     void ReadTileSet(const json& entry, const SDL2::TextureScope& texture);
+    /// The root's section under key, as DescriptionSection gives it; a section that is there
+    /// but skipped has its names noted for CheckNameId's report.
+    const json* Section(const json& root, const char* key);
     /// The image that an images matrix names, as the compound reader's errors require.
     const Image& ReferencedImage(const std::string& name, const std::string& matrix) const;
 
@@ -123,6 +127,8 @@ class ResourceManagerCore : public JsonBase {
     Id nextId = 0;
     /// The file a reader is working on, named when loading fails.
     std::string currentFile_;
+    /// Each name id of a skipped section, with which file held it and why it was skipped.
+    std::map<std::string, std::string> skippedNames_;
     Platform::ReleaseRegistration release_;
 };
 

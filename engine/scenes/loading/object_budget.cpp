@@ -81,9 +81,13 @@ void ObjectBudget::Take(const char* signature, std::uint64_t objects, std::uint6
     if (objects > kPerDescription) {
         TooMany(signature, "objects", objects, kPerDescription);
     }
+    objects_ = SaturatingSum(objects_, objects);
+    if (objects_ > kObjectsPerLoad) {
+        TooMany(signature, "objects in the files loaded", objects_, kObjectsPerLoad);
+    }
     used_ = SaturatingSum(used_, parts);
-    if (used_ > kPartsPerFile) {
-        TooMany(signature, "objects and copied parts", used_, kPartsPerFile);
+    if (used_ > kPartsPerLoad) {
+        TooMany(signature, "objects and copied parts in the files loaded", used_, kPartsPerLoad);
     }
 }
 

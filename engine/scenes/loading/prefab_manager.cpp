@@ -54,12 +54,12 @@ ObjectVariant MakeMember(const Resources::Object& resource, const Position& plac
 }  // namespace
 
 void PrefabManager::LoadAssets(const std::initializer_list<std::string>& folders) {
+    budget_.Reset();
     Resources::ReadEachJsonFile(
         *this, folders, [this](const std::string& path) { parseJson(path); }, kLoadAssets);
 }
 
 void PrefabManager::parseJson(const std::string& path) {
-    budget_.Reset();
     Platform::RegularFile file(path);
     if (!file.IsOpen()) {
         throw Resources::DetailedError<std::runtime_error>(file.Failure(),

@@ -16,15 +16,19 @@ namespace Movra::Scenes {
 /// replaces an earlier one.
 class PrefabManager : public JsonBase {
   public:
-    /// Reads every ".json" file of the folders, in order. A failure names the file and is
-    /// reported on standard error, then passed on; the prefabs read before it stay.
+    /// Reads every ".json" file of the folders, in order, starting a new load's budget. A
+    /// failure names the file and is reported on standard error, then passed on; the prefabs
+    /// read before it stay.
     void LoadAssets(const std::initializer_list<std::string>& folders);
     /// Reads one prefab file and stores its prefabs; a root without "prefabs" defines nothing.
     void parseJson(const std::string& path);
     /// Builds one prefab from its definition, making its members directly: they live only in
     /// the prefab and every placement copies them. Empty when the definition has no "objects".
-    /// Members count toward the file that parseJson reads.
+    /// Members count toward the load's budget.
     std::shared_ptr<Prefab> ParsePrefab(const json& definition);
+    /// The budget of the load that LoadAssets starts, which the scenes read after the prefabs
+    /// count on.
+    ObjectBudget& Budget() { return budget_; }
 
     std::map<std::string, std::shared_ptr<Prefab>> prefabs;
 

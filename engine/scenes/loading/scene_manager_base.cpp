@@ -73,7 +73,6 @@ void SceneManagerBase::LoadAssets(const std::initializer_list<std::string>& pref
 }
 
 Scene SceneManagerBase::ParseScene(const json& root) {
-    budget_.Reset();
     auto name = root.at("name").get<std::string>();
     const json& scene = root.at("scene");
 
@@ -164,6 +163,7 @@ std::optional<LayerDrawOrder> SceneManagerBase::GetLayerDrawOrder(const json& la
 
 void SceneManagerBase::ReleasePrefabsAndObjects() {
     prefabManager.prefabs.clear();
+    prefabManager.Budget().Reset();
     objectsFactory.Release();
 }
 
@@ -189,8 +189,9 @@ void SceneManagerBase::ParseLayerObject(const json& description, const Size& gri
 void SceneManagerBase::ParseResourceObject(const json& description,
                                            const Resources::Object& resource, const Size& grid,
                                            std::vector<Entry>& entries) {
-    ResourceDescription read = ParseResourceDescription(
-        description, resource, grid, DescriptionPlace::Layer, kParseSceneLayer, budget_);
+    ResourceDescription read =
+        ParseResourceDescription(description, resource, grid, DescriptionPlace::Layer,
+                                 kParseSceneLayer, prefabManager.Budget());
     ForEachCopy(
         kParseSceneLayer, read.positions, read.loop, LineOffset::Applied,
         [&](std::size_t k, const Position& place) {
@@ -230,8 +231,9 @@ void SceneManagerBase::ParsePrefabPlacement(const json& description, const Prefa
             // Members are walked only for placements that copy them.
             const std::uint64_t each =
                 copies == 0 ? 0 : ObjectBudget::PlacementParts(prefab, handles);
-            budget_.Take(kParseSceneLayer, objects,
-                         ObjectBudget::Parts(copies, each, positions.size(), modifierParts));
+            prefabManager.Budget().Take(
+                kParseSceneLayer, objects,
+                ObjectBudget::Parts(copies, each, positions.size(), modifierParts));
         });
     ForEachCopy(
         kParseSceneLayer, positions, loop, LineOffset::Ignored,

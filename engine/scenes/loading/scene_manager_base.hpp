@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/scenes/loading/json_base.hpp"
-#include "engine/scenes/loading/object_budget.hpp"
 #include "engine/scenes/loading/prefab_manager.hpp"
 #include "engine/scenes/objects/entry.hpp"
 #include "engine/scenes/objects/objects_factory.hpp"
@@ -27,8 +26,9 @@ class SceneManagerBase : public JsonBase {
     SceneManagerBase& operator=(const SceneManagerBase&) = delete;
 
     /// Reads the prefabs of prefabFolders, then every ".json" file of sceneFolders with
-    /// ParseJson, in order; the prefab manager reads with this manager's declared variables. A
-    /// failure names the file and is reported on standard error, then passed on unchanged.
+    /// ParseJson, in order, all of them counting against one budget (ObjectBudget); the prefab
+    /// manager reads with this manager's declared variables. A failure names the file and is
+    /// reported on standard error, then passed on unchanged.
     void LoadAssets(const std::initializer_list<std::string>& prefabFolders,
                     const std::initializer_list<std::string>& sceneFolders);
     /// Reads one scene file and stores its scene.
@@ -53,8 +53,8 @@ class SceneManagerBase : public JsonBase {
     SceneManagerBase();
     ~SceneManagerBase() = default;
 
-    /// Drops the prefabs, then every scene object; for the release step, once no scene refers
-    /// to the objects any more. Harmless when run again.
+    /// Drops the prefabs, then every scene object, and starts a new budget; for the release
+    /// step, once no scene refers to the objects any more. Harmless when run again.
     void ReleasePrefabsAndObjects();
 
   private:
@@ -66,9 +66,6 @@ class SceneManagerBase : public JsonBase {
     /// A description that places a prefab: one prefab object per copy.
     void ParsePrefabPlacement(const json& description, const Prefab& prefab, const Size& grid,
                               std::vector<Entry>& entries);
-
-    /// Counts the objects of the scene file being read.
-    ObjectBudget budget_;
 };
 
 }  // namespace Movra::Scenes

@@ -321,6 +321,24 @@ TEST_F(ManagerTest, ABadLayoutNamesItsFileAndPassesTheErrorOn) {
     }
 }
 
+TEST_F(ManagerTest, ANameOfASkippedDescriptionNamesTheLayoutAndTheFileThatHeldIt) {
+    LoadGraphics("skipped", 8, 8, R"({"gfx": [{"images": [{"name.id": "lost"}]}]})");
+    const std::string path =
+        dir.Write("ui/layout.json", Layout(R"({"margin": {"horizontal.g": 0, "vertical.g": 0},
+            "direction": "vertical", "objects": [{"resource.ref.id": "lost"}]})"))
+            .string();
+    ManagerCore manager;
+    TestSupport::StreamCapture errors(std::cerr);
+    EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>(
+                  [&] { manager.LoadAssets({(dir.Path() / "ui").string()}); }),
+              "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const "
+              "string&) const undefined name.id=lost");
+    EXPECT_EQ(errors.Text(),
+              path + ": undefined name.id=lost: " + (dir.Path() / "skipped.json").string() +
+                  " holds it, but was skipped as its 'gfx' is no object\n" + kLoadAssets +
+                  " failed!\n");
+}
+
 TEST_F(ManagerTest, ErrorsKeepTheirClassAndTheLayersReadBefore) {
     dir.Write("ui/a.json", Layout(""));
     const auto missing = dir.Path() / "ui" / "b.json";

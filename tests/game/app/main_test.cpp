@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ std::string SettingsText(bool fullscreen, bool intro, const std::string& languag
 const std::string kDefaultSettings = SettingsText(false, true, "English", 100, 0, 100);
 
 /// What a run that reaches the application writes when its folder has no asset tree: a warning
-/// for every asset folder, then the check that ends the start when the level is missing.
-std::string NoAssetsErrors() {
+/// for every asset folder, saying why it is not there, then the check that ends the start when
+/// the level is missing.
+std::string NoAssetsErrors(const std::string& why = "does not exist!") {
     std::string lines;
     for (const char* folder :
          {"sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds",
@@ -62,7 +64,7 @@ std::string NoAssetsErrors() {
             "std::allocator<std::__cxx11::basic_string<char> > > "
             "Movra::JsonBase::ScanFolder(const std::filesystem::__cxx11::path&, const regex&) "
             "const path 'assets/" +
-            std::string(folder) + "' does not exist!\n";
+            std::string(folder) + "' " + why + "\n";
     }
     return lines + "Exception: assets/scenes: no scene file holds the scene 'secret.bunker'\n";
 }
@@ -249,6 +251,35 @@ TEST_F(ProgramTest, AnEmptyAssetTreeWarnsOfEveryFolderAndEndsOnTheMissingLevel) 
         EXPECT_EQ(result.exitStatus, kFailed);
         EXPECT_EQ(result.standardError, NoAssetsErrors());
         EXPECT_EQ(ReadSettings(), SettingsText(false, intro, "English", 100, 0, 100));
+    }
+}
+
+TEST_F(ProgramTest, AnAssetTreeThatCannotBeReachedSaysWhyNot) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to itself",
+         [&] { fs::create_directory_symlink("assets", dir_.Path() / "assets"); },
+         "loops through symbolic links!"},
+        {"two links to each other",
+         [&] {
+             fs::create_directory_symlink("other", dir_.Path() / "assets");
+             fs::create_directory_symlink("assets", dir_.Path() / "other");
+         },
+         "loops through symbolic links!"},
+        {"a file in its place", [&] { dir_.Write("assets", ""); }, "does not exist!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto result = Run({"--nointro"});
+        EXPECT_EQ(result.exitStatus, kFailed);
+        EXPECT_EQ(result.standardError, NoAssetsErrors(c.why));
+        fs::remove(dir_.Path() / "assets");
+        fs::remove(dir_.Path() / "other");
     }
 }
 

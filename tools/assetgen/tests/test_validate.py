@@ -78,6 +78,39 @@ class SmallTree(unittest.TestCase):
                 self.write("gfx/game/sheet.json", {"gfx": desc})
                 self.assertOneError(fragment, "outside")
 
+    def test_a_rectangle_one_pixel_past_an_edge_is_found_and_one_on_the_edge_is_not(self):
+        tiles = {"name.id": "t", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 10}, "columns": 2, "rows": 2}
+        cases = [
+            ("image", "image rectangle",
+             {"name.id": "a", "offset.x": 20, "offset.y": 0, "width": 20, "height": 20}, {"offset.x": 21}),
+            ("image", "image rectangle",
+             {"name.id": "a", "offset.x": 0, "offset.y": 10, "width": 40, "height": 10}, {"height": 11}),
+            ("image", "image rectangle", {"name.id": "a", "offset.x": 0, "width": 40}, {"offset.x": -1, "width": 40}),
+            ("animation", "frame[0]",
+             {"name.id": "b", "width": 10, "height": 10, "fps": 4, "frames": [{"x": 30, "y": 10}]},
+             {"frames": [{"x": 30, "y": 11}]}),
+            ("font", "glyph run 'digits.offset'",
+             {"name.id": "f", "char.size": {"width": 4, "height": 20}, "digits.offset": {"x": 0, "y": 0}},
+             {"digits.offset": {"x": 1, "y": 0}}),
+            ("tileset", "tile grid", tiles, {"offset": {"x": 1, "y": 0}}),
+            ("tileset", "tile grid", tiles, {"offset": {"x": 0, "y": 1}}),
+        ]
+        for kind, fragment, fits, past in cases:
+            section = {"image": "images", "animation": "animations", "font": "fonts", "tileset": "tilesets"}[kind]
+            with self.subTest(kind=kind, past=past):
+                self.write("gfx/game/sheet.json", {"gfx": {section: [fits]}})
+                self.assertEqual(self.errors(), [])
+                self.write("gfx/game/sheet.json", {"gfx": {section: [dict(fits, **past)]}})
+                self.assertOneError(fragment, "outside its 40x20 PNG")
+
+    def test_a_tile_set_without_columns_or_rows_is_found(self):
+        for columns, rows in ((0, 2), (2, 0), (0, 0), (-1, 2)):
+            with self.subTest(columns=columns, rows=rows):
+                self.write("gfx/game/sheet.json", {"gfx": {"tilesets": [
+                    {"name.id": "t", "offset": {"x": 0, "y": 0}, "tile.size": {"width": 20, "height": 10},
+                     "columns": columns, "rows": rows}]}})
+                self.assertOneError("[t]", "tile set has no tiles (columns %d, rows %d)" % (columns, rows))
+
     def test_description_rules(self):
         cases = [
             ('{"gfx": {"images": [{"name.id": "crate",}]}}', "not strict JSON"),

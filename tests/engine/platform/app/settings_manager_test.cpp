@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -322,6 +327,196 @@ TEST_F(SettingsSaveTest, TheNewFileIsSyncedAndAfterItsRenameTheFolderToo) {
     EXPECT_TRUE(entries[1].directory);
     EXPECT_EQ(entries[1].path, fs::canonical(dir_.Path()));
     EXPECT_EQ(nlohmann::json::parse(entries[1].watchedContent).at("pixel_scale"), 2);
+}
+
+TEST_F(SettingsSaveTest, AnInterruptedSyncIsRetriedAndTheSaveCompletes) {
+    WriteSettings(R"({"pixel_scale": 3})");
+    SettingsManagerCore settings;
+    settings.setPixelScale(2);
+    TestSupport::SyncLog syncs(SettingsFile());
+    syncs.InterruptEveryOther();
+    EXPECT_NO_THROW(settings.Save());
+    const std::vector<TestSupport::SyncEntry> entries = syncs.Entries();
+    // The file's sync and the folder's, each once interrupted and once done.
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_FALSE(entries[1].directory);
+    EXPECT_TRUE(entries[3].directory);
+    EXPECT_EQ(nlohmann::json::parse(ReadSettings()).at("pixel_scale"), 2);
+    EXPECT_TRUE(OtherEntries().empty());
+}
+
+/// The permission bits of path, following links.
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions();
+}
+
+TEST_F(SettingsSaveTest, TheFileKeepsTheModeItWasGivenAndAReadOnlyOneIsLeftAlone) {
+    struct Case {
+        fs::perms mode;
+        bool written;
+    };
+    using P = fs::perms;
+    const Case cases[] = {
+        {P::owner_read | P::owner_write, true},
+        {P::owner_read | P::owner_write | P::group_read, true},
+        {P::owner_all | P::group_write | P::others_read, true},
+        // Read-only for everyone, root included: only the mode can tell that it must stay.
+        {P::owner_read | P::group_read | P::others_read, false},
+        {P::owner_read, false},
+        {P::owner_read | P::group_write | P::others_write, false},
+    };
+    const std::string old = R"({"pixel_scale": 3})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        fs::remove(SettingsFile());
+        WriteSettings(old);
+        fs::permissions(SettingsFile(), c.mode);
+        testing::internal::CaptureStderr();
+        {
+            SettingsManagerCore settings;
+            settings.setPixelScale(2);
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ModeOf(SettingsFile()), c.mode);
+        if (c.written) {
+            EXPECT_EQ(errors, "");
+            EXPECT_EQ(nlohmann::json::parse(ReadSettings()).at("pixel_scale"), 2);
+        } else {
+            EXPECT_EQ(errors, "Failed to open settings.json for writing\n");
+            EXPECT_EQ(ReadSettings(), old);
+        }
+        EXPECT_TRUE(OtherEntries().empty());
+    }
+}
+
+TEST_F(SettingsSaveTest, ThroughALinkTheFileItLeadsToIsReplacedInItsOwnFolder) {
+    const TestSupport::TempDir elsewhere;
+    const fs::path target = elsewhere.Path() / "kept" / "tv.json";
+    struct Case {
+        const char* name;
+        /// Makes settings.json lead to target.
+        std::function<void()> link;
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"an absolute link", [&] { fs::create_symlink(target, SettingsFile()); }, true},
+        {"a relative link",
+         [&] { fs::create_symlink(fs::relative(target, dir_.Path()), SettingsFile()); }, true},
+        {"a chain of two links",
+         [&] {
+             fs::create_symlink(target, elsewhere.Path() / "middle.json");
+             fs::create_symlink(elsewhere.Path() / "middle.json", SettingsFile());
+         },
+         true},
+        {"a link to a file not made yet", [&] { fs::create_symlink(target, SettingsFile()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(elsewhere.Path());
+        fs::create_directories(target.parent_path());
+        fs::remove(SettingsFile());
+        if (c.targetExists) {
+            elsewhere.Write("kept/tv.json", R"({"pixel_scale": 3})");
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        c.link();
+        const fs::path linkText = fs::read_symlink(SettingsFile());
+        // A leftover of a killed save lies beside the file that saves replace.
+        elsewhere.Write("kept/tv.json.tmp.k1lled00", "{");
+        std::vector<TestSupport::SyncEntry> syncs;
+        {
+            SettingsManagerCore settings;
+            EXPECT_EQ(settings.pixelScale, c.targetExists ? 3 : 0);
+            settings.setPixelScale(2);
+            const TestSupport::SyncLog log(target);
+            settings.Save();
+            syncs = log.Entries();
+        }
+        EXPECT_EQ(fs::read_symlink(SettingsFile()), linkText);
+        EXPECT_EQ(nlohmann::json::parse(TestSupport::ReadFile(target)).at("pixel_scale"), 2);
+        if (c.targetExists) {
+            EXPECT_EQ(ModeOf(target), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        ASSERT_FALSE(syncs.empty());
+        EXPECT_EQ(syncs[0].path.parent_path(), fs::canonical(target.parent_path()));
+        EXPECT_TRUE(OtherEntries().empty());
+        std::vector<std::string> beside;
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            beside.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(beside, std::vector<std::string>{"tv.json"});
+    }
+}
+
+TEST_F(SettingsSaveTest, LeftoversOfKilledSavesGoAtStartButNotOneAWriterHolds) {
+    const fs::path other = dir_.Write("other.txt", "precious");
+    const std::vector<std::string> abandoned = {"settings.json.tmp.abcd1234",
+                                                "settings.json.tmp.00000000"};
+    const std::vector<std::string> kept = {
+        "other.json.tmp.abcd1234",    "other.txt",
+        "settings.json.tmp",          "settings.json.tmp.ABCD1234",
+        "settings.json.tmp.abc",      "settings.json.tmp.abcd12345",
+        "settings.json.tmp.dir00000", "settings.json.tmp.held0000",
+        "settings.json.tmp.link0000", "xsettings.json.tmp.abcd1234",
+    };
+    for (const std::string& name : abandoned) {
+        dir_.Write(name, "{\"pixel");
+    }
+    for (const std::string& name : {kept[0], kept[2], kept[3], kept[4], kept[5], kept[9]}) {
+        dir_.Write(name, "{}");
+    }
+    fs::create_directory(dir_.Path() / "settings.json.tmp.dir00000");
+    fs::create_symlink(other, dir_.Path() / "settings.json.tmp.link0000");
+    // A save of another instance, still being written: it holds the lock.
+    const fs::path held = dir_.Write("settings.json.tmp.held0000", "{\"half");
+    const int writer = open(held.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    {
+        SettingsManagerCore settings;
+        EXPECT_EQ(OtherEntries(), kept);
+    }
+    close(writer);
+    EXPECT_EQ(TestSupport::ReadFile(other), "precious");
+    EXPECT_EQ(TestSupport::ReadFile(held), "{\"half");
+    // Once its writer is gone, the next start takes it away.
+    { SettingsManagerCore settings; }
+    std::vector<std::string> remaining = kept;
+    remaining.erase(std::find(remaining.begin(), remaining.end(), "settings.json.tmp.held0000"));
+    EXPECT_EQ(OtherEntries(), remaining);
+}
+
+TEST_F(SettingsSaveTest, SavesKilledAtAnyMomentLeaveTheOldFileOrTheNewAndNothingAfterAStart) {
+    { SettingsManagerCore settings; }
+    std::mt19937 random(20261101);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            SettingsManagerCore settings;
+            for (int round = 0;; ++round) {
+                settings.setPixelScale(round % 6);
+                settings.musicVolume = round;
+                try {
+                    settings.Save();
+                } catch (...) {
+                    _exit(1);
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        const std::string text = ReadSettings();
+        ASSERT_TRUE(nlohmann::json::accept(text)) << "kill " << kill << ": " << text;
+        ASSERT_EQ(nlohmann::json::parse(text).size(), 6u) << "kill " << kill;
+    }
+    { SettingsManagerCore settings; }
+    EXPECT_TRUE(OtherEntries().empty());
 }
 
 TEST_F(SettingsSaveTest, ConcurrentSavesAllSucceedAndLeaveOneValidFile) {

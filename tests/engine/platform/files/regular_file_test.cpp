@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +59,31 @@ TEST(RegularFileTest, ReadsUpToItsLimitAndNoFurther) {
     EXPECT_EQ(TestSupport::ThrownMessage<std::runtime_error>([&] { RegularFile(path).ReadAll(9); }),
               "file larger than 9 bytes");
     EXPECT_EQ(RegularFile(dir.Write("empty.txt", "")).ReadAll(0), "");
+}
+
+TEST(RegularFileTest, AFileThatGrowsAfterItWasOpenedIsStillReadOnlyUpToTheLimit) {
+    TestSupport::TempDir dir;
+    struct Case {
+        std::size_t limit;
+        bool read;
+    };
+    // Ten bytes when opened, 70 000 when read: more than one read of the loop's buffer.
+    const Case cases[] = {{10, false}, {69999, false}, {70000, true}};
+    const std::string grown = "0123456789" + std::string(69990, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const fs::path path = dir.Write("growing.txt", "0123456789");
+        RegularFile file(path);
+        ASSERT_EQ(file.Size(), 10u);
+        std::ofstream(path, std::ios::app) << grown.substr(10);
+        if (c.read) {
+            EXPECT_EQ(file.ReadAll(c.limit), grown);
+        } else {
+            EXPECT_EQ(
+                TestSupport::ThrownMessage<std::runtime_error>([&] { file.ReadAll(c.limit); }),
+                "file larger than " + std::to_string(c.limit) + " bytes");
+        }
+    }
 }
 
 TEST(RegularFileTest, HandsItsContentToSdlOrSetsSdlsError) {

@@ -22,6 +22,10 @@ constexpr const char* kGraphicsReader =
     "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
     "const string&, const string&, const std::set<std::__cxx11::basic_string<char> >&)";
 
+const std::string kCheckNameId =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) const "
+    "undefined name.id=";
+
 class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
 
 TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
@@ -72,6 +76,15 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
             "offset": {"x": -8, "y": 0}, "tile.size": {"width": 8, "height": 8},
             "columns": 2, "rows": 2}]}})",
          graphics + " tile set 't' cells from (-8, 0) to (8, 16) outside the picture of 16x16", ""},
+        {"one tile more than a tile set may have", "gfx/case.json",
+         R"({"gfx": {"tilesets": [{"name.id": "t", "offset": {"x": 0, "y": 0},
+            "tile.size": {"width": 1, "height": 1}, "columns": 65537, "rows": 1}]}})",
+         graphics + " too many tiles (65537), required <= 65536", ""},
+        // The product of two ints that fit is past what an int holds.
+        {"a tile count past the int range", "gfx/case.json",
+         R"({"gfx": {"tilesets": [{"name.id": "t", "offset": {"x": 0, "y": 0},
+            "tile.size": {"width": 1, "height": 1}, "columns": 65536, "rows": 65536}]}})",
+         graphics + " too many tiles (4294967296), required <= 65536", ""},
         {"glyph size 0", "gfx/case.json", R"({"gfx": {"fonts": [{"name.id": "f",
             "char.size": {"width": 8, "height": 0}}]}})",
          graphics + " font 'f' of size 8x0, required width and height >= 1", ""},
@@ -94,6 +107,19 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
          R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
             "resource.ref.ids": ["skipped"]}]}})",
          "map::at", "'skipped' was registered but made no resource"},
+        // TREE stands for the asset tree's folder.
+        {"images matrix naming an image of a skipped description", "compounds/case.json",
+         R"({"gfx": {"images.matrices": [{"name.id": "m", "columns": 1,
+            "resource.ref.ids": ["lost"]}]}})",
+         kCheckNameId + "lost",
+         "undefined name.id=lost: TREE/gfx/skipped.json holds it, but was skipped as its 'gfx' "
+         "is no object"},
+        {"animator naming a sound of a skipped description", "animators/case.json",
+         R"({"animator": {"name.id": "a", "controllers": [
+            {"name.id": "moving", "resource.ref.id": "lost.beep"}]}})",
+         kCheckNameId + "lost.beep",
+         "undefined name.id=lost.beep: TREE/sfx/skipped.json holds it, but was skipped as its "
+         "'sfx' is no object"},
         {"animator naming an image", "animators/case.json",
          R"({"animator": {"name.id": "a", "controllers": [
             {"name.id": "moving", "resource.ref.id": "walk"},
@@ -110,6 +136,11 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
         fs::create_directories(tree.Path() / "compounds");
         TestSupport::WriteToneWav(tree.Path() / "sfx/beep.wav", 20);
         tree.Write("sfx/beep.json", R"({"sfx": {"sounds": [{"name.id": "beep", "loop": 0}]}})");
+        // Sections that are no object are passed over, with every name they hold.
+        TestSupport::WriteToneWav(tree.Path() / "sfx/skipped.wav", 20);
+        tree.Write("sfx/skipped.json", R"({"sfx": [{"sounds": [{"name.id": "lost.beep"}]}]})");
+        TestSupport::WritePng(tree.Path() / "gfx/skipped.png", 16, 16);
+        tree.Write("gfx/skipped.json", R"({"gfx": [{"images": [{"name.id": "lost"}]}]})");
         TestSupport::WritePng(tree.Path() / "gfx/base.png", 32, 16);
         tree.Write("gfx/base.json", R"({"gfx": {"images": [{"name.id": "still"}],
             "animations": [{"name.id": "walk", "fps": 5, "width": 16}],
@@ -133,11 +164,14 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
         } catch (const std::exception& error) {
             what = error.what();
         }
+        std::string detail = c.detail.empty() ? c.what : c.detail;
+        if (const auto at = detail.find("TREE"); at != std::string::npos) {
+            detail.replace(at, 4, tree.Path().string());
+        }
         EXPECT_EQ(what, c.what);
-        EXPECT_EQ(
-            errors.Text(),
-            broken.string() + ": " + (c.detail.empty() ? c.what : c.detail) + "\n" +
-                (animator ? TestSupport::kAnimatorsLoadFailed : TestSupport::kLoadAssetsFailed));
+        EXPECT_EQ(errors.Text(), broken.string() + ": " + detail + "\n" +
+                                     (animator ? TestSupport::kAnimatorsLoadFailed
+                                               : TestSupport::kLoadAssetsFailed));
     }
 }
 

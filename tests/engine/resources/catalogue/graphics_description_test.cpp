@@ -206,6 +206,15 @@ TEST_F(GraphicsDescriptionTest, TileSetsCutTheirRegionRowByRow) {
     EXPECT_EQ(colliders.at(40).name, "ground");
 }
 
+TEST_F(GraphicsDescriptionTest, ATileSetOfAsManyTilesAsAllowedLoads) {
+    LoadGraphics("dots", 256, 256, R"({"gfx": {"tilesets": [{"name.id": "dots",
+        "offset": {"x": 0, "y": 0}, "tile.size": {"width": 1, "height": 1},
+        "columns": 256, "rows": 256}]}})");
+    const auto& origins = Named("dots").tileSet().GetTileOrigins();
+    ASSERT_EQ(origins.size(), 65536u);
+    EXPECT_EQ(origins.back(), Movra::Position(255, 255));
+}
+
 TEST_F(GraphicsDescriptionTest, BrokenTileSetsAndFontsFailWithTheirErrors) {
     const char* const outOfRange[] = {
         R"({"name.id": "t", "tile.size": {"width": 8, "height": 8}, "columns": 1, "rows": 1})",

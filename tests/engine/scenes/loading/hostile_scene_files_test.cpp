@@ -27,12 +27,12 @@ const json kShowHide = json::parse(R"({"type": "show.hide", "variable": "riding.
 
 class HostileSceneFilesTest : public TestSupport::SceneLoadingTest {
   protected:
-    /// Loads the test's folders in a bounded copy of the process: status 0 when everything
-    /// loaded, 1 when loading failed; the lines on standard error.
-    TestSupport::ChildResult LoadBounded() {
+    /// Loads the test's folders in a copy of the process bounded to bytes more memory: status 0
+    /// when everything loaded, 1 when loading failed; the lines on standard error.
+    TestSupport::ChildResult LoadBounded(std::size_t bytes = 50 << 20) {
         return TestSupport::RunInChild(
             [&] {
-                TestSupport::LimitMemoryGrowth(50 << 20);
+                TestSupport::LimitMemoryGrowth(bytes);
                 try {
                     Load();
                 } catch (const std::exception&) {
@@ -95,10 +95,73 @@ TEST_F(HostileSceneFilesTest, SmallFilesThatMultiplyWhatACopyHoldsAreRefusedBefo
         EXPECT_EQ(result.exitStatus, 1) << result.standardError;
         const std::string named = (c.inPrefabs ? prefabs : scene) + ": ";
         EXPECT_EQ(result.standardError.rfind(named, 0), 0u) << result.standardError;
-        EXPECT_NE(result.standardError.find(" too many objects and copied parts ("),
-                  std::string::npos)
+        EXPECT_NE(
+            result.standardError.find(" too many objects and copied parts in the files loaded ("),
+            std::string::npos)
             << result.standardError;
     }
+}
+
+TEST_F(HostileSceneFilesTest, EveryFileOfALoadCountsAgainstOneBudgetPlacedOrNot) {
+    const auto prefabFile = [](int i, const json& member, int members) {
+        return json{{"prefabs",
+                     {{{"name.id", "unplaced." + std::to_string(i)},
+                       {"objects", json(static_cast<std::size_t>(members), member)}}}}};
+    };
+    // Ten members of 100 000 copies of an image: a million objects in 850 bytes.
+    const json copies = json::parse(R"({"resource.ref.id": "red", "loop": {"x": 100000,
+                                                                         "step.x": 0}})");
+    // 300 copies of a text of 1000 letters: 300 300 parts and 300 objects in 1 KB.
+    json text = json::parse(R"({"resource.ref.id": "mono", "loop": {"x": 300}})");
+    text["text"] = std::string(1000, 'A');
+    json sceneText = text;
+    sceneText["x"] = 0;
+    sceneText["loop"]["x"] = 100;
+    const std::string tooManyObjects = " too many objects in the files loaded (";
+    const std::string tooManyParts = " too many objects and copied parts in the files loaded (";
+    struct Case {
+        const char* name;
+        json member;
+        int members;
+        int prefabFiles;
+        json objects;
+        /// The file named as the one that crosses the budget, and what it says.
+        std::string named;
+        std::string message;
+        /// The memory that the load may take; under 1.5 GB before the budget held the load.
+        std::size_t bytes;
+    };
+    const std::vector<Case> cases = {
+        {"five prefab files of a million objects, none placed", copies, 10, 5, json::array(),
+         "prefabs/p1.json", tooManyObjects + "300000), required <= 250000", 150 << 20},
+        {"five prefab files of 300 300 parts, none placed", text, 1, 5, json::array(),
+         "prefabs/p4.json", tooManyParts + "1201200), required <= 1000000", 50 << 20},
+        {"a scene after three prefab files of 300 300 parts", text, 1, 3, json::array({sceneText}),
+         "scenes/scene.json", tooManyParts + "1001000), required <= 1000000", 50 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        for (int i = 1; i <= c.prefabFiles; ++i) {
+            WritePrefabs("p" + std::to_string(i) + ".json",
+                         prefabFile(i, c.member, c.members).dump());
+        }
+        WriteScene("scene.json", SceneJson(c.objects).dump());
+
+        const auto result = LoadBounded(c.bytes);
+        EXPECT_EQ(result.exitStatus, 1) << result.standardError;
+        const std::string signature = c.named.rfind("prefabs/", 0) == 0
+                                          ? TestSupport::kParsePrefab
+                                          : TestSupport::kParseSceneLayer;
+        const std::string line =
+            (dir.Path() / c.named).string() + ": " + signature + c.message + "\n";
+        EXPECT_EQ(result.standardError.substr(0, line.size()), line) << result.standardError;
+    }
+    // Each file alone is well within the budget.
+    Clear();
+    WritePrefabs("p1.json", prefabFile(1, text, 1).dump());
+    WriteScene("scene.json", SceneJson(json::array({sceneText})).dump());
+    EXPECT_EQ(LoadBounded().exitStatus, 0);
 }
 
 TEST_F(HostileSceneFilesTest, AFileLargerThanTheLimitIsRefusedUnreadAndOneAtTheLimitLoads) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/geometry/rectangle.hpp"
+#include "engine/scenes/loading/object_budget.hpp"
 #include "game/play/world/scene_id.hpp"
 #include "support/game_catalogue.hpp"
 #include "support/render_window.hpp"
@@ -49,6 +50,14 @@ class SecretBunkerTest : public TestSupport::WithMixer<TestSupport::RenderWindow
         return found;
     }
 };
+
+TEST_F(SecretBunkerTest, TheLevelTakesAFractionOfWhatALoadMayMake) {
+    // A level that grows toward either budget fails here first, not in a player's hands.
+    const auto& budget = SceneManager::Instance().prefabManager.Budget();
+    EXPECT_GT(budget.Objects(), 0u);
+    EXPECT_LT(budget.Objects(), Movra::Scenes::ObjectBudget::kObjectsPerLoad / 10);
+    EXPECT_LT(budget.Used(), Movra::Scenes::ObjectBudget::kPartsPerLoad / 10);
+}
 
 TEST_F(SecretBunkerTest, TheLayersAreTheOnesThePlayScreenLooksUp) {
     const Scene& level = Level();
