@@ -25,7 +25,6 @@
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
-#include "game/screens/window_close.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -122,8 +121,6 @@ void Game::Run() {
     BeforeFirstFrame();
     while (Frame() == FrameResult::Continue) {
     }
-    // A close ends the whole program, not only the game: the main menu below must see it too.
-    Screens::PassOnWindowClose(inputState);
 }
 
 void Game::BeforeFirstFrame() {
@@ -199,7 +196,6 @@ Game::FrameResult Game::Frame() {
         sounds.PlayDeath();
         Screens::GameOver over;
         over.Run();
-        Screens::PassOnWindowClose(over.inputState);
         return FrameResult::Lost;
     }
 
@@ -316,7 +312,7 @@ void Game::UpdateWorld() {
 void Game::RunPlanPreview() {
     PlanPreview preview(renderer, status);
     preview.Run();
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     input.Reset();
 }
 
@@ -344,8 +340,7 @@ bool Game::RunPauseMenu() {
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
-    Screens::PassOnWindowClose(pause.inputState);
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     input.Reset();
     return pause.exit;
 }
