@@ -17,6 +17,9 @@ constexpr ColorRGBA kDoneGreen{Color(0, 128, 0), 255};
 
 void LoadingAssets::RenderProgress(unsigned int done, unsigned int total) {
     ProcessEvents();
+    if (inputState.quit) {
+        return;
+    }
     renderer->Clear();
     // An empty catalogue has nothing left to load.
     const float fraction = total == 0 ? 1.0F : static_cast<float>(done) / static_cast<float>(total);

@@ -10,7 +10,8 @@ namespace Movra::Screens {
 class LoadingAssets : public ScreenBase {
   public:
     /// Pumps events, then draws the bar for done of total files and presents it. A total of 0
-    /// (nothing to load) shows the full bar.
+    /// (nothing to load) shows the full bar. Once the window was closed it draws nothing more:
+    /// the program is to end.
     void RenderProgress(unsigned int done, unsigned int total);
 };
 

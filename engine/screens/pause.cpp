@@ -113,15 +113,10 @@ void Pause::Run() {
                 const std::optional<std::function<void()>> volumes(&ApplyVolumeSettings);
                 Settings settings(volumes);
                 settings.Run();
-                if (settings.inputState.quit) {
-                    // A close in the settings closes the pause menu too, as if seen here.
-                    inputState.quit = true;
-                    exit = true;
-                    return;
-                }
-                // The confirm that closed the settings is still held here: forget it, and
-                // show a language chosen there at once.
-                inputState.Reset();
+                // The confirm that closed the settings may still be held here: forget it, and
+                // show a language chosen there at once. A close made there comes back at the
+                // next pump.
+                inputState.ResetAfterNestedScreen();
                 BuildMenu();
                 continue;
             }

@@ -90,7 +90,13 @@ ScreenBase::ScreenBase() : inputManager(this), renderer(&AppContext::Instance().
     inputState.Reset();
 }
 
-ScreenBase::~ScreenBase() = default;
+ScreenBase::~ScreenBase() {
+    if (inputState.quit) {
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+    }
+}
 
 void ScreenBase::HandleEvent(const SDL_Event& event, bool /*first*/) {
     inputState.Update(event);

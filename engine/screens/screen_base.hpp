@@ -39,12 +39,14 @@ inline constexpr int FadeOut = 2;
 ///  2. ProcessEvents() once per pass: it waits up to 10 ms for an event, through the time
 ///     source, then hands out the whole queue.
 ///  3. When redraw is set (window shown, exposed, resized or restored), draw again and clear it.
-///  4. Leave when inputState.quit is set: the window was closed.
+///  4. Leave when inputState.quit is set: the window was closed. A close ends the program, not
+///     only the screen that reads it: a screen that has seen one queues it again as it is
+///     destroyed, so that the screen below, or the next one, reads it too and ends in turn.
 ///  5. Read the input through inputState's queries. They report what is held, not what was
 ///     pressed: a move acts on the rising edge of its own latch, keys that end the screen act on
 ///     the held state.
-///  6. After running a nested screen, inputState.Reset(), so that the key that closed it is not
-///     seen again as held.
+///  6. After running a nested screen, inputState.ResetAfterNestedScreen(), so that the key that
+///     closed it is not seen again as held, not even through its repeats.
 ///  7. Pause through SDL2::TimeSource::Current() (a fixed Delay) or rely on the pump's wait. All
 ///     ticks, sleeps and waits go through that source and nowhere else, so that tests run a loop
 ///     as fast as its sleeps say.
@@ -61,7 +63,8 @@ class ScreenBase : public Input::EventHandlerInterface {
     /// Registers the screen with its own input manager and takes the application context's
     /// renderer, creating the context on first use.
     ScreenBase();
-    /// Not virtual: screens are locals of their callers, destroyed as their own type.
+    /// Queues the window close again when this screen has seen one (see Run's step 4). Not
+    /// virtual: screens are locals of their callers, destroyed as their own type.
     ~ScreenBase();
     ScreenBase(const ScreenBase&) = delete;
     ScreenBase& operator=(const ScreenBase&) = delete;

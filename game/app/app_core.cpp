@@ -12,6 +12,7 @@
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/animators/animator_manager.hpp"
 #include "engine/resources/catalogue/asset_paths.hpp"
+#include "engine/resources/catalogue/loading_stopped.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/screens/loading_assets.hpp"
 #include "engine/screens/select_language.hpp"
@@ -61,20 +62,27 @@ void KeepToOfferedLanguage() {
     settings.setLanguage(Language::English);
 }
 
-void LoadEverything(bool introEnabled) {
+/// Loads every asset behind the loading screen; false when the window was closed meanwhile,
+/// and then the load ends at the next file: the program is to end.
+bool LoadEverything(bool introEnabled) {
     // The groups do not change what is loaded: every description file is read.
     std::set<std::string> groups;
     if (!introEnabled) {
         groups = {"ui-flags", "intro"};
     }
-    {
+    try {
         Movra::Screens::LoadingAssets loading;
         Movra::Resources::ResourceManager::Instance().LoadAssets(
             AppContext::Instance().renderer, GameAssetPaths(), groups,
             [&loading](unsigned int done, unsigned int total) {
                 loading.RenderProgress(done, total);
+                if (loading.inputState.quit) {
+                    throw Movra::Resources::LoadingStopped();
+                }
             },
             false);
+    } catch (const Movra::Resources::LoadingStopped&) {
+        return false;
     }
     auto& scenes = SceneManager::Instance();
     scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
@@ -83,14 +91,20 @@ void LoadEverything(bool introEnabled) {
     Movra::Animators::AnimatorManager::Instance().LoadAssets({"assets/animators"});
     Movra::UI::Manager::Instance().LoadAssets({"assets/ui"});
     RequireLoadedContent("assets/scenes", "assets/ui");
+    return true;
 }
 
-/// Runs a screen of the intro, then pauses before the next.
+/// Runs a screen of the intro, then pauses before the next; false when the window was closed
+/// there, and then at once. A screen that does not read the close leaves it to the next one.
 template <class Screen>
-void RunIntroScreen() {
+bool RunIntroScreen() {
     Screen screen;
     screen.Run();
+    if (screen.inputState.quit) {
+        return false;
+    }
     SDL2::TimeSource::Current().Delay(kAfterIntroScreenMs);
+    return true;
 }
 
 }  // namespace
@@ -110,7 +124,10 @@ void AppCore::Run() {
     KeepToOfferedLanguage();
     AppContext::Instance().mixer.AllocateChannels(kMixerChannels);
     auto& settings = Movra::Settings::SettingsManager::Instance();
-    LoadEverything(settings.introEnabled);
+    // A window closed on any screen ends the program, settings saved as at every end.
+    if (!LoadEverything(settings.introEnabled)) {
+        return;
+    }
     Movra::Locales::LocalesManager::Instance().languages = OfferedLanguages();
 
     if (settings.introEnabled) {
@@ -120,9 +137,10 @@ void AppCore::Run() {
             return;
         }
         settings.setLanguage(*chosen);
-        RunIntroScreen<Screens::Disclaimer>();
-        RunIntroScreen<Screens::Introduction>();
-        RunIntroScreen<Screens::TitleIntro>();
+        if (!RunIntroScreen<Screens::Disclaimer>() || !RunIntroScreen<Screens::Introduction>() ||
+            !RunIntroScreen<Screens::TitleIntro>()) {
+            return;
+        }
     }
     Screens::MainMenu menu;
     menu.Run();

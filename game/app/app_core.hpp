@@ -16,6 +16,7 @@ class AppCore : public SDL2App {
 
     /// The application's whole life: registers the texts, loads every asset behind the loading
     /// bar, plays the intro when the settings ask for it and runs the main menu. Returns when
-    /// the program is to end: the menu was left, or the language selection without a choice.
+    /// the program is to end: the menu was left, the language selection without a choice, or
+    /// the window was closed on any screen.
     void Run();
 };

@@ -176,7 +176,7 @@ void MainMenu::RunNewGame() {
         game.Run();
     }
     // The language may have changed in the game's pause menu.
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     BuildItems();
 }
 
@@ -185,20 +185,20 @@ void MainMenu::RunSettings() {
     Movra::Screens::Settings settings{std::function<void()>(&Movra::Screens::ApplyVolumeSettings)};
     settings.Run();
     // The key that closed it is not held here; the language may have changed there.
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     BuildItems();
 }
 
 void MainMenu::RunAbout() {
     Screens::About about;
     about.Run();
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
 }
 
 void MainMenu::RunControls() {
     Screens::Controls controls;
     controls.Run();
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
 }
 
 }  // namespace Screens

@@ -9,7 +9,6 @@
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/audio/audio_manager.hpp"
 #include "engine/resources/catalogue/catalogue_entry.hpp"
-#include "game/screens/window_close.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -66,7 +65,6 @@ void GameFinished::Run() {
     clickSound.Play();
     FadeScreen(false);
     audio.SetSfxVolume(settings.soundFxVolume);
-    PassOnWindowClose(inputState);
 }
 
 void GameFinished::DrawScreen() {

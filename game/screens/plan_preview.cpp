@@ -11,7 +11,6 @@
 #include "engine/platform/render/texture_color_mod_scope.hpp"
 #include "engine/platform/time/time_source.hpp"
 #include "engine/resources/catalogue/catalogue_entry.hpp"
-#include "game/screens/window_close.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -74,7 +73,6 @@ void PlanPreview::Run() {
             SDL2::TimeSource::Current().Delay(kPassDelayMs);
         }
     }
-    Screens::PassOnWindowClose(inputState);
 }
 
 void PlanPreview::DrawDossier() {

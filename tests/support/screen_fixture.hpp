@@ -97,6 +97,10 @@ class ScreenTest : public ::testing::Test {
     /// Queues event; a test failure when SDL refuses it.
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
+    /// Empties SDL's queue between screens that a test runs one after another, each as the
+    /// first of a program: a screen that saw a close queues it again as it goes, for the next.
+    static void ClearQueue() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
     /// Feeds the event pump one batch per wait, after calling atWait with the wait's number
     /// (the frame the loop drew last is on screen then). Once the batches are used up, each
     /// further wait queues a quit, so that a loop that does not end by itself ends anyway and

@@ -34,7 +34,8 @@ void KeyboardState::Update(const SDL_Event& event) {
     const bool repeat = event.key.repeat != 0;
     // A repeat of P or Escape must not count as holding it: a key held through one screen's
     // end would otherwise toggle the pause menu at the repeat rate or end the next screen.
-    if (!(down && repeat && (index == P || index == Escape))) {
+    const bool repeatKeepsOnly = repeatsOnlyKeepHeld || index == P || index == Escape;
+    if (!(down && repeat && repeatKeepsOnly)) {
         held[index] = down;
     }
     if (repeat) {
@@ -50,6 +51,7 @@ void KeyboardState::Reset() {
     held.fill(false);
     pressed.fill(false);
     released.fill(false);
+    repeatsOnlyKeepHeld = false;
 }
 
 }  // namespace Movra::Input

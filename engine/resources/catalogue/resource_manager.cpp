@@ -12,6 +12,7 @@
 #include "engine/core/text/signature.hpp"
 #include "engine/resources/catalogue/description_file.hpp"
 #include "engine/resources/catalogue/load_failure.hpp"
+#include "engine/resources/catalogue/loading_stopped.hpp"
 #include "engine/resources/colliders/collider_json.hpp"
 #include "engine/resources/graphics/animation_frames.hpp"
 #include "engine/resources/graphics/font_glyph_tables.hpp"
@@ -262,6 +263,8 @@ void ResourceManagerCore::LoadAssets(const SDL2::RendererScope& renderer, const 
             parseMouseCursorJson(file, GetDescriptionFile(file), groups);
             fileDone();
         }
+    } catch (const LoadingStopped&) {
+        throw;
     } catch (...) {
         if (!currentFile_.empty()) {
             ReportFileFailure(std::cerr, currentFile_);

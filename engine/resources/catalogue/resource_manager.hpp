@@ -58,7 +58,8 @@ class ResourceManagerCore : public JsonBase {
 
     /// Reads every file of the folders: samples, musics, graphics, compounds, then cursors,
     /// reporting (files done, total) before the first and after each file. A failure is
-    /// reported on standard error and passed on; what was loaded before it stays.
+    /// reported on standard error and passed on; what was loaded before it stays. A report may
+    /// end the load with LoadingStopped, which is passed on without a report.
     void LoadAssets(const SDL2::RendererScope& renderer, const AssetPaths& paths,
                     const GroupSet& groups, Progress progress, bool verbose);
 

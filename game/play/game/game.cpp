@@ -26,7 +26,6 @@
 #include "game/screens/game_finished.hpp"
 #include "game/screens/game_over.hpp"
 #include "game/screens/plan_preview.hpp"
-#include "game/screens/window_close.hpp"
 
 using Movra::Resources::CatalogueEntry;
 
@@ -150,8 +149,6 @@ void Game::Run() {
     BeforeFirstFrame();
     while (Frame() == FrameResult::Continue) {
     }
-    // A close ends the whole program, not only the game: the main menu below must see it too.
-    Screens::PassOnWindowClose(inputState);
 }
 
 void Game::BeforeFirstFrame() {
@@ -228,7 +225,6 @@ Game::FrameResult Game::Frame() {
         sounds.PlayDeath();
         Screens::GameOver over;
         over.Run();
-        Screens::PassOnWindowClose(over.inputState);
         return FrameResult::Lost;
     }
 
@@ -347,7 +343,7 @@ void Game::UpdateWorld() {
 void Game::RunPlanPreview() {
     PlanPreview preview(renderer, status);
     preview.Run();
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     input.Reset();
 }
 
@@ -375,8 +371,7 @@ bool Game::RunPauseMenu() {
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
-    Screens::PassOnWindowClose(pause.inputState);
-    inputState.Reset();
+    inputState.ResetAfterNestedScreen();
     input.Reset();
     return pause.exit;
 }

@@ -54,6 +54,25 @@ TEST_F(LoadingAssetsTest, BarFillsFromTheLeftAndAnEmptyCatalogueShowsItFull) {
     EXPECT_EQ(r + g + b, 0);
 }
 
+TEST_F(LoadingAssetsTest, OnceTheWindowIsClosedAReportDrawsNothingMore) {
+    // Whatever the frame held before stays: a close ends the program, no bar is drawn for it.
+    const auto paintFrame = [this] {
+        SDL_SetRenderDrawColor(renderer->renderer, 0, 0, 255, 255);
+        SDL_RenderClear(renderer->renderer);
+        SDL_SetRenderDrawColor(renderer->renderer, 0, 0, 0, 255);
+    };
+    Movra::Screens::LoadingAssets screen;
+    paintFrame();
+    Push(TestSupport::PlainEvent(SDL_QUIT));
+    screen.RenderProgress(1, 3);
+    EXPECT_TRUE(screen.inputState.quit);
+    EXPECT_EQ(Rgb(64, 85), 0x0000FFu);
+    paintFrame();
+    screen.RenderProgress(2, 3);
+    EXPECT_EQ(Rgb(128, 85), 0x0000FFu);
+    EXPECT_EQ(time.waits.size(), 2u) << "each report still pumps";
+}
+
 TEST_F(LoadingAssetsTest, HotKeysWorkWhileLoading) {
     auto& settings = Movra::Settings::SettingsManager::Instance();
     const bool before = settings.fullscreen;

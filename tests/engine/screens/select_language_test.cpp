@@ -60,6 +60,7 @@ class SelectLanguageTest : public TestSupport::ScreenTest {
     /// Runs the screen with one batch per pass; the optional is what Run returned.
     std::optional<Language> RunWith(SelectLanguage& screen,
                                     std::vector<std::vector<SDL_Event>> batches) {
+        ClearQueue();
         FeedBatches(std::move(batches));
         return screen.Run();
     }

@@ -22,16 +22,22 @@
 
 #include "engine/core/text/locales_manager.hpp"
 #include "engine/platform/app/settings_manager.hpp"
+#include "engine/screens/loading_assets.hpp"
 #include "engine/screens/pause.hpp"
 #include "engine/screens/select_language.hpp"
 #include "engine/screens/settings.hpp"
 #include "game/app/main_menu.hpp"
 #include "game/play/game/game.hpp"
+#include "game/screens/about.hpp"
+#include "game/screens/controls.hpp"
 #include "game/screens/disclaimer.hpp"
+#include "game/screens/game_finished.hpp"
+#include "game/screens/game_over.hpp"
 #include "game/screens/introduction.hpp"
 #include "game/screens/plan_preview.hpp"
 #include "game/screens/title_intro.hpp"
 #include "support/audio_fixture.hpp"
+#include "support/child_run.hpp"
 #include "support/manual_time.hpp"
 #include "support/screen_start_hook.hpp"
 #include "support/sdl_events.hpp"
@@ -55,7 +61,9 @@ const SDL_Event kTerminate = TestSupport::PlainEvent(SDL_USEREVENT);
 
 /// The application in a folder of its own whose assets/ is the source tree's, on a manual clock.
 /// Each screen that starts is recorded, and the keys scripted for its type are fed to it, one
-/// batch per wait of its event pump.
+/// batch per wait of its event pump, the first time a screen of that type starts; what is left
+/// of a script when its screen ends goes to the screen that pumps next. The loading screen,
+/// which has no loop, gets its script at the first progress report.
 class AppCoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -111,12 +119,27 @@ class AppCoreTest : public ::testing::Test {
                     menuItems.push_back(item.text);
                 }
             }
-            const auto found = script.find(type);
-            pending = found != script.end() ? found->second : Batches{};
+            for (SDL_Event event : queuedAtStart[type]) {
+                SDL_PushEvent(&event);
+            }
+            pending = TakeScript(type);
         });
+        pending = TakeScript(typeid(Movra::Screens::LoadingAssets));
         AppCore app;
         app.Run();
         return started;
+    }
+
+    /// The script of a type, once: a screen started again waits for input, so a run that comes
+    /// back to a screen by mistake ends through ranOut instead of playing its keys once more.
+    Batches TakeScript(std::type_index type) {
+        const auto found = script.find(type);
+        if (found == script.end()) {
+            return {};
+        }
+        Batches batches = std::move(found->second);
+        script.erase(found);
+        return batches;
     }
 
     TestSupport::TempDir dir;
@@ -124,6 +147,8 @@ class AppCoreTest : public ::testing::Test {
     TestSupport::ManualTime time{1000};
     TestSupport::TimeSourceScope timeScope{time};
     std::map<std::type_index, Batches> script;
+    /// Events queued as a screen of the type starts, before it draws or pumps anything.
+    std::map<std::type_index, std::vector<SDL_Event>> queuedAtStart;
     Batches pending;
     /// The last sleep before each screen started.
     std::vector<std::uint32_t> lastDelays;
@@ -133,6 +158,9 @@ class AppCoreTest : public ::testing::Test {
     std::vector<bool> musicPlaying;
     /// Set when the script ran out and a window close ended the run.
     bool ranOut = false;
+
+    /// Bounds a run in a copy of the process: enough for a whole run on a slow machine.
+    static constexpr unsigned int kSecondsPerRun = 30;
 
   private:
     static constexpr int kIdleWaitsBeforeQuit = 2000;
@@ -163,6 +191,35 @@ const std::type_index kGame(typeid(Game));
 const std::type_index kPause(typeid(Movra::Screens::Pause));
 const std::type_index kSettings(typeid(Movra::Screens::Settings));
 const std::type_index kPlanPreview(typeid(PlanPreview));
+const std::type_index kLoading(typeid(Movra::Screens::LoadingAssets));
+const std::type_index kAbout(typeid(Screens::About));
+const std::type_index kControls(typeid(Screens::Controls));
+const std::type_index kGameOver(typeid(Screens::GameOver));
+const std::type_index kGameFinished(typeid(Screens::GameFinished));
+
+const SDL_Event kDown = KeyEvent(SDL_KEYDOWN, SDLK_DOWN);
+const SDL_Event kDownUp = KeyEvent(SDL_KEYUP, SDLK_DOWN);
+const SDL_Event kUp = KeyEvent(SDL_KEYDOWN, SDLK_UP);
+const SDL_Event kUpUp = KeyEvent(SDL_KEYUP, SDLK_UP);
+const SDL_Event kReturnUp = KeyEvent(SDL_KEYUP, SDLK_RETURN);
+const SDL_Event kShift = KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT);
+
+/// The game's first frame ends it: the hero has starved, or has reached the goal.
+void Starve(Game& game) {
+    game.status.food = 0;
+}
+void Win(Game& game) {
+    game.status.finished = true;
+}
+
+/// The screens as a test failure names them.
+std::string Names(const std::vector<std::type_index>& screens) {
+    std::string names;
+    for (const std::type_index& screen : screens) {
+        names += std::string(names.empty() ? "" : ", ") + screen.name();
+    }
+    return names;
+}
 
 TEST_F(AppCoreTest, WithoutTheIntroTheMenuIsTheFirstScreen) {
     Settings().introEnabled = false;
@@ -240,33 +297,226 @@ TEST_F(AppCoreTest, ALanguageTheGameDoesNotOfferFallsBackToEnglishWithOneLine) {
               (std::vector<std::string>{"NEW GAME", "Settings", "About", "Controls", "Quit"}));
 }
 
-TEST_F(AppCoreTest, AQuitRequestDuringAGameEndsTheProgramAsInTheMenu) {
-    const SDL_Event down = KeyEvent(SDL_KEYDOWN, SDLK_DOWN);
+TEST_F(AppCoreTest, AWindowCloseOnAnyScreenEndsTheProgramWithTheSettingsSaved) {
+    struct Case {
+        const char* name;
+        bool intro;
+        std::map<std::type_index, Batches> script;
+        std::map<std::type_index, std::vector<SDL_Event>> queuedAtStart;
+        /// What the first frame of play does to the game, if anything.
+        void (*firstFrame)(Game&);
+        /// The screens that start, the one the close reaches last.
+        std::vector<std::type_index> started;
+    };
+    const Batches toSettings = {{kDown}, {kReturn}};
+    const Batches toAbout = {{kDown}, {kDownUp}, {kDown}, {kReturn}};
+    const Batches toControls = {{kUp}, {kUpUp}, {kUp}, {kReturn}};
+    const Batches intoPlay = {{kReturn}};
+    const Case cases[] = {
+        {"SIGTERM at the loading bar's first report",
+         false,
+         {{kLoading, {{kTerminate}}}},
+         {},
+         nullptr,
+         {}},
+        {"window closed while the bar fills",
+         false,
+         {{kLoading, {{}, {}, {}, {kClose}}}},
+         {},
+         nullptr,
+         {}},
+        {"window closed in the language selection",
+         true,
+         {{kSelection, {{kClose}}}},
+         {},
+         nullptr,
+         {kSelection}},
+        {"SIGTERM on the disclaimer",
+         true,
+         {{kSelection, {{kReturn}}}, {kDisclaimer, {{kTerminate}}}},
+         {},
+         nullptr,
+         {kSelection, kDisclaimer}},
+        {"window closed in the introduction",
+         true,
+         {{kSelection, {{kReturn}}}, {kDisclaimer, {{kReturn}}}, {kIntroduction, {{}, {kClose}}}},
+         {},
+         nullptr,
+         {kSelection, kDisclaimer, kIntroduction}},
+        // The title intro reads no events: the close waits for the menu, which ends at once.
+        {"window closed during the title intro",
+         true,
+         {{kSelection, {{kReturn}}}, {kDisclaimer, {{kReturn}}}, {kIntroduction, {{kEscape}}}},
+         {{kTitle, {kClose}}},
+         nullptr,
+         {kSelection, kDisclaimer, kIntroduction, kTitle, kMenu}},
+        {"window closed in the menu", false, {{kMenu, {{kClose}}}}, {}, nullptr, {kMenu}},
+        {"SIGTERM in the menu's settings",
+         false,
+         {{kMenu, toSettings}, {kSettings, {{}, {kTerminate}}}},
+         {},
+         nullptr,
+         {kMenu, kSettings}},
+        {"window closed in the about slides",
+         false,
+         {{kMenu, toAbout}, {kAbout, {{kClose}}}},
+         {},
+         nullptr,
+         {kMenu, kAbout}},
+        {"SIGTERM in the controls slides",
+         false,
+         {{kMenu, toControls}, {kControls, {{}, {kTerminate}}}},
+         {},
+         nullptr,
+         {kMenu, kControls}},
+        {"window closed in play",
+         false,
+         {{kMenu, intoPlay}, {kGame, {{}, {}, {kClose}}}},
+         {},
+         nullptr,
+         {kMenu, kGame}},
+        {"SIGTERM in play",
+         false,
+         {{kMenu, intoPlay}, {kGame, {{}, {}, {kTerminate}}}},
+         {},
+         nullptr,
+         {kMenu, kGame}},
+        {"window closed in the pause menu",
+         false,
+         {{kMenu, intoPlay}, {kGame, {{}, {kEscape}}}, {kPause, {{}, {kClose}}}},
+         {},
+         nullptr,
+         {kMenu, kGame, kPause}},
+        {"SIGTERM in the pause menu's settings",
+         false,
+         {{kMenu, intoPlay},
+          {kGame, {{}, {kEscape}}},
+          {kPause, {{kDown}, {kReturn}}},
+          {kSettings, {{}, {kTerminate}}}},
+         {},
+         nullptr,
+         {kMenu, kGame, kPause, kSettings}},
+        {"window closed in the dossier",
+         false,
+         {{kMenu, intoPlay}, {kGame, {{}, {kShift}}}, {kPlanPreview, {{}, {kClose}}}},
+         {},
+         nullptr,
+         {kMenu, kGame, kPlanPreview}},
+        {"window closed on the game-over screen",
+         false,
+         {{kMenu, intoPlay}, {kGameOver, {{}, {kClose}}}},
+         {},
+         Starve,
+         {kMenu, kGame, kGameOver}},
+        // The game-finished screen ends only on a key; the close read there ends the program
+        // once it is left.
+        {"window closed on the game-finished screen, then a key",
+         false,
+         {{kMenu, intoPlay}, {kGameFinished, {{kClose}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}}}},
+         {},
+         Win,
+         {kMenu, kGame, kGameFinished}},
+    };
+    constexpr int kMarkedVolume = 41;
+    const fs::path settingsFile = dir.Path() / "settings.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settingsFile);
+        // A copy of this process runs the program and ends as its entry does once the run
+        // returns: every static object goes, the settings manager last, writing the file.
+        const TestSupport::ChildResult child = TestSupport::RunInChild(
+            [&] {
+                Settings().introEnabled = c.intro;
+                Settings().musicVolume = kMarkedVolume;
+                script = c.script;
+                queuedAtStart = c.queuedAtStart;
+                bool played = false;
+                Game::SetFrameProbe([&](Game& game) {
+                    if (c.firstFrame != nullptr && !played) {
+                        c.firstFrame(game);
+                    }
+                    played = true;
+                });
+                const std::vector<std::type_index> started = Run();
+                if (started != c.started || ranOut) {
+                    std::cerr << "screens: " << Names(started)
+                              << (ranOut ? "; then the program waited for input" : "") << std::endl;
+                    return 1;
+                }
+                std::exit(0);
+            },
+            kSecondsPerRun);
+        EXPECT_EQ(child.exitStatus, 0) << child.standardError;
+        EXPECT_TRUE(fs::exists(settingsFile));
+        if (fs::exists(settingsFile)) {
+            EXPECT_NE(TestSupport::ReadFile(settingsFile)
+                          .find("\"music_volume\": " + std::to_string(kMarkedVolume)),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST_F(AppCoreTest, AKeyHeldOnAfterANestedScreenEndedActsNoMoreOnTheScreenBelow) {
+    // The key that ends a nested screen is often still down as the screen below comes back, and
+    // keeps repeating there; only a new press of it acts there.
+    const SDL_Event repeat = KeyEvent(SDL_KEYDOWN, SDLK_RETURN, true);
+    const Batches heldThenReleased = {{repeat}, {repeat}, {repeat}, {kReturnUp}};
+    const auto endingOn = [&](Batches lead, const SDL_Event& last) {
+        lead.insert(lead.end(), heldThenReleased.begin(), heldThenReleased.end());
+        lead.push_back({last});
+        return lead;
+    };
+    const SDL_Event shiftRepeat = KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, true);
     struct Case {
         const char* name;
         std::map<std::type_index, Batches> script;
+        void (*firstFrame)(Game&);
         std::vector<std::type_index> started;
     };
     const Case cases[] = {
-        {"window closed in play",
-         {{kMenu, {{kReturn}}}, {kGame, {{}, {}, {kClose}}}},
-         {kMenu, kGame}},
-        {"SIGTERM in play",
-         {{kMenu, {{kReturn}}}, {kGame, {{}, {}, {kTerminate}}}},
-         {kMenu, kGame}},
-        {"window closed in the pause menu",
-         {{kMenu, {{kReturn}}}, {kGame, {{}, {kEscape}}}, {kPause, {{}, {kClose}}}},
-         {kMenu, kGame, kPause}},
-        {"SIGTERM in the pause menu's settings",
+        {"the game-over screen's Return, held into the menu",
          {{kMenu, {{kReturn}}},
-          {kGame, {{}, {kEscape}}},
-          {kPause, {{down}, {kReturn}}},
-          {kSettings, {{}, {kTerminate}}}},
+          {kGame, {{kReturnUp}}},
+          {kGameOver, endingOn({{kReturn}}, kEscape)}},
+         Starve,
+         {kMenu, kGame, kGameOver}},
+        {"the game-finished screen's Return, held into the menu",
+         {{kMenu, {{kReturn}}},
+          {kGame, {{kReturnUp}}},
+          {kGameFinished, endingOn({{kReturn}}, kEscape)}},
+         Win,
+         {kMenu, kGame, kGameFinished}},
+        {"the settings' Return on their last row, held into the menu",
+         {{kMenu, {{kDown}, {kReturn}}}, {kSettings, endingOn({{kUp}, {kReturn}}, kEscape)}},
+         nullptr,
+         {kMenu, kSettings}},
+        {"the last about slide's Return, held into the menu",
+         {{kMenu, {{kDown}, {kDownUp}, {kDown}, {kReturn}}},
+          {kAbout, endingOn({{kReturn}, {kReturnUp}, {kReturn}, {kReturnUp}, {kReturn}}, kEscape)}},
+         nullptr,
+         {kMenu, kAbout}},
+        {"the last controls slide's Return, held into the menu",
+         {{kMenu, {{kUp}, {kUpUp}, {kUp}, {kReturn}}},
+          {kControls, endingOn({{kReturn}, {kReturnUp}, {kReturn}}, kEscape)}},
+         nullptr,
+         {kMenu, kControls}},
+        {"the settings' Return, held into the pause menu",
+         {{kMenu, {{kReturn}}},
+          {kGame, {{kReturnUp}, {kEscape}}},
+          {kPause, {{kDown}, {kReturn}}},
+          {kSettings, endingOn({{kUp}, {kReturn}}, kClose)}},
+         nullptr,
          {kMenu, kGame, kPause, kSettings}},
-        {"window closed in the dossier",
+        {"the Shift that ended the dossier, held into play",
          {{kMenu, {{kReturn}}},
-          {kGame, {{}, {KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}}},
-          {kPlanPreview, {{}, {kClose}}}},
+          {kGame, {{kReturnUp}, {kShift}}},
+          {kPlanPreview,
+           {{shiftRepeat},
+            {shiftRepeat},
+            {shiftRepeat},
+            {KeyEvent(SDL_KEYUP, SDLK_LSHIFT)},
+            {kClose}}}},
+         nullptr,
          {kMenu, kGame, kPlanPreview}},
     };
     Settings().introEnabled = false;
@@ -274,8 +524,19 @@ TEST_F(AppCoreTest, AQuitRequestDuringAGameEndsTheProgramAsInTheMenu) {
         SCOPED_TRACE(c.name);
         script = c.script;
         ranOut = false;
-        EXPECT_EQ(Run(), c.started);
-        EXPECT_FALSE(ranOut) << "the menu came back and waited";
+        // The settings screen opens on the row it was left on; from the first, Up is Back.
+        Movra::Screens::Settings::selectedRow = Movra::Screens::Settings::ModeRow;
+        bool played = false;
+        const auto previousProbe = Game::SetFrameProbe([&](Game& game) {
+            if (c.firstFrame != nullptr && !played) {
+                c.firstFrame(game);
+            }
+            played = true;
+        });
+        const std::vector<std::type_index> started = Run();
+        Game::SetFrameProbe(previousProbe);
+        EXPECT_EQ(started, c.started) << Names(started);
+        EXPECT_FALSE(ranOut) << "a screen waited for input its script had not kept for it";
     }
 }
 

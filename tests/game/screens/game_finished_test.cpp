@@ -172,12 +172,14 @@ TEST_F(GameFinishedTest, AWindowCloseDoesNotEndItButReachesTheScreenBelow) {
         FeedBatches({{PlainEvent(SDL_QUIT)}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}});
         screen.Run();
         EXPECT_EQ(time.waits.size(), 3u) << "the close did not end the screen";
-        EXPECT_EQ(quitsQueued(), 1);
     }
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    Screens::GameFinished screen(clock);
-    FeedBatches(SpaceAfter(1));
-    screen.Run();
+    EXPECT_EQ(quitsQueued(), 1);
+    ClearQueue();
+    {
+        Screens::GameFinished screen(clock);
+        FeedBatches(SpaceAfter(1));
+        screen.Run();
+    }
     EXPECT_EQ(quitsQueued(), 0) << "no close seen, none passed on";
 }
 

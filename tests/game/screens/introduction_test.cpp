@@ -135,6 +135,7 @@ TEST_F(IntroductionTest, EscapeOrACloseOnAnyPageLeavesAtOnceAndStopsEverySound) 
     for (const SDL_Event& leave : leaving) {
         for (int page = 0; page < 3; ++page) {
             SCOPED_TRACE(std::to_string(leave.type) + " on page " + std::to_string(page));
+            ClearQueue();
             Screens::Introduction introduction;
             std::vector<std::vector<SDL_Event>> batches;
             for (int turn = 0; turn < page; ++turn) {

@@ -201,10 +201,12 @@ TEST_F(PlanPreviewTest, KeysButtonsAndACloseEndItTheMouseDoesNot) {
         time.waits.clear();
     }
     SCOPED_TRACE("close");
-    PlanPreview preview(*renderer, status, clock);
-    FeedBatches({{PlainEvent(SDL_QUIT)}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}});
-    preview.Run();
-    EXPECT_EQ(time.waits.size(), 1u);
+    {
+        PlanPreview preview(*renderer, status, clock);
+        FeedBatches({{PlainEvent(SDL_QUIT)}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}});
+        preview.Run();
+        EXPECT_EQ(time.waits.size(), 1u);
+    }
     EXPECT_EQ(quitsQueued(), 1) << "the close is passed on to the screen below";
 }
 

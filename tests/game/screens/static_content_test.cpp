@@ -63,6 +63,7 @@ class StaticContentTest : public TestSupport::ScreenTest {
     std::pair<int, bool> Run(std::vector<std::vector<SDL_Event>> batches) {
         Mix_HaltChannel(-1);
         Counted<Screen> screen;
+        ClearQueue();
         FeedBatches(std::move(batches));
         screen.Run();
         return {screen.draws, Clicked()};

@@ -45,26 +45,38 @@ TEST(InputStateTest, KeyRepeatKeepsHeldAndClearsTheEdges) {
     EXPECT_TRUE(input.keyboard.released[up]);
 }
 
-TEST(InputStateTest, RepeatOfPOrEscapeNeverMakesItHeld) {
+TEST(InputStateTest, RepeatOfPOrEscapeOrOfAKeyHeldThroughANestedScreenNeverMakesItHeld) {
     struct Case {
+        /// Reset as a screen is after its nested screen ended, rather than as a new one is.
+        bool afterNested;
         SDL_Keycode key;
         bool heldBefore;
         bool repeat;
         bool heldAfter;
     };
     // A key held into a new screen arrives there as repeats only: P and Escape must not act on
-    // them, while a first press, and the repeats of every other key, behave as ever.
+    // them, while a first press, and the repeats of every other key, behave as ever. Back from a
+    // nested screen, the repeats of the key that ended it must not act either, whichever key.
     const Case cases[] = {
-        {SDLK_ESCAPE, false, true, false}, {SDLK_ESCAPE, false, false, true},
-        {SDLK_ESCAPE, true, true, true},   {SDLK_p, false, true, false},
-        {SDLK_p, false, false, true},      {SDLK_p, true, true, true},
-        {SDLK_RETURN, false, true, true},  {SDLK_RETURN, true, true, true},
-        {SDLK_UP, false, true, true},
+        {false, SDLK_ESCAPE, false, true, false}, {false, SDLK_ESCAPE, false, false, true},
+        {false, SDLK_ESCAPE, true, true, true},   {false, SDLK_p, false, true, false},
+        {false, SDLK_p, false, false, true},      {false, SDLK_p, true, true, true},
+        {false, SDLK_RETURN, false, true, true},  {false, SDLK_RETURN, true, true, true},
+        {false, SDLK_UP, false, true, true},      {true, SDLK_RETURN, false, true, false},
+        {true, SDLK_RETURN, false, false, true},  {true, SDLK_RETURN, true, true, true},
+        {true, SDLK_LSHIFT, false, true, false},  {true, SDLK_DOWN, false, true, false},
+        {true, SDLK_ESCAPE, false, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(SDL_GetKeyName(c.key)) + (c.heldBefore ? " held" : " fresh") +
+        SCOPED_TRACE(std::string(c.afterNested ? "after a nested screen, " : "") +
+                     SDL_GetKeyName(c.key) + (c.heldBefore ? " held" : " fresh") +
                      (c.repeat ? " repeat" : " first"));
         InputState input;
+        if (c.afterNested) {
+            // Held while the nested screen ran, as the screen below saw it before.
+            input.Update(KeyEvent(SDL_KEYDOWN, c.key));
+            input.ResetAfterNestedScreen();
+        }
         if (c.heldBefore) {
             input.Update(KeyEvent(SDL_KEYDOWN, c.key));
         }

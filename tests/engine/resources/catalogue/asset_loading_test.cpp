@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/audio/mixer_scope.hpp"
+#include "engine/resources/catalogue/loading_stopped.hpp"
 #include "support/load_failure_lines.hpp"
 #include "support/stream_capture.hpp"
 #include "support/wav_file.hpp"
@@ -70,6 +71,36 @@ TEST_F(AssetLoadingTest, AFailureInTheThirdOfTenFilesStopsLoadingThere) {
     // What was loaded before the failure stays; nothing after it was read.
     EXPECT_NO_THROW(Named("a1").image());
     EXPECT_THROW(catalogue.CheckNameId("a3"), std::invalid_argument);
+}
+
+TEST_F(AssetLoadingTest, AReportThatStopsTheLoadEndsItThereWithoutAFailureLine) {
+    for (int i = 0; i < 4; ++i) {
+        WriteImageFile("gfx", "a" + std::to_string(i));
+    }
+    AssetPaths paths;
+    paths.graphicsFolders = {Folder("gfx")};
+    for (const unsigned int stopAt : {0u, 2u}) {
+        SCOPED_TRACE(stopAt);
+        catalogue.Release();
+        TestSupport::StreamCapture errors(std::cerr);
+        Progress reports;
+        EXPECT_THROW(catalogue.LoadAssets(
+                         *renderer, paths, {},
+                         [&](unsigned int done, unsigned int total) {
+                             reports.emplace_back(done, total);
+                             if (done == stopAt) {
+                                 throw Movra::Resources::LoadingStopped();
+                             }
+                         },
+                         false),
+                     Movra::Resources::LoadingStopped);
+        EXPECT_EQ(reports.size(), stopAt + 1);
+        EXPECT_EQ(errors.Text(), "");
+        // The files before the stop are loaded, none after it.
+        for (unsigned int i = 0; i < 4; ++i) {
+            EXPECT_EQ(catalogue.HasNameId("a" + std::to_string(i)), i < stopAt) << i;
+        }
+    }
 }
 
 TEST_F(AssetLoadingTest, FilesAreReadKindByKindAndAMissingFolderOnlyWarns) {
