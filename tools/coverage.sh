@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Line and branch coverage of the engine and the game by the test suite, per folder. Run by hand:
 # it builds the suite with gcov's counters in a build tree of its own (build/coverage), runs it
-# as the test command's release stage does and sums gcovr's per-file figures by folder.
+# one process per test and sums gcovr's per-file figures by folder.
 # Branches that only throw or that the compiler made unreachable are left out of the branch
 # figure: every checked std::string or container call has them, and they would drown the rest.
 # Usage: [JOBS=N] tools/coverage.sh [BUILD_DIR]

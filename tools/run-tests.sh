@@ -2,52 +2,214 @@
 # Sets up, builds and runs every check: formatting, the test suite in a normal build and
 # under the address and undefined-behaviour sanitizers, and the checks in tools/checks/.
 # Compiler warnings fail the test command's builds (a player's own build only reports them).
+#
+# The builds keep every core busy; the suites, the benchmarks and the checks that only read the
+# source tree spend much of their time waiting (on SDL's audio thread, on child programs, on
+# Python), so they run beside the next build instead of after it. A stage that runs beside
+# another writes to build/test-command/<stage>.log, shown when it is joined.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
-bash tools/check-format.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# Each stage line tells the wall time so far and the CPU time (user and system) used so far by the
-# commands run, which is what the test command costs on a machine with fewer cores.
-stage() {
-  local stat
-  read -ra stat </proc/$$/stat
-  echo "== $1 (${SECONDS}s; CPU $(((stat[15] + stat[16]) / 100))s)"
+logs=build/test-command
+rm -rf "$logs"
+mkdir -p "$logs"
+times=$(mktemp -d)
+started=$EPOCHREALTIME
+tick=$(getconf CLK_TCK)
+
+# Seconds from a start ($EPOCHREALTIME) until now.
+since() {
+  awk -v start="$1" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.0f", end - start }'
 }
 
-stage "release build and suite"
-cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+# Runs a stage's commands and times them: wall time, and the CPU time (user and system) of the
+# commands, which is what the stage costs on a machine with fewer cores. The commands run in a
+# subshell that reads what its children used as it ends, so a stage that runs beside another is
+# charged only its own time. Each stage adds a row to the table that closes the run.
+stage() {
+  local name=$1 start=$EPOCHREALTIME cpu status ticks
+  shift
+  cpu=$(mktemp -p "$times")
+  echo "== $name"
+  set +e
+  (
+    set -e
+    trap 'read -ra used </proc/$BASHPID/stat
+      echo $((used[13] + used[14] + used[15] + used[16])) >"$cpu"' EXIT
+    "$@"
+  )
+  status=$?
+  set -e
+  ticks=$(cat "$cpu")
+  printf '%-36s %6ss %6ss  %s\n' "$name" "$(since "$start")" \
+    "$(((${ticks:-0} + tick / 2) / tick))" "$([[ $status -eq 0 ]] && echo passed || echo FAILED)" \
+    >>"$times/rows"
+  return "$status"
+}
+
+# Starts a stage beside what follows; its output goes to its log. The name is the log's name.
+declare -A beside=()
+start_beside() {
+  local name=$1
+  stage "$@" >"$logs/${name//\//_}.log" 2>&1 &
+  beside[$name]=$!
+}
+
+# Waits for a stage started beside the others, shows its output and fails if it failed.
+join_beside() {
+  local name=$1 status=0
+  wait "${beside[$name]}" || status=$?
+  unset "beside[$name]"
+  cat "$logs/${name//\//_}.log"
+  return "$status"
+}
+
+# The closing table, passed or failed; after a failure, stages still running beside the failed
+# one are waited for and shown first.
+summary() {
+  local status=$? name used
+  for name in "${!beside[@]}"; do
+    join_beside "$name" || true
+  done
+  read -ra used </proc/$$/stat
+  echo
+  echo "Time per stage (the CPU time is what the stage costs on one core):"
+  printf '%-36s %7s %7s\n' "stage" "wall" "CPU"
+  cat "$times/rows" 2>/dev/null || true
+  printf '%-36s %6ss %6ss  %s\n' "whole command, stages side by side" "$(since "$started")" \
+    "$(((used[13] + used[14] + used[15] + used[16] + tick / 2) / tick))" \
+    "$([[ $status -eq 0 ]] && echo passed || echo FAILED)"
+  rm -rf "$times"
+}
+trap summary EXIT
+
+# Each shard writes a report of the tests it ran; together they must hold every test of the
+# program exactly once, so a shard that ran nothing or a test run twice fails the stage.
+every_test_once() {
+  local build=$1
+  /usr/bin/python3 - "$build/tests/tiber_tests" "$build/tests/shards" <<'EOF'
+import collections, json, pathlib, subprocess, sys
+
+listing = subprocess.run([sys.argv[1], "--gtest_list_tests"], capture_output=True, text=True,
+                         check=True).stdout
+listed, suite = set(), ""
+for line in listing.splitlines():
+    if not line.startswith(" "):
+        suite = line.split()[0]
+    else:
+        listed.add(suite + line.split()[0])
+ran = collections.Counter()
+reports = sorted(pathlib.Path(sys.argv[2]).glob("*.json"))
+for report in reports:
+    for group in json.loads(report.read_text())["testsuites"]:
+        for test in group["testsuite"]:
+            ran[group["name"] + "." + test["name"]] += 1
+twice = sorted(name for name, count in ran.items() if count > 1)
+missing = sorted(listed - set(ran))
+if twice or missing or set(ran) - listed:
+    print(f"shards: {len(ran)} tests ran, {len(listed)} listed; missing {missing[:5]}, "
+          f"run twice {twice[:5]}")
+    sys.exit(1)
+print(f"shards: every one of the {len(listed)} tests ran once, in {len(reports)} processes")
+EOF
+}
+
+release_build() {
+  cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON \
+    -DTV_TEST_SHARDS=8 >/dev/null
+  cmake --build build/release -j "$jobs"
+}
+
+release_suite() {
+  rm -rf build/release/tests/shards
+  ctest --test-dir build/release --output-on-failure -j "$jobs"
+  every_test_once build/release
+}
 
 # Each benchmark runs once, for the least time the library allows, so that one that aborts or
 # reports an error (an allocation where none may be, a broken fixture) fails here instead of
 # waiting for someone to run it by hand. Its figures mean nothing on a busy machine.
-stage "every benchmark once"
-if ! build/release/bench/tiber_bench --benchmark_min_time=0.000001 >build/release/benchmarks-once.txt 2>&1; then
-  cat build/release/benchmarks-once.txt
-  exit 1
-fi
+benchmarks_once() {
+  if ! build/release/bench/tiber_bench --benchmark_min_time=0.000001 \
+    >build/release/benchmarks-once.txt 2>&1; then
+    cat build/release/benchmarks-once.txt
+    return 1
+  fi
+}
+
+# The sanitizer build is clang's: unoptimised and instrumented, with precompiled headers and line
+# tables only (reports keep file and line), it costs a quarter of what g++ takes for the same
+# build, whose precompiled headers are slow to load. The release build is g++'s, so every source
+# meets both compilers' warnings; the release build keeps no precompiled headers (see
+# TV_PRECOMPILE_HEADERS).
+sanitizer_build() {
+  # A tree made by another compiler would be made again without the options below: start afresh.
+  if [[ -f build/sanitize/CMakeCache.txt ]] &&
+    ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' build/sanitize/CMakeCache.txt; then
+    rm -rf build/sanitize
+  fi
+  cmake -G Ninja -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 \
+    -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  cmake --build build/sanitize -j "$jobs"
+}
+
+sanitizer_suite() {
+  rm -rf build/sanitize/tests/shards
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  every_test_once build/sanitize
+}
+
+# Checks in tools/checks/ that only read the source tree run beside the builds; the valgrind
+# check needs the release suite's program and runs beside the sanitizer build; clang-tidy runs
+# beside the sanitizer suite. Every other check runs on its own at the end: the fuzzers' time is
+# wall time, and work beside them would take from their runs.
+light_checks=(tools/checks/assets.sh tools/checks/layers.sh)
+after_release=(tools/checks/valgrind.sh)
+beside_sanitizer_suite=(tools/checks/tidy.sh)
+
+stage "formatting" bash tools/check-format.sh
+for check in "${light_checks[@]}"; do
+  start_beside "$check" bash "$check"
+done
+stage "release build" release_build
+
+# The suite runs as eight processes side by side instead of one per test, as the sanitizer
+# suite does: starting a process per test cost more than the tests themselves. The count is
+# fixed, not the machine's cores, so every machine runs the same tests together in one process.
+start_beside "release suite" release_suite
+start_beside "every benchmark once" benchmarks_once
+for check in "${after_release[@]}"; do
+  start_beside "$check" bash "$check"
+done
+stage "sanitizer build" sanitizer_build
+join_beside "release suite"
+join_beside "every benchmark once"
+for check in "${after_release[@]}"; do
+  join_beside "$check"
+done
 
 # The suite runs as eight processes side by side instead of one per test: an ASan process costs a
-# third of a second and over a hundred megabytes just to start. The count is fixed, not the
-# machine's cores, so every machine runs the same tests together in one process.
-# Precompiled headers and line tables only (reports keep file and line) make the build a third
-# cheaper; the release build keeps neither (see TV_PRECOMPILE_HEADERS).
-stage "sanitizer build and suite"
-cmake -G Ninja -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF \
-  -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
-cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+# third of a second and over a hundred megabytes just to start.
+start_beside "sanitizer suite" sanitizer_suite
+for check in "${beside_sanitizer_suite[@]}"; do
+  stage "$check" bash "$check"
+done
+join_beside "sanitizer suite"
+for check in "${light_checks[@]}"; do
+  join_beside "$check"
+done
 
 # Checks that arrive with their own tooling plug in here.
 for extra in tools/checks/*.sh; do
   [[ -e "$extra" ]] || continue
-  stage "$extra"
-  bash "$extra"
+  [[ " ${light_checks[*]} ${after_release[*]} ${beside_sanitizer_suite[*]} " == *" $extra "* ]] &&
+    continue
+  stage "$extra" bash "$extra"
 done
-stage "all passed"
+echo "== all passed"

@@ -1,17 +1,17 @@
 """Runs clang-tidy over the engine, game and fuzz sources of a build's compile_commands.json, one
 file per core at a time, prints every finding and exits 1 if there is any.
 
-A source that was clean is not analysed again while every byte it reads (itself and all its
+A source that was clean is not analysed again while every byte it read (itself and all its
 headers), its compile command, .clang-tidy and the clang-tidy version stay the same: the result
 could not differ, and a repeated run of the test command then costs what the incremental builds
-cost.
+cost. The files a source reads are listed by clang-tidy's own parse (the compiler's -H), so no
+source is preprocessed a second time to find them.
 """
 import concurrent.futures
 import hashlib
 import json
 import os
 import re
-import shlex
 import subprocess
 import sys
 from pathlib import Path
@@ -19,39 +19,48 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SCOPE = re.compile(re.escape(str(ROOT)) + r"/(engine|game|fuzz)/")
 NOISE = re.compile(r"^\d+ (warnings?|errors?)( and \d+ errors?)? generated\.$")
+# A line of -H: dots for the depth, a space, the file entered.
+INCLUDED = re.compile(r"^\.+ (.+)$")
 
 
-def inputs(entry):
-    """Every file the source reads, itself and all its headers; None if the compiler fails."""
-    args = shlex.split(entry["command"])
-    output = args.index("-o")
-    del args[output : output + 2]
-    args = [arg for arg in args if arg != "-c"] + ["-M"]
-    result = subprocess.run(args, cwd=entry["directory"], capture_output=True, text=True)
-    if result.returncode != 0:
-        return None
-    return result.stdout.replace("\\\n", " ").split(":", 1)[1].split()
+def digest_of(entry, files, common):
+    """The hash of everything a clean result depends on; None when a file it read is gone."""
+    digest = hashlib.sha256(common)
+    digest.update(entry["command"].encode())
+    for name in files:
+        path = Path(entry["directory"], name)
+        if not path.is_file():
+            return None
+        digest.update(name.encode())
+        digest.update(path.read_bytes())
+    return digest.hexdigest()
 
 
 def check(entry, build, stamps, common):
-    files = inputs(entry)
-    stamp = None
-    if files is not None:
-        digest = hashlib.sha256(common)
-        digest.update(entry["command"].encode())
-        for name in files:
-            digest.update(name.encode())
-            digest.update(Path(entry["directory"], name).read_bytes())
-        stamp = stamps / digest.hexdigest()
-        if stamp.exists():
+    # One record per source and compile command: the files it read and their hash when clean.
+    record = stamps / (hashlib.sha256((entry["file"] + "\0" + entry["command"]).encode())
+                       .hexdigest() + ".json")
+    if record.exists():
+        known = json.loads(record.read_text())
+        if digest_of(entry, known["files"], common) == known["digest"]:
             return True, ""
-    result = subprocess.run(["clang-tidy", "-p", str(build), "--quiet", entry["file"]],
-                            capture_output=True, text=True)
+    result = subprocess.run(["clang-tidy", "-p", str(build), "--quiet", "--extra-arg=-H",
+                             entry["file"]], capture_output=True, text=True)
+    files = [entry["file"]]
+    lines = []
+    for line in result.stderr.splitlines():
+        included = INCLUDED.match(line)
+        if included:
+            files.append(included.group(1))
+        else:
+            lines.append(line)
     if result.returncode == 0:
-        if stamp is not None:
-            stamp.touch()
+        files = sorted(set(files))
+        digest = digest_of(entry, files, common)
+        if digest is not None:
+            record.write_text(json.dumps({"files": files, "digest": digest}))
         return False, ""
-    lines = (result.stdout + result.stderr).splitlines()
+    lines = result.stdout.splitlines() + lines
     report = "\n".join(line for line in lines if not NOISE.match(line))
     return False, report or entry["file"] + ": clang-tidy failed"
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+// The declarations are all a signature needs; the sources that read or build values include the
+// whole library, which would otherwise be parsed again by every source that reaches this header.
+#include <nlohmann/json_fwd.hpp>
 
 namespace Movra {
 

@@ -1,5 +1,6 @@
 #include "engine/resources/animators/animator_manager.hpp"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 

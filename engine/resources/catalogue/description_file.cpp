@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/platform/files/regular_file.hpp"

@@ -1,5 +1,6 @@
 #include "engine/resources/colliders/collider_json.hpp"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "engine/scenes/loading/prefab_manager.hpp"
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 #include <variant>

@@ -3,6 +3,7 @@
 #include "engine/core/json/json_base.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/shapes.hpp"
 #include "support/thrown.hpp"

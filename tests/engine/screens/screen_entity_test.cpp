@@ -30,9 +30,10 @@ constexpr std::uint32_t kMagenta = 0xFF00FF;
 
 class TestScreen final : public ScreenBase {};
 
-/// A string that cannot be made, to leave an entity's content without a value.
+/// A text entity that cannot be made, to leave an entity's content without a value: the variant
+/// drops its old value before it makes the new one in place.
 struct Unmakeable {
-    operator std::string() const { throw std::runtime_error("no text"); }
+    operator ScreenTextEntity() const { throw std::runtime_error("no text"); }
 };
 
 Color ColorModOf(const SDL2::TextureScope& texture) {
@@ -63,8 +64,7 @@ class ScreenEntityTest : public TestSupport::ScreenTest {
     ScreenEntity Valueless() const {
         ScreenEntity entity(Position(0, 0), "x", Font(), Color(255), TextAlign::Default);
         try {
-            entity.content.emplace<ScreenTextEntity>(Unmakeable{}, &Font(), Color(255),
-                                                     TextAlign::Default);
+            entity.content.emplace<ScreenTextEntity>(Unmakeable{});
         } catch (const std::runtime_error&) {
         }
         EXPECT_TRUE(entity.content.valueless_by_exception());

@@ -81,9 +81,9 @@ class PlanPreviewTest : public TestSupport::ScreenTest {
         return pixels;
     }
 
-    /// The frame the preview shows for status, read at its first wait; Space then ends it.
-    std::vector<std::uint32_t> Shown(const GameStatus& status) {
-        PlanPreview preview(*renderer, status, clock);
+    /// The frame the preview shows for shownStatus, read at its first wait; Space then ends it.
+    std::vector<std::uint32_t> Shown(const GameStatus& shownStatus) {
+        PlanPreview preview(*renderer, shownStatus, clock);
         std::vector<std::uint32_t> frame;
         FeedBatches({{KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}}, [&](std::size_t) { frame = Frame(); });
         preview.Run();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -193,7 +193,7 @@ TEST_F(SceneObjectTest, EntriesCastOnlyToTheObjectsOwnClass) {
         [](const Entry& e) -> Object& { return e.musicObject(); },
     };
     std::vector<Kind> kinds = Kinds();
-    kinds.push_back({"prefab", [this](const ModifierList& m) -> std::unique_ptr<Object> {
+    kinds.push_back({"prefab", [](const ModifierList& m) -> std::unique_ptr<Object> {
                          return std::make_unique<Movra::Scenes::PrefabObject>(
                              kAt, std::vector<Movra::Scenes::ObjectVariant>{}, std::nullopt, m);
                      }});

@@ -60,7 +60,7 @@ TEST(SoundObjectStepTest, EachFrameDecidesFromTheStatesAlone) {
         bool playing;
         SoundObject::Step expected;
     };
-    using enum PlayState;
+    using enum SoundObject::PlayState;
     const Case cases[] = {
         // Visible and audible: the play step.
         {Ready, 3, true, false, false, {Playing, Action::Play}},
