@@ -260,7 +260,7 @@ const std::vector<GameText>& GameTexts() {
         {German, "Das Spiel ist aus, VARNEK!"},
         {Slovak, "Koniec hry, VARNEK!"},
         {French, "La partie est terminée, VARNEK!"},
-        {Spanish, "Se acabó el juego, VARNEK!"},
+        {Spanish, "Se acabó el juego, VARNEK."},
     }},
     {"GAME_FINISHED_SCROLL", {
         {English, "Mission accomplished. Tiber Varnek successfully infiltrated a heavily guarded bunker of fascist Germany. After many dangers, he recovered all fragments of the deadly V1 weapon plans. The classified documents were safely delivered to Allied Command. With them, the path to an effective defense against future attacks is now open. The heroism of Agent Q-81 will remain classified. But history will remember those who acted from the shadows to change the course of war... "},

@@ -235,7 +235,8 @@ TEST_F(GameTextsTest, TextsKeepTheirShapeInEveryLanguage) {
 
         const std::string& gameOver = Text("GAME_OVER_VARNEK", language);
         const std::string lastWord = gameOver.substr(gameOver.rfind(' ') + 1);
-        EXPECT_EQ(lastWord.back(), '!');
+        // Spanish would open the exclamation with a mark the fonts do not draw: it ends calmly.
+        EXPECT_EQ(lastWord.back(), language == Language::Spanish ? '.' : '!');
         EXPECT_EQ(lastWord.rfind("VARNEK", 0), 0u) << gameOver;
         EXPECT_FALSE(HasLowercase(lastWord)) << gameOver;
 
@@ -271,6 +272,20 @@ TEST_F(GameTextsTest, OnlyCharactersTheFontsDraw) {
             // A line break never leaves a space behind it or before it.
             EXPECT_EQ(value.find(" \n"), std::string::npos);
             EXPECT_EQ(value.find("\n "), std::string::npos);
+        }
+    }
+}
+
+// Spanish opens an exclamation with "¡" and a question with "¿", and the fonts draw neither:
+// a Spanish text says what it says without them rather than half-punctuated.
+TEST_F(GameTextsTest, SpanishTextsNeedNoOpeningMarkTheFontsCannotDraw) {
+    for (const GameText& text : GameTexts()) {
+        for (const auto& [language, value] : text.texts) {
+            if (language != Language::Spanish) {
+                continue;
+            }
+            SCOPED_TRACE(text.key);
+            EXPECT_EQ(value.find_first_of("!?"), std::string::npos) << value;
         }
     }
 }
