@@ -2,9 +2,13 @@
 the modules it imports, also not through an import inside a function, which only hides a circle."""
 import ast
 import os
+import sys
 import unittest
 
 PACKAGE = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+# The layer check of the C++ folders finds circles the same way.
+sys.path.insert(0, os.path.join(PACKAGE, "..", "checks"))
+from layers import find_cycle as find_circle  # noqa: E402
 
 
 def imports_of(path):
@@ -24,32 +28,6 @@ def imports_of(path):
 def package_graph():
     modules = {name[:-3] for name in os.listdir(PACKAGE) if name.endswith(".py")}
     return {m: imports_of(os.path.join(PACKAGE, m + ".py")) & modules for m in sorted(modules)}
-
-
-def find_circle(edges):
-    """A list of modules that leads from one back to itself, or None."""
-    state, path = {}, []
-
-    def visit(node):
-        state[node] = "open"
-        path.append(node)
-        for target in sorted(edges.get(node, ())):
-            if state.get(target) == "open":
-                return path[path.index(target):] + [target]
-            if target not in state:
-                found = visit(target)
-                if found:
-                    return found
-        path.pop()
-        state[node] = "done"
-        return None
-
-    for node in sorted(edges):
-        if node not in state:
-            found = visit(node)
-            if found:
-                return found
-    return None
 
 
 class ImportsTest(unittest.TestCase):
