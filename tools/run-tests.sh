@@ -90,32 +90,7 @@ trap summary EXIT
 # Each shard writes a report of the tests it ran; together they must hold every test of the
 # program exactly once, so a shard that ran nothing or a test run twice fails the stage.
 every_test_once() {
-  local build=$1
-  /usr/bin/python3 - "$build/tests/tiber_tests" "$build/tests/shards" <<'EOF'
-import collections, json, pathlib, subprocess, sys
-
-listing = subprocess.run([sys.argv[1], "--gtest_list_tests"], capture_output=True, text=True,
-                         check=True).stdout
-listed, suite = set(), ""
-for line in listing.splitlines():
-    if not line.startswith(" "):
-        suite = line.split()[0]
-    else:
-        listed.add(suite + line.split()[0])
-ran = collections.Counter()
-reports = sorted(pathlib.Path(sys.argv[2]).glob("*.json"))
-for report in reports:
-    for group in json.loads(report.read_text())["testsuites"]:
-        for test in group["testsuite"]:
-            ran[group["name"] + "." + test["name"]] += 1
-twice = sorted(name for name, count in ran.items() if count > 1)
-missing = sorted(listed - set(ran))
-if twice or missing or set(ran) - listed:
-    print(f"shards: {len(ran)} tests ran, {len(listed)} listed; missing {missing[:5]}, "
-          f"run twice {twice[:5]}")
-    sys.exit(1)
-print(f"shards: every one of the {len(listed)} tests ran once, in {len(reports)} processes")
-EOF
+  /usr/bin/python3 tools/checks/every_test_once.py "$1"
 }
 
 release_build() {
