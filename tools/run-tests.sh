@@ -167,6 +167,12 @@ summary() {
 }
 trap summary EXIT
 
+# Both suites run as this many processes side by side (GoogleTest shards) instead of one per test:
+# starting a process per test cost more than the tests themselves, and an ASan process costs a
+# third of a second and over a hundred megabytes just to start. The count is fixed, not the
+# machine's cores, so every machine runs the same tests together in one process.
+shards=8
+
 # Each shard writes a report of the tests it ran; together they must hold every test of the
 # program exactly once, so a shard that ran nothing or a test run twice fails the stage.
 every_test_once() {
@@ -175,7 +181,7 @@ every_test_once() {
 
 release_build() {
   cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON \
-    -DTV_TEST_SHARDS=8 >/dev/null
+    -DTV_TEST_SHARDS="$shards" >/dev/null
   cmake --build build/release -j "$jobs"
 }
 
@@ -208,8 +214,8 @@ sanitizer_build() {
     rm -rf build/sanitize
   fi
   cmake -G Ninja -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 \
-    -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+    -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON \
+    -DTV_TEST_SHARDS="$shards" -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
   cmake --build build/sanitize -j "$jobs"
 }
 
@@ -234,9 +240,6 @@ for check in "${light_checks[@]}"; do
 done
 run_stage "release build" release_build
 
-# The suite runs as eight processes side by side instead of one per test, as the sanitizer
-# suite does: starting a process per test cost more than the tests themselves. The count is
-# fixed, not the machine's cores, so every machine runs the same tests together in one process.
 start_beside "release suite" release_suite
 start_beside "every benchmark once" benchmarks_once
 for check in "${after_release[@]}"; do
@@ -249,8 +252,6 @@ for check in "${after_release[@]}"; do
   join_beside "$check"
 done
 
-# The suite runs as eight processes side by side instead of one per test: an ASan process costs a
-# third of a second and over a hundred megabytes just to start.
 start_beside "sanitizer suite" sanitizer_suite
 for check in "${beside_sanitizer_suite[@]}"; do
   run_stage "$check" bash "$check"
