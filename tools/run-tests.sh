@@ -7,8 +7,70 @@
 # source tree spend much of their time waiting (on SDL's audio thread, on child programs, on
 # Python), so they run beside the next build instead of after it. A stage that runs beside
 # another writes to build/test-command/<stage>.log, shown when it is joined.
+#
+# Interrupted (Ctrl-C, SIGINT) or terminated (SIGTERM), the command ends every stage still
+# running, with all it started, and exits with 130 or 143; its table then ends in FAILED.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Whether every stage passed: set only just before the command says so, so that any other end,
+# a failure or a signal, shows as FAILED in the table.
+passed=false
+# The exit status a signal asked for, and whether the closing table is being written.
+signalled=""
+in_summary=""
+declare -A beside=()
+
+# Whether any process of these process groups still runs (an ended one not yet reaped does not).
+# It reads /proc itself: a minimal system has no ps.
+running_in() {
+  local stat line state group
+  for stat in /proc/[0-9]*/stat; do
+    { read -r line <"$stat"; } 2>/dev/null || continue
+    # After the command's name: state, parent, process group, ...
+    line=${line##*) }
+    state=${line%% *}
+    line=${line#* * }
+    group=${line%% *}
+    [[ $state != Z && " $* " == *" $group "* ]] && return 0
+  done
+  return 1
+}
+
+# Ends every stage still running and all it started, without waiting for their work: each stage is
+# a process group of its own (start_job), which gets TERM, and KILL if any of it still runs ten
+# seconds later. Returns once they have ended, so that none writes into $times after it is gone.
+end_stages() {
+  local groups pid deadline=$((SECONDS + 10))
+  groups=$(jobs -p)
+  beside=()
+  [[ -n $groups ]] || return 0
+  for pid in $groups; do
+    kill -TERM -- "-$pid" 2>/dev/null || true
+  done
+  # shellcheck disable=SC2086 # one argument per group
+  while running_in $groups && ((SECONDS < deadline)); do
+    sleep 0.25
+  done
+  for pid in $groups; do
+    kill -KILL -- "-$pid" 2>/dev/null || true
+  done
+  wait || true
+}
+
+# On INT or TERM: ends the stages and exits with the signal's status, the EXIT trap writing the
+# table. A signal that comes while the table is written (after a failure, as it waits for the
+# stages beside) ends those stages, and the command exits with its status once the table is done.
+# A second signal is ignored: it must not cut the clean-up short.
+on_signal() {
+  trap '' INT TERM
+  signalled=$1
+  echo "== $2: ending the stages still running"
+  end_stages
+  [[ -n $in_summary ]] || exit "$signalled"
+}
+trap 'on_signal 130 interrupted' INT
+trap 'on_signal 143 terminated' TERM
 
 bash tools/setup.sh
 
@@ -51,11 +113,27 @@ stage() {
   return "$status"
 }
 
+# Starts a command as a job in a process group of its own, so that a signal's clean-up reaches
+# all it starts (job control is on only while it starts); the job reads nothing from the terminal.
+start_job() {
+  set -m
+  "$@" </dev/null &
+  set +m
+}
+
+# Runs a stage and waits for it. It runs as a job, as the stages beside it do, so that a signal is
+# acted on at once instead of when the stage ends, and ends the stage too.
+run_stage() {
+  local status=0
+  start_job stage "$@"
+  wait "$!" || status=$?
+  return "$status"
+}
+
 # Starts a stage beside what follows; its output goes to its log. The name is the log's name.
-declare -A beside=()
 start_beside() {
   local name=$1
-  stage "$@" >"$logs/${name//\//_}.log" 2>&1 &
+  start_job stage "$@" >"$logs/${name//\//_}.log" 2>&1
   beside[$name]=$!
 }
 
@@ -69,11 +147,12 @@ join_beside() {
 }
 
 # The closing table, passed or failed; after a failure, stages still running beside the failed
-# one are waited for and shown first.
+# one are waited for and shown first (after a signal they have been ended instead).
 summary() {
-  local status=$? name used
+  local name used
+  in_summary=1
   for name in "${!beside[@]}"; do
-    join_beside "$name" || true
+    [[ -z ${beside[$name]:-} ]] || join_beside "$name" || true
   done
   read -ra used </proc/$$/stat
   echo
@@ -82,45 +161,27 @@ summary() {
   cat "$times/rows" 2>/dev/null || true
   printf '%-36s %6ss %6ss  %s\n' "whole command, stages side by side" "$(since "$started")" \
     "$(((used[13] + used[14] + used[15] + used[16] + tick / 2) / tick))" \
-    "$([[ $status -eq 0 ]] && echo passed || echo FAILED)"
+    "$([[ $passed == true && -z $signalled ]] && echo passed || echo FAILED)"
   rm -rf "$times"
+  [[ -z $signalled ]] || exit "$signalled"
 }
 trap summary EXIT
+
+# Both suites run as this many processes side by side (GoogleTest shards) instead of one per test:
+# starting a process per test cost more than the tests themselves, and an ASan process costs a
+# third of a second and over a hundred megabytes just to start. The count is fixed, not the
+# machine's cores, so every machine runs the same tests together in one process.
+shards=8
 
 # Each shard writes a report of the tests it ran; together they must hold every test of the
 # program exactly once, so a shard that ran nothing or a test run twice fails the stage.
 every_test_once() {
-  local build=$1
-  /usr/bin/python3 - "$build/tests/tiber_tests" "$build/tests/shards" <<'EOF'
-import collections, json, pathlib, subprocess, sys
-
-listing = subprocess.run([sys.argv[1], "--gtest_list_tests"], capture_output=True, text=True,
-                         check=True).stdout
-listed, suite = set(), ""
-for line in listing.splitlines():
-    if not line.startswith(" "):
-        suite = line.split()[0]
-    else:
-        listed.add(suite + line.split()[0])
-ran = collections.Counter()
-reports = sorted(pathlib.Path(sys.argv[2]).glob("*.json"))
-for report in reports:
-    for group in json.loads(report.read_text())["testsuites"]:
-        for test in group["testsuite"]:
-            ran[group["name"] + "." + test["name"]] += 1
-twice = sorted(name for name, count in ran.items() if count > 1)
-missing = sorted(listed - set(ran))
-if twice or missing or set(ran) - listed:
-    print(f"shards: {len(ran)} tests ran, {len(listed)} listed; missing {missing[:5]}, "
-          f"run twice {twice[:5]}")
-    sys.exit(1)
-print(f"shards: every one of the {len(listed)} tests ran once, in {len(reports)} processes")
-EOF
+  /usr/bin/python3 tools/checks/every_test_once.py "$1"
 }
 
 release_build() {
   cmake -G Ninja -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTV_WARNINGS_AS_ERRORS=ON \
-    -DTV_TEST_SHARDS=8 >/dev/null
+    -DTV_TEST_SHARDS="$shards" >/dev/null
   cmake --build build/release -j "$jobs"
 }
 
@@ -153,8 +214,8 @@ sanitizer_build() {
     rm -rf build/sanitize
   fi
   cmake -G Ninja -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON -DTV_TEST_SHARDS=8 \
-    -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+    -DTV_SANITIZE=ON -DTV_BUILD_BENCHMARKS=OFF -DTV_WARNINGS_AS_ERRORS=ON \
+    -DTV_TEST_SHARDS="$shards" -DTV_PRECOMPILE_HEADERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
   cmake --build build/sanitize -j "$jobs"
 }
 
@@ -173,32 +234,27 @@ light_checks=(tools/checks/assets.sh tools/checks/layers.sh)
 after_release=(tools/checks/valgrind.sh)
 beside_sanitizer_suite=(tools/checks/tidy.sh)
 
-stage "formatting" bash tools/check-format.sh
+run_stage "formatting" bash tools/check-format.sh
 for check in "${light_checks[@]}"; do
   start_beside "$check" bash "$check"
 done
-stage "release build" release_build
+run_stage "release build" release_build
 
-# The suite runs as eight processes side by side instead of one per test, as the sanitizer
-# suite does: starting a process per test cost more than the tests themselves. The count is
-# fixed, not the machine's cores, so every machine runs the same tests together in one process.
 start_beside "release suite" release_suite
 start_beside "every benchmark once" benchmarks_once
 for check in "${after_release[@]}"; do
   start_beside "$check" bash "$check"
 done
-stage "sanitizer build" sanitizer_build
+run_stage "sanitizer build" sanitizer_build
 join_beside "release suite"
 join_beside "every benchmark once"
 for check in "${after_release[@]}"; do
   join_beside "$check"
 done
 
-# The suite runs as eight processes side by side instead of one per test: an ASan process costs a
-# third of a second and over a hundred megabytes just to start.
 start_beside "sanitizer suite" sanitizer_suite
 for check in "${beside_sanitizer_suite[@]}"; do
-  stage "$check" bash "$check"
+  run_stage "$check" bash "$check"
 done
 join_beside "sanitizer suite"
 for check in "${light_checks[@]}"; do
@@ -210,6 +266,7 @@ for extra in tools/checks/*.sh; do
   [[ -e "$extra" ]] || continue
   [[ " ${light_checks[*]} ${after_release[*]} ${beside_sanitizer_suite[*]} " == *" $extra "* ]] &&
     continue
-  stage "$extra" bash "$extra"
+  run_stage "$extra" bash "$extra"
 done
+passed=true
 echo "== all passed"

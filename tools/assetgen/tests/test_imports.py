@@ -3,6 +3,8 @@ the modules it imports, also not through an import inside a function, which only
 import ast
 import os
 import sys
+import tempfile
+import textwrap
 import unittest
 
 PACKAGE = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -25,13 +27,43 @@ def imports_of(path):
     return found
 
 
-def package_graph():
-    modules = {name[:-3] for name in os.listdir(PACKAGE) if name.endswith(".py")}
-    return {m: imports_of(os.path.join(PACKAGE, m + ".py")) & modules for m in sorted(modules)}
+def package_graph(package=PACKAGE):
+    modules = {name[:-3] for name in os.listdir(package) if name.endswith(".py")}
+    return {m: imports_of(os.path.join(package, m + ".py")) & modules for m in sorted(modules)}
 
 
 class ImportsTest(unittest.TestCase):
-    def test_the_finder_sees_a_circle_through_an_import_inside_a_function(self):
+    def test_a_circle_through_an_import_inside_a_function_is_found(self):
+        # Real modules in a scratch package: the import that closes each circle stands in a
+        # function body (or a method's), where a reader of the top-level statements misses it.
+        cases = [
+            ("in a function", {
+                "first": "from . import second\n",
+                "second": """
+                    def late():
+                        from . import first
+                        return first
+                    """,
+            }, ["first", "second", "first"]),
+            ("in a method, by name", {
+                "route": "from .rules import LIMIT\n",
+                "rules": "LIMIT = 3\n\nfrom .scene import Scene\n",
+                "scene": """
+                    class Scene:
+                        def walk(self):
+                            from .route import plan
+                            return plan(self)
+                    """,
+            }, ["route", "rules", "scene", "route"]),
+        ]
+        for what, modules, circle in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as package:
+                for name, text in {"__init__": "", **modules}.items():
+                    with open(os.path.join(package, name + ".py"), "w", encoding="utf-8") as f:
+                        f.write(textwrap.dedent(text))
+                self.assertEqual(find_circle(package_graph(package)), circle)
+
+    def test_the_finder_finds_a_circle_of_any_length_and_no_other(self):
         cases = [
             ("two modules", {"a": {"b"}, "b": {"a"}}, ["a", "b", "a"]),
             ("three modules", {"validate": {"scene_checks"}, "scene_checks": {"route"}, "route": {"validate"}},
