@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/text/signature.hpp"
-
 namespace Movra {
 
 namespace {
@@ -15,14 +13,14 @@ namespace {
 constexpr std::int64_t kMinInt = std::numeric_limits<int>::min();
 constexpr std::int64_t kMaxInt = std::numeric_limits<int>::max();
 
-[[noreturn]] void ThrowOutOfRange(const std::string& signature, const std::string& text) {
-    throw std::invalid_argument(signature + " value (" + text +
+[[noreturn]] void ThrowOutOfRange(const char* signature, const std::string& text) {
+    throw std::invalid_argument(std::string(signature) + " value (" + text +
                                 ") out of the 32-bit integer range");
 }
 
-const std::string kJsonToInt = Signature<&JsonToInt>("Movra::JsonToInt");
-const std::string kScaledJsonInt = Signature<&ScaledJsonInt>("Movra::ScaledJsonInt");
-const std::string kNarrowJsonInt = Signature<&NarrowJsonInt>("Movra::NarrowJsonInt");
+constexpr const char* kJsonToInt = "int Movra::JsonToInt(const json&)";
+constexpr const char* kScaledJsonInt = "int Movra::ScaledJsonInt(int, int)";
+constexpr const char* kNarrowJsonInt = "int Movra::NarrowJsonInt(std::int64_t)";
 
 }  // namespace
 

@@ -3,28 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/text/signature.hpp"
-
 namespace {
-
-/// The timer's clock and sleeper as its messages write them.
-template <typename T>
-struct TimerText : Movra::TypeText<T> {};
-template <>
-struct TimerText<SDL2::GameClockCore> {
-    static constexpr std::string_view kText = "SDL2::GameClockCore";
-};
-template <>
-struct TimerText<SDL2::TimeSource> {
-    static constexpr std::string_view kText = "SDL2::TimeSource";
-};
 
 std::uint64_t RequirePositive(std::uint64_t fps) {
     if (fps == 0) {
-        static const std::string signature =
-            Movra::ConstructorSignature<FrameTimer, TimerText, std::uint64_t, SDL2::GameClockCore&,
-                                        SDL2::TimeSource&>("FrameTimer::FrameTimer");
-        throw std::invalid_argument(signature + " invalid fps (0), required >= 1");
+        throw std::invalid_argument(
+            "FrameTimer::FrameTimer(uint64_t, SDL2::GameClockCore&, SDL2::TimeSource&) invalid "
+            "fps (0), required >= 1");
     }
     return fps;
 }

@@ -3,21 +3,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/text/signature.hpp"
-
 namespace {
 
-const std::string kConstructorSignature =
-    Movra::ConstructorSignature<LinearMotion, Movra::TypeText, std::uint64_t, int>(
-        "LinearMotion::LinearMotion");
+constexpr const char* kConstructorSignature = "LinearMotion::LinearMotion(uint64_t, int)";
 
 // A zero duration would divide by zero, and a negative distance would wrap when widened.
 void Check(std::uint64_t durationMs, int distance) {
     if (durationMs == 0) {
-        throw std::invalid_argument(kConstructorSignature + " invalid duration (0), required >= 1");
+        throw std::invalid_argument(std::string(kConstructorSignature) +
+                                    " invalid duration (0), required >= 1");
     }
     if (distance < 0) {
-        throw std::invalid_argument(kConstructorSignature + " invalid distance (" +
+        throw std::invalid_argument(std::string(kConstructorSignature) + " invalid distance (" +
                                     std::to_string(distance) + "), required >= 0");
     }
 }

@@ -9,14 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/text/signature.hpp"
 #include "engine/resources/audio/music.hpp"
 #include "engine/resources/audio/sound.hpp"
-
-template <>
-struct Movra::TypeText<Movra::Resources::Music> {
-    static constexpr std::string_view kText = "Movra::Resources::Music";
-};
 
 namespace Movra::Audio {
 
@@ -24,8 +18,8 @@ namespace {
 
 constexpr const char* kPlaySignature =
     "void Movra::Audio::AudioManagerCore::Play(const Movra::Resources::Sound&, int)";
-const std::string kPlayMusicSignature =
-    Signature<&AudioManagerCore::PlayMusic>("Movra::Audio::AudioManagerCore::PlayMusic");
+constexpr const char* kPlayMusicSignature =
+    "void Movra::Audio::AudioManagerCore::PlayMusic(const Movra::Resources::Music&, int, bool)";
 
 /// How long Play waits for a halted channel to be reported as finished.
 constexpr Uint64 kHaltWaitMs = 100;

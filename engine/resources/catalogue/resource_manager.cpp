@@ -10,7 +10,6 @@
 
 #include "engine/core/json/json_int.hpp"
 #include "engine/core/json/json_value_or.hpp"
-#include "engine/core/text/signature.hpp"
 #include "engine/resources/catalogue/description_file.hpp"
 #include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/loading_stopped.hpp"
@@ -24,55 +23,32 @@ namespace {
 
 constexpr const char* kCheckNameId =
     "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) const";
-
-/// The catalogue's types as its messages write them: an Id by its own name, not as the int it is.
-template <typename T>
-struct CatalogueText : TypeText<T> {};
-template <>
-struct CatalogueText<Id> {
-    static constexpr std::string_view kText = "Movra::Resources::Id";
-};
-template <>
-struct CatalogueText<ResourceManagerCore::GroupSet> {
-    static constexpr std::string_view kText = "std::set<std::__cxx11::basic_string<char> >";
-};
-template <>
-struct CatalogueText<ResourceManagerCore::Progress> {
-    static constexpr std::string_view kText = "std::function<void(unsigned int, unsigned int)>";
-};
-template <>
-struct CatalogueText<SDL2::RendererScope> {
-    static constexpr std::string_view kText = "SDL2::RendererScope";
-};
-template <>
-struct CatalogueText<AssetPaths> {
-    static constexpr std::string_view kText = "Movra::Resources::AssetPaths";
-};
-
-/// The signature of the catalogue's member function Method, named name.
-template <auto Method>
-std::string Member(std::string_view name) {
-    return Signature<Method, CatalogueText>("Movra::Resources::ResourceManagerCore::" +
-                                            std::string(name));
-}
-
-using NameReader = Id (ResourceManagerCore::*)(const std::string&);
-using EntryReader = Id (ResourceManagerCore::*)(const json&);
-const std::string kNewResourceIdName =
-    Member<static_cast<NameReader>(&ResourceManagerCore::newResourceId)>("newResourceId");
-const std::string kNewResourceIdJson =
-    Member<static_cast<EntryReader>(&ResourceManagerCore::newResourceId)>("newResourceId");
-const std::string kResourceName = Member<&ResourceManagerCore::ResourceName>("ResourceName");
-const std::string kLoadAssets = Member<&ResourceManagerCore::LoadAssets>("LoadAssets");
-const std::string kParseSampleJson =
-    Member<&ResourceManagerCore::parseSampleJson>("parseSampleJson");
-const std::string kParseMusicJson = Member<&ResourceManagerCore::parseMusicJson>("parseMusicJson");
-const std::string kParseGraphicsJson =
-    Member<&ResourceManagerCore::parseGraphicsJson>("parseGraphicsJson");
-const std::string kParseCompoundsJson =
-    Member<&ResourceManagerCore::parseCompoundsJson>("parseCompoundsJson");
-const std::string kParseMouseCursorJson =
-    Member<&ResourceManagerCore::parseMouseCursorJson>("parseMouseCursorJson");
+constexpr const char* kNewResourceIdName =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::newResourceId(const string&)";
+constexpr const char* kNewResourceIdJson =
+    "Movra::Resources::Id Movra::Resources::ResourceManagerCore::newResourceId(const json&)";
+constexpr const char* kResourceName =
+    "std::string_view Movra::Resources::ResourceManagerCore::ResourceName(Movra::Resources::Id) "
+    "const";
+constexpr const char* kLoadAssets =
+    "void Movra::Resources::ResourceManagerCore::LoadAssets(const SDL2::RendererScope&, const "
+    "Movra::Resources::AssetPaths&, const std::set<std::__cxx11::basic_string<char> >&, "
+    "std::function<void(unsigned int, unsigned int)>, bool)";
+constexpr const char* kParseSampleJson =
+    "void Movra::Resources::ResourceManagerCore::parseSampleJson(const string&, const string&, "
+    "const std::set<std::__cxx11::basic_string<char> >&)";
+constexpr const char* kParseMusicJson =
+    "void Movra::Resources::ResourceManagerCore::parseMusicJson(const string&, const string&, "
+    "const std::set<std::__cxx11::basic_string<char> >&)";
+constexpr const char* kParseGraphicsJson =
+    "void Movra::Resources::ResourceManagerCore::parseGraphicsJson(const SDL2::RendererScope&, "
+    "const string&, const string&, const std::set<std::__cxx11::basic_string<char> >&)";
+constexpr const char* kParseCompoundsJson =
+    "void Movra::Resources::ResourceManagerCore::parseCompoundsJson(const string&, const "
+    "std::set<std::__cxx11::basic_string<char> >&)";
+constexpr const char* kParseMouseCursorJson =
+    "void Movra::Resources::ResourceManagerCore::parseMouseCursorJson(const string&, const "
+    "string&, const std::set<std::__cxx11::basic_string<char> >&)";
 
 /// No tile set of the game comes near this many tiles; a description asking for more is refused
 /// before it can exhaust memory.

@@ -5,29 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/text/signature.hpp"
-
-template <>
-struct Movra::TypeText<Movra::Resources::Frame> {
-    static constexpr std::string_view kText = "Movra::Resources::Frame";
-};
-template <>
-struct Movra::TypeText<std::vector<Movra::Resources::Frame>> {
-    static constexpr std::string_view kText = "std::vector<Movra::Resources::Frame>";
-};
-
 namespace Movra::Resources {
 
 namespace {
 
-const std::string kStripFrames = Signature<&StripFrames>("Movra::Resources::StripFrames");
-const std::string kAppendDuplicates =
-    Signature<&AppendDuplicates>("Movra::Resources::AppendDuplicates");
-const std::string kFrameRun = Signature<&FrameRun>("Movra::Resources::FrameRun");
+constexpr const char* kStripFrames =
+    "std::vector<Movra::Resources::Frame> Movra::Resources::StripFrames(int, const Movra::Size&, "
+    "const Movra::Position&)";
+constexpr const char* kAppendDuplicates =
+    "void Movra::Resources::AppendDuplicates(std::vector<Movra::Resources::Frame>&, const "
+    "Movra::Resources::Frame&, int)";
+constexpr const char* kFrameRun =
+    "std::vector<Movra::Resources::Frame> Movra::Resources::FrameRun(const Movra::Position&, int, "
+    "const Movra::Size&, const Movra::Position&)";
 
-void CheckFrameCount(const std::string& signature, std::int64_t total) {
+void CheckFrameCount(const char* signature, std::int64_t total) {
     if (total > kMaxAnimationFrames) {
-        throw std::invalid_argument(signature + " too many frames (" + std::to_string(total) +
+        throw std::invalid_argument(std::string(signature) + " too many frames (" +
+                                    std::to_string(total) +
                                     "), required <= " + std::to_string(kMaxAnimationFrames));
     }
 }

@@ -6,41 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/text/signature.hpp"
-
 namespace Movra::Resources {
 
 namespace {
 
-/// The font's types as its messages write them: an Id by its own name, not as the int it is.
-template <typename T>
-struct FontText : TypeText<T> {};
-template <>
-struct FontText<Id> {
-    static constexpr std::string_view kText = "Movra::Resources::Id";
-};
-template <>
-struct FontText<SDL2::TextureScope> {
-    static constexpr std::string_view kText = "SDL2::TextureScope";
-};
-template <>
-struct FontText<SDL2::Rect> {
-    static constexpr std::string_view kText = "SDL2::Rect";
-};
-template <>
-struct FontText<std::vector<Position>> {
-    static constexpr std::string_view kText = "std::vector<Movra::Position>";
-};
-template <>
-struct FontText<std::optional<Colliders::Collider>> {
-    static constexpr std::string_view kText = "std::optional<Movra::Colliders::Collider>";
-};
-
-using Positions = const std::vector<Position>&;
-const std::string kConstructorSignature =
-    ConstructorSignature<Font, FontText, Id, const SDL2::TextureScope&, const SDL2::Rect&,
-                         Positions, Positions, Positions, Positions,
-                         const std::optional<Colliders::Collider>&>("Movra::Resources::Font::Font");
+constexpr const char* kConstructorSignature =
+    "Movra::Resources::Font::Font(Movra::Resources::Id, const SDL2::TextureScope&, const "
+    "SDL2::Rect&, const std::vector<Movra::Position>&, const std::vector<Movra::Position>&, "
+    "const std::vector<Movra::Position>&, const std::vector<Movra::Position>&, const "
+    "std::optional<Movra::Colliders::Collider>&)";
 constexpr const char* kAnchorSignature =
     "Movra::Position Movra::Resources::Font::AnchorForTextAlign(int, Movra::TextAlign) const";
 

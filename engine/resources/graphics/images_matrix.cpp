@@ -7,17 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/text/signature.hpp"
-
-template <>
-struct Movra::TypeText<Movra::Resources::ImagesMatrix::Layout> {
-    static constexpr std::string_view kText = "Movra::Resources::ImagesMatrix::Layout";
-};
-template <>
-struct Movra::TypeText<Movra::Resources::ImagesMatrix::ImageList> {
-    static constexpr std::string_view kText = "ImageList";
-};
-
 namespace Movra::Resources {
 
 namespace {
@@ -27,8 +16,9 @@ constexpr const char* kImagesMatrix =
     "std::vector<std::reference_wrapper<const Movra::Resources::Image> >&, const "
     "std::vector<Movra::Position, std::allocator<Movra::Position> >&, const Movra::Position&, "
     "const Movra::Size&, const std::optional<Movra::Colliders::Collider>&)";
-const std::string kLayOut =
-    Signature<&ImagesMatrix::LayOut>("Movra::Resources::ImagesMatrix::LayOut", "static");
+constexpr const char* kLayOut =
+    "static Movra::Resources::ImagesMatrix::Layout Movra::Resources::ImagesMatrix::LayOut(const "
+    "ImageList&, int)";
 
 }  // namespace
 

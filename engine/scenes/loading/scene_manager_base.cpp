@@ -7,20 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/core/text/signature.hpp"
 #include "engine/resources/catalogue/load_failure.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/loading/description_copies.hpp"
 #include "engine/scenes/loading/world_range.hpp"
-
-template <>
-struct Movra::TypeText<Movra::Scenes::Scene> {
-    static constexpr std::string_view kText = "Movra::Scenes::Scene";
-};
-template <>
-struct Movra::TypeText<Movra::Scenes::Camera> {
-    static constexpr std::string_view kText = "Movra::Scenes::Camera";
-};
 
 namespace Movra::Scenes {
 
@@ -32,10 +22,10 @@ constexpr const char* kLoadAssets =
     "std::initializer_list<std::__cxx11::basic_string<char> >&)";
 constexpr const char* kParseSceneLayer =
     "Movra::Scenes::Layer Movra::Scenes::SceneManagerBase::ParseSceneLayer(const json&)";
-const std::string kParseScene =
-    Signature<&SceneManagerBase::ParseScene>("Movra::Scenes::SceneManagerBase::ParseScene");
-const std::string kParseCamera =
-    Signature<&SceneManagerBase::ParseCamera>("Movra::Scenes::SceneManagerBase::ParseCamera");
+constexpr const char* kParseScene =
+    "Movra::Scenes::Scene Movra::Scenes::SceneManagerBase::ParseScene(const json&)";
+constexpr const char* kParseCamera =
+    "Movra::Scenes::Camera Movra::Scenes::SceneManagerBase::ParseCamera(const json&) const";
 constexpr const char* kGetLayerDrawOrder =
     "std::optional<Movra::Scenes::LayerDrawOrder> "
     "Movra::Scenes::SceneManagerBase::GetLayerDrawOrder(const json&) const";
@@ -80,10 +70,10 @@ Scene SceneManagerBase::ParseScene(const json& root) {
     const json& moveZoneValue = scene.at("move.zone");
     const Size moveZoneGrid = ParsePixelSize(moveZoneValue.at("grid.definition"));
     const Zone moveZone(ParseRectangle(moveZoneValue, moveZoneGrid));
-    WorldRange::CheckRectangle(kParseScene.c_str(), "move.zone", moveZone);
+    WorldRange::CheckRectangle(kParseScene, "move.zone", moveZone);
     const Camera camera = ParseCamera(scene.at("camera"));
     const Position playerInitPosition = ParsePixelPosition(scene.at("player.init.position"));
-    WorldRange::CheckPosition(kParseScene.c_str(), "player.init.position", playerInitPosition);
+    WorldRange::CheckPosition(kParseScene, "player.init.position", playerInitPosition);
 
     const auto read = [this](const json& layer) { return ParseSceneLayer(layer); };
     const std::vector<Layer> backgrounds = ParseLayerGroup(scene, "backgrounds", read);
@@ -109,10 +99,10 @@ Camera SceneManagerBase::ParseCamera(const json& camera) const {
     const Position position = ParsePosition(camera.at("position"), grid, true);
     const Zone limitZone(ParseRectangle(camera.at("limit.zone"), grid));
     const Zone innerMoveZone(ParseRectangle(camera.at("inner.move.zone"), grid));
-    WorldRange::CheckPosition(kParseCamera.c_str(), "zero.position", zeroPosition);
-    WorldRange::CheckPosition(kParseCamera.c_str(), "position", position);
-    WorldRange::CheckRectangle(kParseCamera.c_str(), "limit.zone", limitZone);
-    WorldRange::CheckRectangle(kParseCamera.c_str(), "inner.move.zone", innerMoveZone);
+    WorldRange::CheckPosition(kParseCamera, "zero.position", zeroPosition);
+    WorldRange::CheckPosition(kParseCamera, "position", position);
+    WorldRange::CheckRectangle(kParseCamera, "limit.zone", limitZone);
+    WorldRange::CheckRectangle(kParseCamera, "inner.move.zone", innerMoveZone);
     return Camera(zeroPosition, position, limitZone, innerMoveZone);
 }
 

@@ -3,23 +3,17 @@
 #include <stdexcept>
 #include <variant>
 
-#include "engine/core/text/signature.hpp"
 #include "engine/core/unexpected_index.hpp"
 #include "engine/scenes/modifiers/variable_check.hpp"
 #include "engine/scenes/objects/object.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
 
-template <>
-struct Movra::TypeText<Movra::Scenes::Object> {
-    static constexpr std::string_view kText = "Movra::Scenes::Object";
-};
-
 namespace Movra::Scenes {
 
 namespace {
 
-const std::string kStartSignature =
-    Signature<&ShowHideModifier::Start>("Movra::Scenes::ShowHideModifier::Start", "virtual");
+constexpr const char* kStartSignature =
+    "virtual void Movra::Scenes::ShowHideModifier::Start(Movra::Scenes::Object&)";
 constexpr const char* kUpdateSignature =
     "virtual void Movra::Scenes::ShowHideModifier::Update(Movra::Scenes::Object&)";
 
@@ -38,7 +32,7 @@ ShowHideModifier::ShowHideModifier(const std::string& variableName)
 
 void ShowHideModifier::Start(Object& object) {
     Modifier::Start(object);
-    CheckVariable(kStartSignature.c_str(), variableName, kBoolIndex);
+    CheckVariable(kStartSignature, variableName, kBoolIndex);
 }
 
 void ShowHideModifier::Update(Object& object) {

@@ -4,19 +4,17 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/core/text/signature.hpp"
 #include "engine/scenes/scene/scene_collider_buffer.hpp"
 
 namespace Movra::Scenes {
 
 namespace {
 
-const std::string kGetObjectPosition =
-    Signature<&Layer::GetObjectPosition>("Movra::Scenes::Layer::GetObjectPosition");
-const std::string kSetObjectPosition =
-    Signature<&Layer::SetObjectPosition>("Movra::Scenes::Layer::SetObjectPosition");
-const std::string kRemoveObject =
-    Signature<&Layer::RemoveObject>("Movra::Scenes::Layer::RemoveObject");
+constexpr const char* kGetObjectPosition =
+    "Movra::Position Movra::Scenes::Layer::GetObjectPosition(unsigned int) const";
+constexpr const char* kSetObjectPosition =
+    "void Movra::Scenes::Layer::SetObjectPosition(unsigned int, const Movra::Position&)";
+constexpr const char* kRemoveObject = "void Movra::Scenes::Layer::RemoveObject(unsigned int)";
 
 /// value * tenths / 10, truncated toward zero, without overflowing on the way.
 int ScaleByTenths(int value, int tenths) {
@@ -120,17 +118,17 @@ void Layer::GetColliders(const Rectangle& query, const std::optional<Position>& 
 }
 
 Position Layer::GetObjectPosition(unsigned index) const {
-    CheckIndex(index, kGetObjectPosition.c_str());
+    CheckIndex(index, kGetObjectPosition);
     return objects[index].object().position;
 }
 
 void Layer::SetObjectPosition(unsigned index, const Position& position) {
-    CheckIndex(index, kSetObjectPosition.c_str());
+    CheckIndex(index, kSetObjectPosition);
     objects[index].object().position = position;
 }
 
 void Layer::RemoveObject(unsigned index) {
-    CheckIndex(index, kRemoveObject.c_str());
+    CheckIndex(index, kRemoveObject);
     objects.erase(objects.begin() + index);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/collision/geometry_utils.hpp"
-#include "engine/core/text/signature.hpp"
 #include "engine/core/unexpected_index.hpp"
 #include "game/play/game/game.hpp"
 #include "game/play/world/bunker_grid.hpp"
@@ -24,8 +23,8 @@ using Movra::Precise::ToUnits;
 /// only a geometry that keeps the hero sliding back and forth ever reaches it.
 constexpr int kMaxSweepPasses = 64;
 
-const std::string kResolveMoveSteps =
-    Movra::Signature<&Game::ResolveMoveSteps>("Game::ResolveMoveSteps");
+constexpr const char* kResolveMoveSteps =
+    "Movra::Position Game::ResolveMoveSteps(const Movra::Position&, const Movra::Position&)";
 
 /// Names of colliders that stop the hero.
 bool IsSolid(const std::string& name) {

@@ -5,18 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/text/signature.hpp"
 #include "engine/scenes/variables/global_variables.hpp"
 
 namespace {
-
-/// The status's periods as its messages write them: SDL's name for the tick count.
-template <typename T>
-struct StatusText : Movra::TypeText<T> {};
-template <>
-struct StatusText<std::uint64_t> {
-    static constexpr std::string_view kText = "Uint64";
-};
 
 constexpr std::uint64_t kMinimumPeriod = 20;
 constexpr std::uint64_t kDyingStep = 10;
@@ -27,10 +18,8 @@ constexpr std::uint64_t kRobotDrainFactor = 20;
 
 std::uint64_t CheckedPeriod(std::uint64_t period, const char* name) {
     if (period < kMinimumPeriod) {
-        static const std::string signature =
-            Movra::ConstructorSignature<GameStatus, StatusText, std::uint64_t, std::uint64_t>(
-                "GameStatus::GameStatus");
-        throw std::invalid_argument(signature + " invalid " + name + " (" + std::to_string(period) +
+        throw std::invalid_argument(std::string("GameStatus::GameStatus(Uint64, Uint64) invalid ") +
+                                    name + " (" + std::to_string(period) +
                                     "), required >= " + std::to_string(kMinimumPeriod));
     }
     return period;
