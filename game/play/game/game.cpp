@@ -343,7 +343,7 @@ void Game::UpdateWorld() {
 void Game::RunPlanPreview() {
     PlanPreview preview(renderer, status);
     preview.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
     input.Reset();
 }
 
@@ -371,7 +371,7 @@ bool Game::RunPauseMenu() {
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
     input.Reset();
     return pause.exit;
 }
