@@ -355,7 +355,7 @@ void Game::Draw() {
     scene.DrawForegrounds(renderer);
     DrawStatus();
     miniMap.Draw();
-    if (!liftRide.riding && !jumpArc->active && !knockBack.active) {
+    if (LiftArrowShows()) {
         liftIndicator.Draw(screenPosition);
     }
     DrawDebugOverlay(renderer, terminalFont, ToPrecise(position), frameTimer.averageFps,
@@ -364,6 +364,11 @@ void Game::Draw() {
 
 void Game::DrawStatus() {
     DrawStatusDisplay(renderer, hud, font, status);
+}
+
+bool Game::LiftArrowShows() const {
+    return liftIndicator.onLift && liftIndicator.platform.has_value() && !liftRide.riding &&
+           !jumpArc->active && !knockBack.active;
 }
 
 bool Game::RunPauseMenu() {
