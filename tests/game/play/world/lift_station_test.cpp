@@ -262,14 +262,18 @@ TEST_F(LiftStationTest, AShotsPushCarriesHimOffTheStationWithoutTheArrow) {
     game->stateMachine.state = PlayerState::HitLeft;
     game->knockBack.StartForState(game->stateMachine.state,
                                   Movra::Precise::Position(game->position.x, game->position.y));
-    for (int frame = 0; frame < 30; ++frame) {
+    constexpr int kFrames = 30;
+    int onLift = 0;
+    int shown = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
         game->Frame();
-        SCOPED_TRACE("frame " + std::to_string(frame));
         ASSERT_TRUE(game->knockBack.active);
-        // What stood under him as he was hit, which the push does not update.
-        EXPECT_TRUE(game->liftIndicator.onLift);
-        EXPECT_FALSE(game->LiftArrowShows());
+        onLift += game->liftIndicator.onLift ? 1 : 0;
+        shown += game->LiftArrowShows() ? 1 : 0;
     }
+    // What stood under him as he was hit stays recorded: the push looks at nothing.
+    EXPECT_EQ(onLift, kFrames);
+    EXPECT_EQ(shown, 0) << "frames of the push with the arrow";
     EXPECT_GT(Pixels(*game).x, 70);
 }
 
