@@ -109,15 +109,12 @@ shoot() {
   for step in "${steps[@]}"; do
     [[ $step == *keydown* ]] && xdotool ${step//keydown/keyup} 2>/dev/null || true
   done
-  # SDL turns the signal into a quit event, which ends every screen's loop but those that end
-  # only on a key (the game-finished screen, the plan preview): they get Space.
+  # SDL turns the signal into a quit event, which ends every screen's loop.
   kill -TERM "$viewer_pid"
   for _ in $(seq 20); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.1; done
-  # Screens read keys as held, so the key stays down for a few of their passes.
   if kill -0 "$viewer_pid" 2>/dev/null; then
-    xdotool keydown space
-    sleep 0.3
-    xdotool keyup space
+    echo "$file: the viewer did not end within 2 s of a close" >&2
+    kill -KILL "$viewer_pid"
   fi
   wait "$viewer_pid" || echo "$file: the viewer ended with $?" >&2
   viewer_pid=

@@ -113,10 +113,10 @@ void Pause::Run() {
                 const std::optional<std::function<void()>> volumes(&ApplyVolumeSettings);
                 Settings settings(volumes);
                 settings.Run();
-                // The confirm that closed the settings may still be held here: forget it, and
-                // show a language chosen there at once. A close made there comes back at the
-                // next pump.
-                inputState.ResetAfterNestedScreen();
+                // The confirm that opened the settings is held here still, its release read
+                // there: forget it, and show a language chosen there at once. A close made
+                // there comes back at the next pump.
+                inputState.Reset();
                 BuildMenu();
                 continue;
             }

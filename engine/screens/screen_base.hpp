@@ -44,9 +44,10 @@ inline constexpr int FadeOut = 2;
 ///     destroyed, so that the screen below, or the next one, reads it too and ends in turn.
 ///  5. Read the input through inputState's queries. They report what is held, not what was
 ///     pressed: a move acts on the rising edge of its own latch, keys that end the screen act on
-///     the held state.
-///  6. After running a nested screen, inputState.ResetAfterNestedScreen(), so that the key that
-///     closed it is not seen again as held, not even through its repeats.
+///     the held state. Only a press made while the screen pumps makes a key held; the repeats
+///     of a key already down as it starts never do.
+///  6. After running a nested screen, inputState.Reset(): the nested screen read the releases
+///     of the keys held here, the one that opened it among them, so they would stay held.
 ///  7. Pause through SDL2::TimeSource::Current() (a fixed Delay) or rely on the pump's wait. All
 ///     ticks, sleeps and waits go through that source and nowhere else, so that tests run a loop
 ///     as fast as its sleeps say.

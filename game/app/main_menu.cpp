@@ -176,7 +176,7 @@ void MainMenu::RunNewGame() {
         game.Run();
     }
     // The language may have changed in the game's pause menu.
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
     BuildItems();
 }
 
@@ -184,21 +184,22 @@ void MainMenu::RunSettings() {
     // A volume changed there is heard at once.
     Movra::Screens::Settings settings{std::function<void()>(&Movra::Screens::ApplyVolumeSettings)};
     settings.Run();
-    // The key that closed it is not held here; the language may have changed there.
-    inputState.ResetAfterNestedScreen();
+    // The Return that opened it is held here still, its release read there; the language may
+    // have changed there.
+    inputState.Reset();
     BuildItems();
 }
 
 void MainMenu::RunAbout() {
     Screens::About about;
     about.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
 }
 
 void MainMenu::RunControls() {
     Screens::Controls controls;
     controls.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
 }
 
 }  // namespace Screens

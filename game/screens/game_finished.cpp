@@ -52,8 +52,8 @@ void GameFinished::Run() {
         DrawScreen();
         renderer->Present();
         ProcessEvents();
-        if (inputState.IsEscape() || inputState.IsConfirm() || inputState.IsAnyButton() ||
-            inputState.IsSpace()) {
+        if (inputState.quit || inputState.IsEscape() || inputState.IsConfirm() ||
+            inputState.IsAnyButton() || inputState.IsSpace()) {
             break;
         }
         --scrollX;
@@ -62,8 +62,11 @@ void GameFinished::Run() {
         }
         SDL2::TimeSource::Current().Delay(kPassDelayMs);
     }
-    clickSound.Play();
-    FadeScreen(false);
+    // A close ends the program: the fade out would only keep the window from going.
+    if (!inputState.quit) {
+        clickSound.Play();
+        FadeScreen(false);
+    }
     audio.SetSfxVolume(settings.soundFxVolume);
 }
 

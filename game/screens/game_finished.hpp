@@ -11,7 +11,7 @@
 namespace Screens {
 
 /// The closing screen after a won game: a flickering picture in its frame with a line of text
-/// scrolling through it, over a buzz, until a key is pressed.
+/// scrolling through it, over a buzz, until a key is pressed or the window is closed.
 class GameFinished : public Movra::Screens::AppScreenBase {
   public:
     /// The flicker follows clock (the single game clock by default).
@@ -19,8 +19,8 @@ class GameFinished : public Movra::Screens::AppScreenBase {
     ~GameFinished() override;
 
     /// Fades in, scrolls the text one pixel a pass until Escape, confirm, an action button or
-    /// Space, then clicks and fades out. Effects play at full volume meanwhile. A window close
-    /// does not end it; it is passed on to the screen below when the screen is left.
+    /// Space, then clicks and fades out. A window close ends it at once, without click or fade,
+    /// and is passed on to the screen below. Effects play at full volume meanwhile.
     void Run() override;
 
     /// The left edge of the text; it starts at the right edge of the screen.

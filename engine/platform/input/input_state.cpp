@@ -43,11 +43,6 @@ void InputState::Reset() {
     mouse.Reset();
 }
 
-void InputState::ResetAfterNestedScreen() {
-    Reset();
-    keyboard.repeatsOnlyKeepHeld = true;
-}
-
 bool InputState::IsUp() const {
     const auto& held = keyboard.held;
     return held[Up] || held[Home] || held[PageUp] || joystick.hatUp ||

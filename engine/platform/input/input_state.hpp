@@ -20,10 +20,6 @@ class InputState {
     void Update(const SDL_Event& event);
     /// Clears quit and every device state.
     void Reset();
-    /// Reset for a screen whose nested screen has just ended. The key that ended the nested
-    /// screen may still be down, and its repeats would act here as a press of its own: from now
-    /// on a key repeat keeps a key held but makes none held, so only a new press acts here.
-    void ResetAfterNestedScreen();
 
     bool IsUp() const;
     bool IsDown() const;

@@ -30,28 +30,23 @@ void KeyboardState::Update(const SDL_Event& event) {
     if (index < 0) {
         return;
     }
+    // A repeat says only that a key is still down. Taken as a press, a key held down as a screen
+    // starts, or held on after the screen it ended, would act there though pressed elsewhere.
     const bool down = event.type == SDL_KEYDOWN;
-    const bool repeat = event.key.repeat != 0;
-    // A repeat of P or Escape must not count as holding it: a key held through one screen's
-    // end would otherwise toggle the pause menu at the repeat rate or end the next screen.
-    const bool repeatKeepsOnly = repeatsOnlyKeepHeld || index == P || index == Escape;
-    if (!(down && repeat && repeatKeepsOnly)) {
-        held[index] = down;
-    }
-    if (repeat) {
+    if (down && event.key.repeat != 0) {
         pressed[index] = false;
         released[index] = false;
-    } else {
-        pressed[index] = down;
-        released[index] = !down;
+        return;
     }
+    held[index] = down;
+    pressed[index] = down;
+    released[index] = !down;
 }
 
 void KeyboardState::Reset() {
     held.fill(false);
     pressed.fill(false);
     released.fill(false);
-    repeatsOnlyKeepHeld = false;
 }
 
 }  // namespace Movra::Input

@@ -52,8 +52,7 @@ class KeyboardState {
     static int IndexOf(SDL_Keycode key);
 
     /// Takes a key-down or key-up event of a tracked key; every other event changes nothing. A
-    /// repeated key-down leaves the held flag of P and of Escape as it was, and of every key
-    /// once repeatsOnlyKeepHeld is set.
+    /// repeated key-down leaves the held flag as it was: only a fresh press makes a key held.
     void Update(const SDL_Event& event);
     /// Clears every flag.
     void Reset();
@@ -61,9 +60,6 @@ class KeyboardState {
     std::array<bool, TrackedKeyCount> held{};
     std::array<bool, TrackedKeyCount> pressed{};
     std::array<bool, TrackedKeyCount> released{};
-    /// Set: a key repeat keeps a key held but makes none held, so that a key held down before
-    /// the last Reset counts again only when pressed anew.
-    bool repeatsOnlyKeepHeld = false;
 };
 
 }  // namespace Movra::Input

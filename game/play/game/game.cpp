@@ -343,7 +343,7 @@ void Game::UpdateWorld() {
 void Game::RunPlanPreview() {
     PlanPreview preview(renderer, status);
     preview.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
     input.Reset();
 }
 
@@ -355,7 +355,7 @@ void Game::Draw() {
     scene.DrawForegrounds(renderer);
     DrawStatus();
     miniMap.Draw();
-    if (!liftRide.riding && !jumpArc->active && !knockBack.active) {
+    if (LiftArrowShows()) {
         liftIndicator.Draw(screenPosition);
     }
     DrawDebugOverlay(renderer, terminalFont, ToPrecise(position), frameTimer.averageFps,
@@ -366,12 +366,17 @@ void Game::DrawStatus() {
     DrawStatusDisplay(renderer, hud, font, status);
 }
 
+bool Game::LiftArrowShows() const {
+    return liftIndicator.onLift && liftIndicator.platform.has_value() && !liftRide.riding &&
+           !jumpArc->active && !knockBack.active;
+}
+
 bool Game::RunPauseMenu() {
     renderer.ResetRenderTarget();
     const SDL2::TextureScope frame(renderer);
     Movra::Screens::Pause pause(&frame);
     pause.Run();
-    inputState.ResetAfterNestedScreen();
+    inputState.Reset();
     input.Reset();
     return pause.exit;
 }

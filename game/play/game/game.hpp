@@ -87,6 +87,9 @@ class Game : public Movra::Screens::AppScreenBase {
                                 std::span<const Movra::Scenes::SceneCollider> records);
     /// The status bar, which also brings the status up to date.
     void DrawStatus();
+    /// Whether the lift arrow shows over the hero: he stands on a lift platform, and neither a
+    /// ride, a jump nor a shot's push is carrying him, which would leave the arrow behind.
+    bool LiftArrowShows() const;
 
     /// Installs the frame probe (an empty function removes it) and returns the one it replaces.
     static FrameProbe SetFrameProbe(FrameProbe probe);

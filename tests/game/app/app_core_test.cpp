@@ -408,11 +408,9 @@ TEST_F(AppCoreTest, AWindowCloseOnAnyScreenEndsTheProgramWithTheSettingsSaved) {
          {},
          Starve,
          {kMenu, kGame, kGameOver}},
-        // The game-finished screen ends only on a key; the close read there ends the program
-        // once it is left.
-        {"window closed on the game-finished screen, then a key",
+        {"window closed on the game-finished screen",
          false,
-         {{kMenu, intoPlay}, {kGameFinished, {{kClose}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}}}},
+         {{kMenu, intoPlay}, {kGameFinished, {{}, {kClose}}}},
          {},
          Win,
          {kMenu, kGame, kGameFinished}},

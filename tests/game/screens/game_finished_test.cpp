@@ -162,18 +162,30 @@ TEST_F(GameFinishedTest, EffectsPlayAtFullVolumeUntilTheScreenIsLeft) {
     audio.SetSfxVolume(100);
 }
 
-TEST_F(GameFinishedTest, AWindowCloseDoesNotEndItButReachesTheScreenBelow) {
+TEST_F(GameFinishedTest, AWindowCloseEndsItAtOnceAndReachesTheScreenBelow) {
     const auto quitsQueued = [] {
         SDL_PumpEvents();
         return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT);
     };
+    auto& audio = Movra::Audio::AudioManager::Instance();
+    Movra::Settings::SettingsManager::Instance().soundFxVolume = 40;
+    audio.SetSfxVolume(40);
     {
         Screens::GameFinished screen(clock);
         FeedBatches({{PlainEvent(SDL_QUIT)}, {}, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}});
+        std::uint64_t closedAt = 0;
+        time.onWait = [&, feed = time.onWait] {
+            closedAt = time.GetTicks64();
+            feed();
+        };
         screen.Run();
-        EXPECT_EQ(time.waits.size(), 3u) << "the close did not end the screen";
+        EXPECT_EQ(time.waits.size(), 1u) << "the close did not end the screen";
+        // The window is going: no two seconds of fade out keep it, and no click sounds.
+        EXPECT_LT(time.GetTicks64() - closedAt, 100u);
+        EXPECT_FALSE(Named("click.sound").sound().IsPlaying());
+        EXPECT_EQ(audio.GetSfxVolume(), 40);
     }
-    EXPECT_EQ(quitsQueued(), 1);
+    EXPECT_EQ(quitsQueued(), 1) << "the close is passed on";
     ClearQueue();
     {
         Screens::GameFinished screen(clock);
@@ -181,6 +193,9 @@ TEST_F(GameFinishedTest, AWindowCloseDoesNotEndItButReachesTheScreenBelow) {
         screen.Run();
     }
     EXPECT_EQ(quitsQueued(), 0) << "no close seen, none passed on";
+    Mix_HaltChannel(-1);
+    Movra::Settings::SettingsManager::Instance().soundFxVolume = 100;
+    audio.SetSfxVolume(100);
 }
 
 }  // namespace

@@ -127,10 +127,24 @@ TEST_F(StaticContentTest, GameOverLeavesOnAKeyOrACloseWithTheClick) {
     ExpectLeavesOnKeysNotOnTheMouse<Screens::GameOver>();
 }
 
-TEST_F(StaticContentTest, AKeyHeldWhenTheScreenStartsEndsIt) {
-    // The key went down before the screen existed; it learns of it from a later repeat.
-    Run<Screens::GameOver>({{KeyEvent(SDL_KEYDOWN, SDLK_RETURN, true)}});
-    EXPECT_FALSE(ranOut);
+TEST_F(StaticContentTest, AKeyHeldSinceBeforeTheScreenDoesNotEndItAFreshPressDoes) {
+    // Held through the hero's last frames, a key reaches the game-over screen as repeats only,
+    // until it is let go; the player must see the screen before a press leaves it.
+    for (const SDL_Keycode key : {SDLK_RETURN, SDLK_LCTRL, SDLK_ESCAPE, SDLK_SPACE}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        const SDL_Event repeat = KeyEvent(SDL_KEYDOWN, key, true);
+        const auto [draws, clicked] = Run<Screens::GameOver>({{repeat},
+                                                              {repeat},
+                                                              {repeat},
+                                                              {KeyEvent(SDL_KEYUP, key)},
+                                                              {},
+                                                              {KeyEvent(SDL_KEYDOWN, key)}});
+        EXPECT_FALSE(ranOut);
+        EXPECT_EQ(time.waits.size(), 6u) << "the screen ended before the fresh press";
+        EXPECT_EQ(draws, 1);
+        EXPECT_TRUE(clicked);
+        time.waits.clear();
+    }
 }
 
 TEST_F(StaticContentTest, DisclaimerPlacesTitleBodyConfirmAndPrompt) {

@@ -45,47 +45,44 @@ TEST(InputStateTest, KeyRepeatKeepsHeldAndClearsTheEdges) {
     EXPECT_TRUE(input.keyboard.released[up]);
 }
 
-TEST(InputStateTest, RepeatOfPOrEscapeOrOfAKeyHeldThroughANestedScreenNeverMakesItHeld) {
+TEST(InputStateTest, ARepeatNeverMakesAKeyHeldOnlyAFreshPressDoes) {
     struct Case {
-        /// Reset as a screen is after its nested screen ended, rather than as a new one is.
-        bool afterNested;
-        SDL_Keycode key;
+        const char* name;
+        /// Pressed before, as this state saw it.
         bool heldBefore;
+        /// Reset after that press, as a screen is once its nested screen ended.
+        bool reset;
         bool repeat;
         bool heldAfter;
     };
-    // A key held into a new screen arrives there as repeats only: P and Escape must not act on
-    // them, while a first press, and the repeats of every other key, behave as ever. Back from a
-    // nested screen, the repeats of the key that ended it must not act either, whichever key.
+    // A key held down into a new screen, or on after a nested screen, arrives as repeats only;
+    // they must not act as a press there, whichever key it is.
     const Case cases[] = {
-        {false, SDLK_ESCAPE, false, true, false}, {false, SDLK_ESCAPE, false, false, true},
-        {false, SDLK_ESCAPE, true, true, true},   {false, SDLK_p, false, true, false},
-        {false, SDLK_p, false, false, true},      {false, SDLK_p, true, true, true},
-        {false, SDLK_RETURN, false, true, true},  {false, SDLK_RETURN, true, true, true},
-        {false, SDLK_UP, false, true, true},      {true, SDLK_RETURN, false, true, false},
-        {true, SDLK_RETURN, false, false, true},  {true, SDLK_RETURN, true, true, true},
-        {true, SDLK_LSHIFT, false, true, false},  {true, SDLK_DOWN, false, true, false},
-        {true, SDLK_ESCAPE, false, true, false},
+        {"repeat of a key pressed elsewhere", false, false, true, false},
+        {"first press", false, false, false, true},
+        {"repeat of a key pressed here", true, false, true, true},
+        {"repeat after a reset", true, true, true, false},
+        {"press after a reset", true, true, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.afterNested ? "after a nested screen, " : "") +
-                     SDL_GetKeyName(c.key) + (c.heldBefore ? " held" : " fresh") +
-                     (c.repeat ? " repeat" : " first"));
-        InputState input;
-        if (c.afterNested) {
-            // Held while the nested screen ran, as the screen below saw it before.
-            input.Update(KeyEvent(SDL_KEYDOWN, c.key));
-            input.ResetAfterNestedScreen();
+    const SDL_Keycode keys[] = {SDLK_ESCAPE, SDLK_p, SDLK_RETURN, SDLK_UP, SDLK_LCTRL, SDLK_LSHIFT};
+    for (const SDL_Keycode key : keys) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(SDL_GetKeyName(key)) + ": " + c.name);
+            InputState input;
+            if (c.heldBefore) {
+                input.Update(KeyEvent(SDL_KEYDOWN, key));
+            }
+            if (c.reset) {
+                input.Reset();
+            }
+            input.Update(KeyEvent(SDL_KEYDOWN, key, c.repeat));
+            const int index = Movra::Input::KeyboardState::IndexOf(key);
+            EXPECT_EQ(input.keyboard.held[index], c.heldAfter);
+            EXPECT_EQ(input.keyboard.pressed[index], !c.repeat);
+            input.Update(KeyEvent(SDL_KEYUP, key));
+            EXPECT_FALSE(input.keyboard.held[index]);
+            EXPECT_TRUE(input.keyboard.released[index]);
         }
-        if (c.heldBefore) {
-            input.Update(KeyEvent(SDL_KEYDOWN, c.key));
-        }
-        input.Update(KeyEvent(SDL_KEYDOWN, c.key, c.repeat));
-        const int index = Movra::Input::KeyboardState::IndexOf(c.key);
-        EXPECT_EQ(input.keyboard.held[index], c.heldAfter);
-        EXPECT_EQ(input.keyboard.pressed[index], !c.repeat);
-        input.Update(KeyEvent(SDL_KEYUP, c.key));
-        EXPECT_FALSE(input.keyboard.held[index]);
     }
 }
 

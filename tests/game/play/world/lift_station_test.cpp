@@ -58,12 +58,6 @@ class LiftStationTest : public TestSupport::PlayTest {
         return game;
     }
 
-    /// Whether the frame loop draws the lift's arrow over him.
-    static bool ArrowShows(const Game& game) {
-        return game.liftIndicator.onLift && game.liftIndicator.platform.has_value() &&
-               !game.liftRide.riding && !game.jumpArc->active && !game.knockBack.active;
-    }
-
     /// A tap of key; whether a ride started during it.
     static bool Tap(Game& game, SDL_Keycode key) {
         Press(game, key);
@@ -229,7 +223,7 @@ TEST_F(LiftStationTest, TheExitStationRidesWhereTheArrowShowsHoweverHeCameThere)
         }
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(Pixels(*game), Position(way.x, kFloorY));
-        EXPECT_EQ(ArrowShows(*game), way.arrow);
+        EXPECT_EQ(game->LiftArrowShows(), way.arrow);
         EXPECT_EQ(Tap(*game, SDLK_DOWN), way.rides);
     }
 }
@@ -241,7 +235,7 @@ TEST_F(LiftStationTest, OnlyAWalkStillHeldOrVomitingKeepsTheArrowFromRiding) {
     Press(*game, SDLK_LEFT);
     Frames(*game, 120);
     EXPECT_EQ(Pixels(*game).x, 70);
-    EXPECT_TRUE(ArrowShows(*game));
+    EXPECT_TRUE(game->LiftArrowShows());
     EXPECT_FALSE(Tap(*game, SDLK_DOWN));
     Release(*game, SDLK_LEFT);
     EXPECT_TRUE(Tap(*game, SDLK_DOWN));
@@ -253,10 +247,34 @@ TEST_F(LiftStationTest, OnlyAWalkStillHeldOrVomitingKeepsTheArrowFromRiding) {
     PutMeatOnTheStation(*fed);
     Tap(*fed, SDLK_LCTRL);
     ASSERT_EQ(fed->stateMachine.state, PlayerState::Vomit);
-    EXPECT_TRUE(ArrowShows(*fed));
+    EXPECT_TRUE(fed->LiftArrowShows());
     EXPECT_FALSE(Tap(*fed, SDLK_DOWN));
     Settle(*fed);
     EXPECT_TRUE(Tap(*fed, SDLK_DOWN));
+}
+
+// A shot's push takes him off the station without a look at what is under him: the arrow must
+// not follow him away, nor show again before he stands somewhere.
+TEST_F(LiftStationTest, AShotsPushCarriesHimOffTheStationWithoutTheArrow) {
+    auto game = StandingFrom({150, kFloorY});
+    WalkUntil(*game, SDLK_LEFT, 0);
+    ASSERT_TRUE(game->LiftArrowShows());
+    game->stateMachine.state = PlayerState::HitLeft;
+    game->knockBack.StartForState(game->stateMachine.state,
+                                  Movra::Precise::Position(game->position.x, game->position.y));
+    constexpr int kFrames = 30;
+    int onLift = 0;
+    int shown = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game->Frame();
+        ASSERT_TRUE(game->knockBack.active);
+        onLift += game->liftIndicator.onLift ? 1 : 0;
+        shown += game->LiftArrowShows() ? 1 : 0;
+    }
+    // What stood under him as he was hit stays recorded: the push looks at nothing.
+    EXPECT_EQ(onLift, kFrames);
+    EXPECT_EQ(shown, 0) << "frames of the push with the arrow";
+    EXPECT_GT(Pixels(*game).x, 70);
 }
 
 // Every station of the level, the hero dropped onto each pixel of its cell: the arrow shows
@@ -275,7 +293,7 @@ TEST_F(LiftStationTest, AtEveryStationTheArrowShowsExactlyWhereTheLiftCarriesHim
             const int inCell = x - at.x;
             const bool onIt = Pixels(*game) == Position(x, at.y - kHeroHeight);
             EXPECT_TRUE(onIt || inCell != 10);
-            const bool arrow = ArrowShows(*game);
+            const bool arrow = game->LiftArrowShows();
             const bool rides = Tap(*game, up ? SDLK_UP : SDLK_DOWN);
             EXPECT_EQ(arrow, rides);
             if (onIt) {
