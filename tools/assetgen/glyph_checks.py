@@ -5,6 +5,8 @@ text, so that cell must draw the small letter: the plain letter's body on its ba
 the plain letter, with the mark above it. Inside an all-capital word such a letter must still keep
 the word's top even: its mark stands within a row of the capitals' top. At the head of lower-case
 text it would read as a small letter, so the game's texts are worded so that none stands there.
+A mark below the baseline hangs beside the letter's stems, never under one: under a stem it reads
+as the stem's own tail (a with its ogonek there is q).
 
 And no two letters of one language may draw nearly alike. A single pixel is a serif or a stray,
 while the source font's own letters that every language uses differ by one stroke of two pixels
@@ -103,6 +105,34 @@ def shared_cell_problems(cells, ink):
     return found
 
 
+def stem_columns(pixels, baseline):
+    """The columns in which a stroke stands on the baseline: ink on it and on the row above."""
+    return {x for x, y in pixels if y == baseline and (x, baseline - 1) in pixels}
+
+
+def mark_below_problems(cells, ink):
+    """Every letter whose mark below the baseline (an ogonek, a cedilla) stands under a stem of its
+    plain letter; cells is the font's {character: cell}. Ink there carries the stem down into the
+    descender row, which is what a tail does: an a with its ogonek under the right stem reads as q.
+    A pixel count cannot tell, as such a pair may differ in several pixels and still read alike."""
+    baseline = max(y for _x, y in ink("x")[1])
+    found, seen = [], set()
+    for c in sorted(cells, key=lambda c: (not c.islower(), c)):
+        parts = unicodedata.normalize("NFD", c)
+        cell, pixels = ink(c)
+        if cell in seen or not ("\u0327" in parts or "\u0328" in parts):
+            continue
+        seen.add(cell)
+        base = parts[0]
+        plain = ink(base)[1]
+        below = {x for x, y in pixels - plain if y > baseline}
+        carried = sorted(below & stem_columns(plain, baseline))
+        if carried:
+            found.append("%r (U+%04X) has its mark below the baseline under the stem of %r (column %s): it reads as a tail"
+                         % (c, ord(c), base, ", ".join(str(x) for x in carried)))
+    return found
+
+
 def _language_letters(texts, language):
     return sorted({c for by_language in texts.values() for c in by_language.get(language, "") if c.isalnum()})
 
@@ -192,7 +222,9 @@ def check(report, cat, repo):
     if ink is not None and os.path.isfile(game_texts):
         # The engine's own texts stay as written ("\u010ce\u0161tina"); the game's are worded around it.
         leading = initial_capital_problems(text_fit.read_texts(game_texts), ink)
-        for problem in shared_cell_problems(font_glyphs(entry), ink) + problems(all_texts(repo), ink) + leading:
+        cells = font_glyphs(entry)
+        shapes = shared_cell_problems(cells, ink) + mark_below_problems(cells, ink)
+        for problem in shapes + problems(all_texts(repo), ink) + leading:
             report.error(text_fit.FONT, problem)
     ink, _entry = _sheet_ink(cat, BLACKLETTER)
     if ink is not None:

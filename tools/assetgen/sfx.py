@@ -57,21 +57,21 @@ class Studio:
         """The samples of a mono file written here, as floats at full scale 1.0."""
         return [v / FULL_SCALE for v in audio.read_wav(path).channels[0]]
 
-    def level(self, path, target_lufs):
+    def level(self, path, target_lufs, ceiling=PEAK_CEILING):
         """Brings a sound to a loudness, holding its highest peaks (by LIMIT_DB at most) under the
-        ceiling with a limiter where they would cross it.
+        ceiling (dBFS) with a limiter where they would cross it.
 
         The gain is rounded to a hundredth of a decibel, so that the tiny differences of floating
         point between machines cannot change the written samples.
         """
         pcm = audio.read_wav(path)
         peak = audio.peak_dbfs(pcm)
-        gain = min(target_lufs - audio.loudness_lufs(pcm), PEAK_CEILING - peak + LIMIT_DB)
-        if peak + gain <= PEAK_CEILING:
+        gain = min(target_lufs - audio.loudness_lufs(pcm), ceiling - peak + LIMIT_DB)
+        if peak + gain <= ceiling:
             return self.concat([path], "gain", "%.2f" % gain)
         scale = 10 ** (round(gain, 2) / 20)
         out = self._name()
-        audio.write_wav(out, _limited([v * scale for v in pcm.channels[0]], FULL_SCALE * 10 ** (PEAK_CEILING / 20)),
+        audio.write_wav(out, _limited([v * scale for v in pcm.channels[0]], FULL_SCALE * 10 ** (ceiling / 20)),
                         SAMPLE_RATE)
         return out
 
@@ -98,27 +98,24 @@ def _limited(x, ceiling, hold=int(0.001 * SAMPLE_RATE)):
     return [v * (sum(padded[i:i + width]) / width) for i, v in enumerate(x)]
 
 
-# The menu click: a switch pressed and let go, (onset s, level, pitch of its knock Hz) per snap.
-CLICK_SECONDS = 0.09
-CLICK_SNAPS = [(0.0, 1.0, 520), (0.04, 0.6, 600)]
+# The menu click: one soft tick, short and well under the game's own sounds, since it answers
+# every move through a menu. (length s, pitch of the tick Hz, its decay s, how long it holds s)
+CLICK_SECONDS = 0.035
+CLICK_TICK = (1700, 0.010, 0.004)
 
 
 def click(s):
-    # Each snap is a bright tick over the knock of the switch's body, which holds a moment and then
-    # dies away, falling a little in pitch. The body gives the short sound the weight to stand
-    # beside the longer ones: a bare 30-ms tick at their level sounds some 10 dB quieter.
+    # A damped tone with a faint inharmonic partial at its attack, like a small wooden key: a
+    # plain 30-ms square at the others' loudness is a bright, hard snap that stands out.
+    pitch, decay, hold = CLICK_TICK
     n = int(CLICK_SECONDS * SAMPLE_RATE)
-    out = [0.0] * n
-    for onset, level, pitch in CLICK_SNAPS:
-        phase, start = 0.0, int(onset * SAMPLE_RATE)
-        for i in range(start, n):
-            t = (i - start) / SAMPLE_RATE
-            tick = (1.0 if math.sin(2 * math.pi * 1800 * t) >= 0 else -1.0) * math.exp(-t / 0.004)
-            phase += 2 * math.pi * pitch * (1 + 0.7 * math.exp(-t / 0.015)) / SAMPLE_RATE
-            body = math.sin(phase) * math.exp(-max(0.0, t - 0.012) / 0.035)
-            out[i] += level * (0.4 * tick + body)
-    ends = [min(1.0, i / (0.001 * SAMPLE_RATE), (n - i) / (0.01 * SAMPLE_RATE)) for i in range(n)]
-    return s.concat([s.samples([0.4 * v * e for v, e in zip(out, ends)])], "lowpass", 6000)
+    out = []
+    for i in range(n):
+        t = i / SAMPLE_RATE
+        envelope = min(1.0, t / 0.0008, (n - i) / (0.005 * SAMPLE_RATE)) * math.exp(-max(0.0, t - hold) / decay)
+        partial = 0.25 * math.sin(2 * math.pi * 2.7 * pitch * t) * math.exp(-t / 0.003)
+        out.append(0.3 * envelope * (math.sin(2 * math.pi * pitch * t) + partial))
+    return s.concat([s.samples(out)], "lowpass", 6000)
 
 
 def key(s):
@@ -389,16 +386,18 @@ def drip(s):
     return s.samples(_timeline(DRIP_LOOP, drops))
 
 
-# Loudness targets in LUFS by role: the one-shots all alike, the introduction's page sounds a
-# little under them, the ride motor and the closing buzz in the background, ambience faint.
+# Loudness targets in LUFS by role: the one-shots all alike, the menu click far under them (a
+# short sound's energy is summed over a 400-ms block), the introduction's page sounds a little
+# under the one-shots, the ride motor and the closing buzz in the background, ambience faint.
 ONE_SHOT = -14.5
+MENU_CLICK = -28.5
 PAGE = -16.0
 BACKGROUND = -20.0
 AMBIENT = -25.0
 
 # file stem, name id, builder, loudness target, description keys, group
 SOUNDS = [
-    ("click", "click.sound", click, ONE_SHOT, {"loop": 0}, "ui"),
+    ("click", "click.sound", click, MENU_CLICK, {"loop": 0}, "ui"),
     ("key", "key.collecting.sound", key, ONE_SHOT, {"loop": 0}, "game"),
     ("door", "door.opening.sound", door, ONE_SHOT, {"loop": 0}, "game"),
     ("eat", "eating.sound", eat, ONE_SHOT, {"loop": 0}, "game"),
@@ -416,11 +415,16 @@ SOUNDS = [
 ]
 
 
+# Sounds whose peaks stay further under full scale than the others': the click is soft, its
+# ceiling a little under the -9 dBFS it may reach.
+PEAK_CEILINGS = {"click": -9.1}
+
+
 def build(tree):
     with tempfile.TemporaryDirectory(prefix="assetgen-sfx-") as folder:
         studio = Studio(folder)
         for stem, name, builder, target, keys, group in SOUNDS:
-            path = studio.level(builder(studio), target)
+            path = studio.level(builder(studio), target, PEAK_CEILINGS.get(stem, PEAK_CEILING))
             with open(path, "rb") as f:
                 tree.put("sfx/%s.wav" % stem, f.read())
             tree.json("sfx/%s.json" % stem, {"group": group, "sfx": {"sounds": [dict({"name.id": name}, **keys)]}})

@@ -98,6 +98,19 @@ def _ink(cell, x, y):
         cell[y][x] = "#"
 
 
+def _ink_ogonek(cell, corner):
+    """The ogonek as a hook off the foot's right end (column corner), never under it: ink there
+    would carry a right stem down into the descender row and turn a into q. It hangs a pixel
+    down and to the right of the corner and runs on to the right where the cell has room (e),
+    else it steps out along the baseline first (a, u, whose foot reaches the last column but one)."""
+    if corner + 2 < 6:
+        _ink(cell, corner + 1, BELOW)
+        _ink(cell, corner + 2, BELOW)
+    else:
+        _ink(cell, corner + 1, BASELINE)
+        _ink(cell, corner + 1, BELOW)
+
+
 def decompose(ch):
     """(base letter, [mark names]) of an accented letter, or None when it has no simple form."""
     parts = unicodedata.decomposition(ch).split()
@@ -154,8 +167,7 @@ def cell_rows(ch, ascii_rows):
             _ink(cell, min(foot), BELOW)
             _ink(cell, min(foot) - 1, BELOW)
         elif mark == "ogonek":
-            _ink(cell, max(foot), BELOW)
-            _ink(cell, max(foot) + 1, BELOW)
+            _ink_ogonek(cell, max(foot))
         elif width % 2 == 0:
             for dx, dy in MARKS_EVEN[mark]:
                 _ink(cell, left + (width - 4) // 2 + dx, MARK_TOP + dy)

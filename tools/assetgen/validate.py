@@ -42,6 +42,12 @@ FIXED_LAYOUTS = ["main.hud"]
 PEAK_LIMIT_DBFS = -1.0
 DC_LIMIT = 0.01  # of full scale
 ONE_SHOT_SPREAD_LU = 4.0  # every one-shot within about 2 LU of the others' middle
+# The menu click answers every move through a menu, so it is a short soft tick under the game's
+# one-shots rather than one of them: at most this long, this high and this far under the quietest.
+MENU_CLICK = "click.sound"
+MENU_CLICK_MAX_SECONDS = 0.04
+MENU_CLICK_PEAK_DBFS = -9.0
+MENU_CLICK_UNDER_LU = 6.0
 COPY_LIKENESS = 0.95  # events whose waveforms correlate above this are copies of each other
 COPIES_ALLOWED = 2  # a note may sound twice; the same step, shot or strike three times is a clone
 STEREO_SIDE_MIN_DB = -15.0  # a stereo file's side signal at most this far under its mid
@@ -259,20 +265,52 @@ def check_loop_seams(report, cat):
             report.error(rel, "loops with a step of %d at the seam, larger than any step inside (%d)" % (join, inner))
 
 
-def check_one_shot_loudness(report, cat):
-    """Sounds played once should be equally loud, so none drowns or hides another."""
+def _is_menu_click(cat, rel):
+    return any(e.get("name.id") == MENU_CLICK for e in cat.sounds.get(rel, []))
+
+
+def _one_shot_levels(report, cat):
+    """(loudness, file) of every sound effect played once but the menu click, which has a rule
+    of its own."""
     levels = []
     for rel, pcm in _measured(report, cat).items():
-        if rel.startswith("sfx/") and all(e.get("loop") == 0 for e in cat.sounds.get(rel, [])):
+        if (rel.startswith("sfx/") and all(e.get("loop") == 0 for e in cat.sounds.get(rel, []))
+                and not _is_menu_click(cat, rel)):
             lufs = audio.loudness_lufs(pcm)
             if lufs != float("-inf"):
                 levels.append((lufs, rel))
+    return levels
+
+
+def check_one_shot_loudness(report, cat):
+    """Sounds played once should be equally loud, so none drowns or hides another."""
+    levels = _one_shot_levels(report, cat)
     if len(levels) < 2:
         return
     (low, quiet), (high, loud) = min(levels), max(levels)
     if high - low > ONE_SHOT_SPREAD_LU:
         report.error("sfx", "one-shot loudness spreads over %.1f LU, from %s (%.1f LUFS) to %s (%.1f LUFS); keep it within %.0f LU"
                      % (high - low, quiet, low, loud, high, ONE_SHOT_SPREAD_LU))
+
+
+def check_menu_click(report, cat):
+    """The menu click is a short soft tick that sits under every sound played once in the game."""
+    levels = _one_shot_levels(report, cat)
+    for rel, pcm in _measured(report, cat).items():
+        if not _is_menu_click(cat, rel):
+            continue
+        seconds, peak = pcm.frames / pcm.rate, audio.peak_dbfs(pcm)
+        if seconds > MENU_CLICK_MAX_SECONDS:
+            report.error(rel, "the menu click lasts %.0f ms, longer than %.0f ms"
+                         % (seconds * 1000, MENU_CLICK_MAX_SECONDS * 1000))
+        if peak > MENU_CLICK_PEAK_DBFS:
+            report.error(rel, "the menu click peaks at %.1f dBFS, above %.0f dBFS" % (peak, MENU_CLICK_PEAK_DBFS))
+        if levels:
+            low, quiet = min(levels)
+            lufs = audio.loudness_lufs(pcm)
+            if lufs > low - MENU_CLICK_UNDER_LU:
+                report.error(rel, "the menu click measures %.1f LUFS; keep it at least %.0f LU under %s (%.1f LUFS), "
+                             "the quietest one-shot" % (lufs, MENU_CLICK_UNDER_LU, quiet, low))
 
 
 def check_event_variety(report, cat):
@@ -458,7 +496,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_level_decor,
               decor_checks.check_sign_spacing,
-              check_sound_levels, check_loop_seams, check_one_shot_loudness, check_event_variety, check_stereo_width,
+              check_sound_levels, check_loop_seams, check_one_shot_loudness, check_menu_click, check_event_variety, check_stereo_width,
               check_music_seam]
     if require_fixed:
         stages += [check_fixed, check_hero, check_fonts, check_sizes, check_menu_layout]

@@ -233,13 +233,6 @@ TEST_F(GameTextsTest, TextsKeepTheirShapeInEveryLanguage) {
         EXPECT_EQ(scroll.substr(scroll.size() - 4), "... ");
         EXPECT_NE(scroll[scroll.size() - 5], ' ');
 
-        const std::string& gameOver = Text("GAME_OVER_VARNEK", language);
-        const std::string lastWord = gameOver.substr(gameOver.rfind(' ') + 1);
-        // Spanish would open the exclamation with a mark the fonts do not draw: it ends calmly.
-        EXPECT_EQ(lastWord.back(), language == Language::Spanish ? '.' : '!');
-        EXPECT_EQ(lastWord.rfind("VARNEK", 0), 0u) << gameOver;
-        EXPECT_FALSE(HasLowercase(lastWord)) << gameOver;
-
         const std::string& title = Text("DISCLAIMER_TITLE", language);
         ASSERT_GT(title.size(), 10u);
         EXPECT_EQ(title.substr(0, 5), "---- ");
@@ -256,6 +249,23 @@ TEST_F(GameTextsTest, TextsKeepTheirShapeInEveryLanguage) {
                 EXPECT_FALSE(HasLowercase(Text(item, language))) << Text(item, language);
             }
         }
+    }
+}
+
+// The game-over line calls the hero by his surname in capitals and ends on an exclamation, in
+// every language; a rewording that ends it on a full stop or a small-letter name breaks it.
+TEST_F(GameTextsTest, GameOverLineEndsWithTheSurnameInCapitalsAndAnExclamationMark) {
+    for (Language language : kGameLanguages) {
+        const std::string& gameOver = Text("GAME_OVER_VARNEK", language);
+        SCOPED_TRACE(Movra::Locales::enumToString(language) + ": " + gameOver);
+        ASSERT_GE(gameOver.size(), 2u);
+        EXPECT_EQ(gameOver.back(), '!');
+        const std::string lastWord = gameOver.substr(gameOver.rfind(' ') + 1);
+        const std::string surname = lastWord.substr(0, lastWord.size() - 1);
+        // The surname may take its language's ending (VARNEKU), still in capitals.
+        EXPECT_EQ(surname.rfind("VARNEK", 0), 0u);
+        EXPECT_FALSE(HasLowercase(surname));
+        EXPECT_EQ(surname.find_first_of(".!?,"), std::string::npos);
     }
 }
 
@@ -277,11 +287,12 @@ TEST_F(GameTextsTest, OnlyCharactersTheFontsDraw) {
 }
 
 // Spanish opens an exclamation with "¡" and a question with "¿", and the fonts draw neither:
-// a Spanish text says what it says without them rather than half-punctuated.
+// a Spanish text says what it says without them rather than half-punctuated. The game-over line
+// is the one exception: it ends on its exclamation in every language, so it goes without "¡".
 TEST_F(GameTextsTest, SpanishTextsNeedNoOpeningMarkTheFontsCannotDraw) {
     for (const GameText& text : GameTexts()) {
         for (const auto& [language, value] : text.texts) {
-            if (language != Language::Spanish) {
+            if (language != Language::Spanish || text.key == "GAME_OVER_VARNEK") {
                 continue;
             }
             SCOPED_TRACE(text.key);

@@ -13,6 +13,10 @@ U_WITHOUT_MARK = [".", ".", ".", ".", ".#..#.", ".#..#.", ".#..#.", "..###.", ".
 E_ACUTE_OFF_THE_BASELINE = [".", "...##.", "..#...", "..##..", ".#.##.", ".##...", "..##..", ".", "."]
 E_ACUTE_MARK_TOO_HIGH = ["...##.", "..#...", ".", ".", "..##..", ".#.##.", ".##...", "..##..", "."]
 L_ONE_PIXEL_FROM_I = [".", ".", "..##..", "...#..", "...#..", "...#..", "...#..", "..###.", "."]
+# The ogonek drawn on under a's right stem, as q's tail is: "wojną" read as "wojnq".
+A_OGONEK_UNDER_THE_STEM = [".", ".", ".", ".", "..###.", ".#..#.", ".#..#.", "..###.", "....##"]
+# The cedilla of n as a comma under its right stem: an n with a tail.
+N_CEDILLA_UNDER_THE_STEM = [".", ".", ".", ".", ".###..", ".#..#.", ".#..#.", ".#..#.", "....#."]
 # z under a dot that holds the whole acute of the z beside it: the two marks differ in two pixels.
 Z_DOT_OVER_ACUTE = [".", "..###.", "..##..", ".", ".####.", "...#..", "..#...", ".####.", "."]
 # The blackletter R drawn as B with a kicked-out foot: the two differ in that foot alone.
@@ -58,6 +62,32 @@ class GlyphChecks(unittest.TestCase):
             with self.subTest(name):
                 sheet = redrawn(self.sheet, self.entry, ch, rows) if rows else self.sheet
                 self.assertEqual(glyph_checks.shared_cell_problems(self.cells, self.ink(sheet)), expected)
+
+    def test_a_mark_below_the_baseline_does_not_carry_a_stem_down(self):
+        cases = [
+            ("the ogonek under a's stem", "\u0104", A_OGONEK_UNDER_THE_STEM,
+             ["'\u0105' (U+0105) has its mark below the baseline under the stem of 'a' (column 4): it reads as a tail"]),
+            ("a cedilla under n's stem", "\u0145", N_CEDILLA_UNDER_THE_STEM,
+             ["'\u0146' (U+0146) has its mark below the baseline under the stem of 'n' (column 4): it reads as a tail"]),
+            ("the generated cells, the ogonek of a, e, u and the cedilla of c among them", None, None, []),
+        ]
+        for name, ch, rows, expected in cases:
+            with self.subTest(name):
+                sheet = redrawn(self.sheet, self.entry, ch, rows) if rows else self.sheet
+                self.assertEqual(glyph_checks.mark_below_problems(self.cells, self.ink(sheet)), expected)
+
+    def test_an_ogonek_hangs_beside_the_stem_and_leaves_the_letter_readable(self):
+        ink = self.ink()
+        baseline = max(y for _x, y in ink("x")[1])
+        for letter, plain in (("\u0105", "a"), ("\u0119", "e")):
+            with self.subTest(letter):
+                pixels, body = ink(letter)[1], ink(plain)[1]
+                # Above the baseline's descender row the letter is its plain letter, but for the
+                # hook's first pixel beside the foot, so it reads as a and e.
+                self.assertLessEqual(len({p for p in pixels ^ body if p[1] <= baseline}), 1)
+                hook = {x for x, y in pixels if y > baseline}
+                foot = {x for x, y in body if y == baseline}
+                self.assertTrue(hook and min(hook) > max(foot), (letter, hook, foot))
 
     def test_an_accented_letter_keeps_a_capital_word_even(self):
         no_mark = redrawn(self.sheet, self.entry, "\u00c9", [".", ".", ".", "."] + U_WITHOUT_MARK[4:])

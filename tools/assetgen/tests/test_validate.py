@@ -192,9 +192,9 @@ def tone(cycles, amplitude=16000.0, offset=0.0, n=22050):
 class SoundChecks(SmallTree):
     """Level, seam and loudness rules, each on a small sound that breaks it and one that keeps it."""
 
-    def sound(self, stem, samples, loop=0):
+    def sound(self, stem, samples, loop=0, name=None):
         audio.write_wav(os.path.join(self.root, "sfx", stem + ".wav"), samples, 22050)
-        self.write("sfx/%s.json" % stem, {"sfx": {"sounds": [{"name.id": stem, "loop": loop}]}})
+        self.write("sfx/%s.json" % stem, {"sfx": {"sounds": [{"name.id": name or stem, "loop": loop}]}})
 
     def test_headroom_clipping_and_offset(self):
         cases = [
@@ -232,6 +232,38 @@ class SoundChecks(SmallTree):
         # A 30-ms tick as strong as the longer sound while it lasts: the ear sums it over a block.
         self.sound("tick", [v * 20000 for v in noise[:662]])
         self.assertOneError("one-shot loudness spreads over 11.4 LU", "sfx/tick.wav", "sfx/loud.wav")
+
+    def test_the_menu_click_is_a_short_soft_tick_under_every_one_shot(self):
+        r = random.Random(3)
+        noise = [r.uniform(-1, 1) for _ in range(11025)]
+
+        def tick(ms, amplitude):  # a damped 1.7-kHz tone, as the generator's click
+            n = int(ms / 1000 * 22050)
+            return [amplitude * math.sin(2 * math.pi * 1700 * i / 22050) * math.exp(-i / 220.0) * min(1, (n - i) / 100)
+                    for i in range(n)]
+
+        # The 90-ms click of an earlier tree, peaking at -1.1 dBFS and measuring -14.9 LUFS.
+        with open(os.path.join(os.path.dirname(__file__), "fixtures", "menu-click-loud.wav"), "rb") as f:
+            loud_click = audio.read_wav(f).channels[0]
+        game = [v * 8000 for v in noise], [v * 6000 for v in noise]  # -14.2 and -16.7 LUFS
+        quiet_game = [v * 1000 for v in noise], [v * 900 for v in noise]  # about -32 LUFS
+        cases = [
+            ("the earlier click", loud_click, game,
+             ["the menu click lasts 90 ms, longer than 40 ms", "the menu click peaks at -1.1 dBFS, above -9 dBFS",
+              "the menu click measures -14.9 LUFS; keep it at least 6 LU under sfx/quiet.wav (-16.7 LUFS), the quietest"]),
+            ("a tick that lasts too long", tick(60, 3000), game, ["the menu click lasts 60 ms, longer than 40 ms"]),
+            ("a soft tick over quiet one-shots", tick(30, 10000), quiet_game, ["the menu click measures -30.6 LUFS"]),
+            ("a soft tick 14 LU under the one-shots, outside their spread", tick(30, 10000), game, []),
+        ]
+        for what, click, (loud, quiet), fragments in cases:
+            with self.subTest(what):
+                self.sound("loud", loud)
+                self.sound("quiet", quiet)
+                self.sound("click", click, name="click.sound")
+                errors = self.errors()
+                self.assertEqual(len(errors), len(fragments), errors)
+                for fragment, error in zip(fragments, errors):
+                    self.assertIn("sfx/click.wav: " + fragment, error)
 
     def test_a_sound_must_not_stamp_out_one_event(self):
         r = random.Random(5)
