@@ -449,6 +449,54 @@ TEST_F(SettingsSaveTest, ThroughALinkTheFileItLeadsToIsReplacedInItsOwnFolder) {
     }
 }
 
+TEST_F(SettingsSaveTest, ALinkIntoAMissingFolderIsAFailedSaveThatCreatesNothing) {
+    // As a link onto a drive that is not mounted: the folders it names must not appear.
+    const TestSupport::TempDir elsewhere;
+    const fs::path target = elsewhere.Path() / "drive" / "games" / "tv.json";
+    struct Case {
+        const char* name;
+        /// Makes settings.json lead to target, through links that stay in existing folders.
+        std::function<void()> link;
+    };
+    const Case cases[] = {
+        {"an absolute link", [&] { fs::create_symlink(target, SettingsFile()); }},
+        {"a relative link",
+         [&] { fs::create_symlink(fs::relative(target, dir_.Path()), SettingsFile()); }},
+        {"a chain of two links",
+         [&] {
+             fs::create_symlink(target, elsewhere.Path() / "middle.json");
+             fs::create_symlink(elsewhere.Path() / "middle.json", SettingsFile());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(elsewhere.Path());
+        fs::create_directory(elsewhere.Path());
+        fs::remove(SettingsFile());
+        c.link();
+        const fs::path linkText = fs::read_symlink(SettingsFile());
+        testing::internal::CaptureStderr();
+        {
+            SettingsManagerCore settings;
+            EXPECT_FALSE(settings.loaded);
+            settings.setPixelScale(2);
+            try {
+                settings.Save();
+                ADD_FAILURE() << "the save went through";
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "Failed to open settings.json for writing");
+            }
+        }
+        // The end of the run tries once more and reports it as any failed save.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Failed to open settings.json for writing\n");
+        EXPECT_EQ(fs::read_symlink(SettingsFile()), linkText);
+        EXPECT_FALSE(fs::exists(elsewhere.Path() / "drive"));
+        EXPECT_FALSE(fs::exists(dir_.Path() / "drive"));
+        EXPECT_TRUE(OtherEntries().empty());
+    }
+}
+
 TEST_F(SettingsSaveTest, LeftoversOfKilledSavesGoAtStartButNotOneAWriterHolds) {
     const fs::path other = dir_.Write("other.txt", "precious");
     const std::vector<std::string> abandoned = {"settings.json.tmp.abcd1234",
