@@ -350,6 +350,18 @@ fs::perms ModeOf(const fs::path& path) {
     return fs::status(path).permissions();
 }
 
+/// Sets the process's file creation mask while it lives, and then gives back the one before.
+class ScopedUmask {
+  public:
+    explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) {}
+    ~ScopedUmask() { umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+  private:
+    mode_t previous_;
+};
+
 TEST_F(SettingsSaveTest, TheFileKeepsTheModeItWasGivenAndAReadOnlyOneIsLeftAlone) {
     struct Case {
         fs::perms mode;
@@ -373,6 +385,9 @@ TEST_F(SettingsSaveTest, TheFileKeepsTheModeItWasGivenAndAReadOnlyOneIsLeftAlone
         fs::permissions(SettingsFile(), c.mode);
         testing::internal::CaptureStderr();
         {
+            // A mask that takes every bit away, whatever mask the run started with: only a mode
+            // copied onto the new file comes through, not one it was merely created with.
+            const ScopedUmask everyBit(0777);
             SettingsManagerCore settings;
             settings.setPixelScale(2);
         }
