@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -550,34 +553,92 @@ TEST_F(SettingsSaveTest, LeftoversOfKilledSavesGoAtStartButNotOneAWriterHolds) {
     EXPECT_EQ(OtherEntries(), remaining);
 }
 
+/// What a saving child tells after each save it finished: the save's round and how long it took.
+struct SaveReport {
+    int32_t round;
+    int64_t nanoseconds;
+};
+
+/// Reads the next report, waiting for it at most milliseconds; false when none came, the writer
+/// having ended or hung.
+bool ReadReport(int descriptor, SaveReport& report, int milliseconds) {
+    pollfd waiting{descriptor, POLLIN, 0};
+    return poll(&waiting, 1, milliseconds) == 1 &&
+           read(descriptor, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+}
+
 TEST_F(SettingsSaveTest, SavesKilledAtAnyMomentLeaveTheOldFileOrTheNewAndNothingAfterAStart) {
     { SettingsManagerCore settings; }
     std::mt19937 random(20261101);
-    std::uniform_int_distribution<int> microseconds(0, 3000);
-    for (int kill = 0; kill < 100; ++kill) {
+    std::uniform_real_distribution<double> shareOfASave(0.0, 1.0);
+    int oldKept = 0;
+    int newKept = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        int reports[2];
+        ASSERT_EQ(pipe2(reports, O_CLOEXEC), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            close(reports[0]);
             SettingsManagerCore settings;
-            for (int round = 0;; ++round) {
+            for (int32_t round = 1;; ++round) {
                 settings.setPixelScale(round % 6);
                 settings.musicVolume = round;
+                const auto start = std::chrono::steady_clock::now();
                 try {
                     settings.Save();
                 } catch (...) {
                     _exit(1);
                 }
+                const SaveReport report{round, (std::chrono::steady_clock::now() - start).count()};
+                if (write(reports[1], &report, sizeof report) !=
+                    static_cast<ssize_t>(sizeof report)) {
+                    _exit(1);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        close(reports[1]);
+        // Once a save is done the child is only saving, one save after another: a moment drawn
+        // from one save's length after a report falls anywhere in a save, at its start as much
+        // as between its rename and its report.
+        SaveReport last{};
+        const bool reported = ReadReport(reports[0], last, 10000);
+        if (reported) {
+            const auto deadline =
+                std::chrono::steady_clock::now() +
+                std::chrono::nanoseconds(
+                    std::llround(shareOfASave(random) * static_cast<double>(last.nanoseconds)));
+            // The system's sleep is too coarse for the end of the wait, which is spent spinning.
+            std::this_thread::sleep_until(deadline - std::chrono::microseconds(200));
+            while (std::chrono::steady_clock::now() < deadline) {
+            }
+        }
         ::kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        for (SaveReport later{}; ReadReport(reports[0], later, 0);) {
+            last = later;
+        }
+        close(reports[0]);
+        ASSERT_TRUE(reported) << "kill " << kill << ": no save finished";
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
         const std::string text = ReadSettings();
         ASSERT_TRUE(nlohmann::json::accept(text)) << "kill " << kill << ": " << text;
-        ASSERT_EQ(nlohmann::json::parse(text).size(), 6u) << "kill " << kill;
+        const auto written = nlohmann::json::parse(text);
+        ASSERT_EQ(written.size(), 6u) << "kill " << kill;
+        // The last save reported, or the one after it when the kill came between its rename and
+        // its report; never a mixture of two.
+        const int round = written.at("music_volume");
+        ASSERT_EQ(written.at("pixel_scale"), round % 6) << "kill " << kill;
+        if (round == last.round) {
+            ++oldKept;
+        } else {
+            ASSERT_EQ(round, last.round + 1) << "kill " << kill;
+            ++newKept;
+        }
     }
+    EXPECT_GT(oldKept, 0);
+    EXPECT_GT(newKept, 0);
     { SettingsManagerCore settings; }
     EXPECT_TRUE(OtherEntries().empty());
 }
