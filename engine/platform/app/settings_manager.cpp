@@ -146,7 +146,8 @@ void SettingsManagerCore::Save() const {
     // A link is the user's way of keeping the file elsewhere: the file it leads to is replaced,
     // in its own folder, and the link stays.
     std::error_code linkError;
-    const std::filesystem::path path = Platform::FollowLinks(SettingsFilePath(), linkError);
+    const std::filesystem::path ownPath = SettingsFilePath();
+    const std::filesystem::path path = Platform::FollowLinks(ownPath, linkError);
     if (linkError) {
         throw std::runtime_error("Failed to open settings.json for writing");
     }
@@ -155,6 +156,11 @@ void SettingsManagerCore::Save() const {
     // system takes) is left for the temporary file's creation to report.
     std::error_code lookError;
     if (!std::filesystem::exists(directory, lookError) && !lookError) {
+        // A link into a folder that is not there may lead onto a drive that is not mounted, or
+        // be a slip of the user's: making the folders would scatter them wherever it points.
+        if (path != ownPath) {
+            throw std::runtime_error("Failed to open settings.json for writing");
+        }
         std::error_code createError;
         if (!std::filesystem::create_directories(directory, createError)) {
             throw std::runtime_error("Failed to create settings directory: " + directory.string());

@@ -41,7 +41,8 @@ class SettingsManagerCore {
     /// Writes the settings file by replacing it whole, so a failure leaves the old one intact;
     /// concurrent saves each use a temporary file of their own. The new file keeps the old one's
     /// mode, a file its owner may not write is left alone, and a link keeps leading to the file
-    /// that it names, which is the one replaced.
+    /// that it names, which is the one replaced. A missing folder of the file's own is created;
+    /// one that a link leads into is not, and the save fails.
     void Save() const;
     /// settings.json in the current directory, evaluated anew on every call.
     static std::filesystem::path SettingsFilePath();

@@ -202,6 +202,18 @@ TEST_F(ProgramTest, ASaveThatCannotCompleteLeavesTheOldOneUntouched) {
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
 }
 
+TEST_F(ProgramTest, ALinkIntoAMissingFolderIsASaveThatCannotCompleteAndCreatesNothing) {
+    const fs::path target = dir_.Path() / "drive" / "games" / "tv.json";
+    fs::create_symlink(target, SettingsFile());
+    TestSupport::ProgramOptions options;
+    options.standardOutput = "/dev/null";
+    const auto result = Run({"--scale5x", "--help"}, options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "Failed to open settings.json for writing\n");
+    EXPECT_EQ(fs::read_symlink(SettingsFile()), target);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.json", "tiber-varnek"}));
+}
+
 TEST_F(ProgramTest, OutputThatCannotBeWrittenEndsWithStatusOneAndOneLine) {
     if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full on this machine";

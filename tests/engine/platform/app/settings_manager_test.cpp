@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +353,18 @@ fs::perms ModeOf(const fs::path& path) {
     return fs::status(path).permissions();
 }
 
+/// Sets the process's file creation mask while it lives, and then gives back the one before.
+class ScopedUmask {
+  public:
+    explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) {}
+    ~ScopedUmask() { umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+  private:
+    mode_t previous_;
+};
+
 TEST_F(SettingsSaveTest, TheFileKeepsTheModeItWasGivenAndAReadOnlyOneIsLeftAlone) {
     struct Case {
         fs::perms mode;
@@ -373,6 +388,9 @@ TEST_F(SettingsSaveTest, TheFileKeepsTheModeItWasGivenAndAReadOnlyOneIsLeftAlone
         fs::permissions(SettingsFile(), c.mode);
         testing::internal::CaptureStderr();
         {
+            // A mask that takes every bit away, whatever mask the run started with: only a mode
+            // copied onto the new file comes through, not one it was merely created with.
+            const ScopedUmask everyBit(0777);
             SettingsManagerCore settings;
             settings.setPixelScale(2);
         }
@@ -449,6 +467,54 @@ TEST_F(SettingsSaveTest, ThroughALinkTheFileItLeadsToIsReplacedInItsOwnFolder) {
     }
 }
 
+TEST_F(SettingsSaveTest, ALinkIntoAMissingFolderIsAFailedSaveThatCreatesNothing) {
+    // As a link onto a drive that is not mounted: the folders it names must not appear.
+    const TestSupport::TempDir elsewhere;
+    const fs::path target = elsewhere.Path() / "drive" / "games" / "tv.json";
+    struct Case {
+        const char* name;
+        /// Makes settings.json lead to target, through links that stay in existing folders.
+        std::function<void()> link;
+    };
+    const Case cases[] = {
+        {"an absolute link", [&] { fs::create_symlink(target, SettingsFile()); }},
+        {"a relative link",
+         [&] { fs::create_symlink(fs::relative(target, dir_.Path()), SettingsFile()); }},
+        {"a chain of two links",
+         [&] {
+             fs::create_symlink(target, elsewhere.Path() / "middle.json");
+             fs::create_symlink(elsewhere.Path() / "middle.json", SettingsFile());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(elsewhere.Path());
+        fs::create_directory(elsewhere.Path());
+        fs::remove(SettingsFile());
+        c.link();
+        const fs::path linkText = fs::read_symlink(SettingsFile());
+        testing::internal::CaptureStderr();
+        {
+            SettingsManagerCore settings;
+            EXPECT_FALSE(settings.loaded);
+            settings.setPixelScale(2);
+            try {
+                settings.Save();
+                ADD_FAILURE() << "the save went through";
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "Failed to open settings.json for writing");
+            }
+        }
+        // The end of the run tries once more and reports it as any failed save.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Failed to open settings.json for writing\n");
+        EXPECT_EQ(fs::read_symlink(SettingsFile()), linkText);
+        EXPECT_FALSE(fs::exists(elsewhere.Path() / "drive"));
+        EXPECT_FALSE(fs::exists(dir_.Path() / "drive"));
+        EXPECT_TRUE(OtherEntries().empty());
+    }
+}
+
 TEST_F(SettingsSaveTest, LeftoversOfKilledSavesGoAtStartButNotOneAWriterHolds) {
     const fs::path other = dir_.Write("other.txt", "precious");
     const std::vector<std::string> abandoned = {"settings.json.tmp.abcd1234",
@@ -487,34 +553,92 @@ TEST_F(SettingsSaveTest, LeftoversOfKilledSavesGoAtStartButNotOneAWriterHolds) {
     EXPECT_EQ(OtherEntries(), remaining);
 }
 
+/// What a saving child tells after each save it finished: the save's round and how long it took.
+struct SaveReport {
+    int32_t round;
+    int64_t nanoseconds;
+};
+
+/// Reads the next report, waiting for it at most milliseconds; false when none came, the writer
+/// having ended or hung.
+bool ReadReport(int descriptor, SaveReport& report, int milliseconds) {
+    pollfd waiting{descriptor, POLLIN, 0};
+    return poll(&waiting, 1, milliseconds) == 1 &&
+           read(descriptor, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+}
+
 TEST_F(SettingsSaveTest, SavesKilledAtAnyMomentLeaveTheOldFileOrTheNewAndNothingAfterAStart) {
     { SettingsManagerCore settings; }
     std::mt19937 random(20261101);
-    std::uniform_int_distribution<int> microseconds(0, 3000);
-    for (int kill = 0; kill < 100; ++kill) {
+    std::uniform_real_distribution<double> shareOfASave(0.0, 1.0);
+    int oldKept = 0;
+    int newKept = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        int reports[2];
+        ASSERT_EQ(pipe2(reports, O_CLOEXEC), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            close(reports[0]);
             SettingsManagerCore settings;
-            for (int round = 0;; ++round) {
+            for (int32_t round = 1;; ++round) {
                 settings.setPixelScale(round % 6);
                 settings.musicVolume = round;
+                const auto start = std::chrono::steady_clock::now();
                 try {
                     settings.Save();
                 } catch (...) {
                     _exit(1);
                 }
+                const SaveReport report{round, (std::chrono::steady_clock::now() - start).count()};
+                if (write(reports[1], &report, sizeof report) !=
+                    static_cast<ssize_t>(sizeof report)) {
+                    _exit(1);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        close(reports[1]);
+        // Once a save is done the child is only saving, one save after another: a moment drawn
+        // from one save's length after a report falls anywhere in a save, at its start as much
+        // as between its rename and its report.
+        SaveReport last{};
+        const bool reported = ReadReport(reports[0], last, 10000);
+        if (reported) {
+            const auto deadline =
+                std::chrono::steady_clock::now() +
+                std::chrono::nanoseconds(
+                    std::llround(shareOfASave(random) * static_cast<double>(last.nanoseconds)));
+            // The system's sleep is too coarse for the end of the wait, which is spent spinning.
+            std::this_thread::sleep_until(deadline - std::chrono::microseconds(200));
+            while (std::chrono::steady_clock::now() < deadline) {
+            }
+        }
         ::kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        for (SaveReport later{}; ReadReport(reports[0], later, 0);) {
+            last = later;
+        }
+        close(reports[0]);
+        ASSERT_TRUE(reported) << "kill " << kill << ": no save finished";
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
         const std::string text = ReadSettings();
         ASSERT_TRUE(nlohmann::json::accept(text)) << "kill " << kill << ": " << text;
-        ASSERT_EQ(nlohmann::json::parse(text).size(), 6u) << "kill " << kill;
+        const auto written = nlohmann::json::parse(text);
+        ASSERT_EQ(written.size(), 6u) << "kill " << kill;
+        // The last save reported, or the one after it when the kill came between its rename and
+        // its report; never a mixture of two.
+        const int round = written.at("music_volume");
+        ASSERT_EQ(written.at("pixel_scale"), round % 6) << "kill " << kill;
+        if (round == last.round) {
+            ++oldKept;
+        } else {
+            ASSERT_EQ(round, last.round + 1) << "kill " << kill;
+            ++newKept;
+        }
     }
+    EXPECT_GT(oldKept, 0);
+    EXPECT_GT(newKept, 0);
     { SettingsManagerCore settings; }
     EXPECT_TRUE(OtherEntries().empty());
 }
