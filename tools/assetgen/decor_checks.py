@@ -1,6 +1,7 @@
 """Checks of what decorates the level: a fitting shows the wall it hangs on; a wall is one
 material; no tile with a one-off mark stands beside its own copy; decoration stands on something
-or hangs from something; the lettering of a sign is set evenly in the middle of its plate."""
+or hangs from something; the lettering of a sign is set evenly in the middle of its plate; light
+is scattered over the wall, not painted on it."""
 import os
 from collections import Counter
 
@@ -18,6 +19,8 @@ MIN_WALL_PIXELS = 24
 WALL_DISTANCE = 0.6
 # How far around a cell, in cells, its wall is compared.
 REACH = 2
+# The largest patch of one opaque colour, in pixels, that a picture of light may hold.
+LIGHT_PATCH = 12
 
 
 class TileSet:
@@ -339,16 +342,58 @@ def check_sign(report, name, img):
         report.error(name, "the lettering is off the middle of its plate: %d pixels on its left, %d on its right" % margins)
 
 
-def check_sign_spacing(report, cat):
-    """The lettering of every image named "sign.*"."""
-    pictures = {}
+def _images(cat, wanted):
+    """(name, picture) of every image whose name wanted accepts, cut from its sheet."""
+    sheets = {}
     for name, (kind, rel, entry, size) in sorted(cat.resources.items()):
-        if kind != "image" or not name.startswith("sign."):
+        if kind != "image" or not wanted(name):
             continue
         png = rel[: -len(".json")] + ".png"
-        if png not in pictures:
+        if png not in sheets:
             with Image.open(os.path.join(cat.root, png)) as img:
-                pictures[png] = img.convert("RGBA")
+                sheets[png] = img.convert("RGBA")
         x, y = entry.get("offset.x", 0), entry.get("offset.y", 0)
         w, h = entry.get("width", size[0] - x), entry.get("height", size[1] - y)
-        check_sign(report, name, pictures[png].crop((x, y, x + w, y + h)))
+        yield name, sheets[png].crop((x, y, x + w, y + h))
+
+
+def check_sign_spacing(report, cat):
+    """The lettering of every image named "sign.*"."""
+    for name, img in _images(cat, lambda name: name.startswith("sign.")):
+        check_sign(report, name, img)
+
+
+def largest_patch(img):
+    """The size in pixels of the largest patch of one opaque colour, its pixels joined side by side."""
+    w, h = img.size
+    px = img.load()
+    seen, largest = set(), 0
+    for start in ((x, y) for y in range(h) for x in range(w)):
+        if start in seen or not px[start][3]:
+            continue
+        colour, todo, size = px[start], [start], 0
+        seen.add(start)
+        while todo:
+            x, y = todo.pop()
+            size += 1
+            for p in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= p[0] < w and 0 <= p[1] < h and p not in seen and px[p] == colour:
+                    seen.add(p)
+                    todo.append(p)
+        largest = max(largest, size)
+    return largest
+
+
+def check_light_picture(report, name, img):
+    """Light thrown on a wall is lit pixels scattered over it, the wall showing between them: a
+    patch of one opaque colour reads as a shape painted on the wall, and hides what hangs there."""
+    largest = largest_patch(img)
+    if largest > LIGHT_PATCH:
+        report.error(name, "light drawn as a patch of one opaque colour of %d pixels (at most %d): it reads as a "
+                           "solid shape, not as light on the wall" % (largest, LIGHT_PATCH))
+
+
+def check_light(report, cat):
+    """The light of every image named "*.glow"."""
+    for name, img in _images(cat, lambda name: name.endswith(".glow")):
+        check_light_picture(report, name, img)

@@ -2,13 +2,15 @@
 a wall, marked tiles apart, decoration held by something, the lettering of signs."""
 import json
 import os
+import random
 import shutil
 import tempfile
 import unittest
 
 from PIL import Image
 
-from assetgen import catalogue, decor_checks, tiles
+from assetgen import catalogue, decor_checks, sprites, tiles
+from assetgen.palette import rgba
 
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
@@ -271,6 +273,76 @@ class SignLettering(unittest.TestCase):
                 self.assertEqual(len(report.errors), len(fragments), report.errors)
                 for frag, err in zip(fragments, report.errors):
                     self.assertIn("sign.test: " + frag, err)
+
+
+def solid_cone():
+    """The lamp light as it was drawn before: an opaque cone in bands of yellow, khaki and olive,
+    the bands' borders and its far end frayed by a row or two."""
+    img = Image.new("RGBA", (40, 40))
+    r = random.Random(29)
+    bands = [(3, "Y"), (8, "y"), (15, "h"), (24, "o")]
+    last = bands[-1][0]
+    for y in range(last + 4):
+        half = 3 + y * 14 // last
+        for x in range(20 - half, 20 + half):
+            jitter = r.randrange(-1, 2)
+            band = next((letter for end, letter in bands if y + jitter <= end), None)
+            edge = abs(x + 0.5 - 20) > half - 1.5
+            if band is None or (y > last - 4 and r.random() < (y - last + 4) / 8):
+                continue
+            if edge:
+                band = {"Y": "y", "y": "h", "h": "o", "o": None}[band]
+            if band:
+                img.putpixel((x, y), rgba(band))
+    return img
+
+
+def patch(w, h, cells):
+    """A w x h picture with the listed pixels in one colour."""
+    img = Image.new("RGBA", (w, h))
+    for p in cells:
+        img.putpixel(p, (200, 200, 190, 255))
+    return img
+
+
+class LightOnTheWall(unittest.TestCase):
+    def errors(self, img):
+        report = catalogue.Report()
+        decor_checks.check_light_picture(report, "lamp.glow", img)
+        return report.errors
+
+    def test_light_is_scattered_not_painted(self):
+        cases = [
+            ("the solid cone", solid_cone(), ["light drawn as a patch of one opaque colour of 176 pixels (at most 12)"]),
+            ("the lamp's light", sprites.lamp_glow(), []),
+            ("a block of twelve", patch(8, 8, [(x, y) for x in range(4) for y in range(3)]), []),
+            ("a line of thirteen", patch(20, 4, [(x, 1) for x in range(13)]), ["light drawn as a patch of one opaque colour of 13 pixels"]),
+            ("a checkerboard of one colour", patch(20, 20, [(x, y) for x in range(20) for y in range(20) if (x + y) % 2 == 0]), []),
+        ]
+        for what, img, fragments in cases:
+            with self.subTest(what):
+                errors = self.errors(img)
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("lamp.glow: " + frag, err)
+
+    def test_every_glow_of_a_tree_is_measured(self):
+        root = tempfile.mkdtemp(prefix="assetgen-light-")
+        self.addCleanup(shutil.rmtree, root)
+        for f in FOLDERS:
+            os.makedirs(os.path.join(root, f))
+        sheet = Image.new("RGBA", (80, 40))
+        sheet.paste(solid_cone(), (0, 0))
+        sheet.paste(solid_cone(), (40, 0))
+        sheet.save(os.path.join(root, "gfx/game/lights.png"))
+        with open(os.path.join(root, "gfx/game/lights.json"), "w", encoding="utf-8") as f:
+            json.dump({"gfx": {"images": [
+                {"name.id": "cellar.glow", "offset.x": 0, "offset.y": 0, "width": 40, "height": 40},
+                {"name.id": "cellar.cone", "offset.x": 40, "offset.y": 0, "width": 40, "height": 40}]}}, f)
+        report = catalogue.Report()
+        decor_checks.check_light(report, catalogue.scan(root, report))
+        self.assertEqual(len(report.errors), 1, report.errors)
+        self.assertIn("cellar.glow: light drawn as a patch", report.errors[0])
 
 
 if __name__ == "__main__":
