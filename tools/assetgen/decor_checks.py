@@ -21,6 +21,8 @@ WALL_DISTANCE = 0.6
 REACH = 2
 # The largest patch of one opaque colour, in pixels, that a picture of light may hold.
 LIGHT_PATCH = 12
+# How far, in rows, a bracket reaches below the board it holds; what reaches further is a leg.
+BRACKET = 3
 
 
 class TileSet:
@@ -147,6 +149,8 @@ def check_level_decor(report, cat):
         ours = [m for m in matrices if m[3].name == tiles.NAME]
         check_materials(report, rel, ours, width, height, set(tiles.EARTH), set(tiles.MASS) - set(tiles.EARTH))
         check_marks(report, rel, ours, set(tiles.MARKED))
+        check_blocks(report, rel, ours, width, height, set(tiles.STONE), set(tiles.MASS) | set(tiles.GROUND))
+        check_furniture(report, rel, ours, width, height, set(tiles.FURNITURE), set(tiles.PLATFORM))
         check_support(report, cat, scene, matrices, width, height)
 
 
@@ -205,6 +209,66 @@ def check_marks(report, rel, matrices, marked):
         for idx, where in sorted(copies.items()):
             report.error(rel, "tile %d, drawn with a one-off mark, stands beside its own copy in %d place(s), first at "
                               "column %d, row %d" % (idx, len(where), where[0][0], where[0][1]))
+
+
+def check_blocks(report, rel, matrices, width, height, stones, built):
+    """A block of stones is laid against the bunker: every group of stone cells, joined side by
+    side, touches a wall, ceiling or floor (a tile of built) beside, above or below one of them.
+    A group that touches none hangs in the air."""
+    cells = _cells(matrices, width, height)
+    blocks = {cell for cell, stack in cells.items() if any(idx in stones for _ts, idx in stack)}
+    held = {cell for cell, stack in cells.items() if any(idx in built for _ts, idx in stack)}
+    seen = set()
+    for start in sorted(blocks, key=lambda cell: (cell[1], cell[0])):
+        if start in seen:
+            continue
+        group, todo = {start}, [start]
+        while todo:
+            c, r = todo.pop()
+            for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+                if cell in blocks and cell not in group:
+                    group.add(cell)
+                    todo.append(cell)
+        seen |= group
+        if not any((c + dc, r + dr) in held for c, r in group for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            report.error(rel, "stone blocks in %d cell(s), first at column %d, row %d, hang in the air: they touch no "
+                              "wall, ceiling or floor" % (len(group), start[0], start[1]))
+
+
+def check_furniture(report, rel, matrices, width, height, furniture, platforms):
+    """Furniture and platforms stand on something or hang from brackets. Below its board (the
+    lowest of its rows drawn across half its width or more) a piece may carry brackets at most
+    BRACKET rows deep; anything longer is a leg, and a piece whose drawing reaches the foot of
+    its cell stands on what lies under it there: a solid tile, or a drawing of the cell below
+    right under each of its pixels. A piece of furniture held by brackets hangs on a wall."""
+    cells = _cells(matrices, width, height)
+
+    def under(x, c, r):
+        """Whether the top pixel of column x of cell (c, r) shows something to stand on: a solid
+        tile, or a see-through tile's drawing (a skirting, a girder), not the wall behind."""
+        return any(idx in ts.colliding or (not ts.tiles[idx][1] and ts.tiles[idx][0][x, 0][3])
+                   for ts, idx in cells.get((c, r), []))
+
+    faults = {}
+    for (c, r), stack in sorted(cells.items(), key=lambda kv: (kv[0][1], kv[0][0])):
+        for ts, idx in stack:
+            if idx not in furniture and idx not in platforms:
+                continue
+            px, _full = ts.tiles[idx]
+            drawn = [[x for x in range(ts.w) if px[x, y][3]] for y in range(ts.h)]
+            rows = [y for y in range(ts.h) if drawn[y]]
+            if not rows:
+                continue
+            board = max((y for y in rows if 2 * len(drawn[y]) >= ts.w), default=rows[0])
+            if rows[-1] == ts.h - 1:
+                if not all(under(x, c, r + 1) for x in drawn[-1]):
+                    faults.setdefault((idx, "stands on nothing at its foot"), []).append((c, r))
+            elif rows[-1] - board > BRACKET:
+                faults.setdefault((idx, "has legs %d rows long that end in mid-air" % (rows[-1] - board)), []).append((c, r))
+            elif idx in furniture and not any(t.tiles[i][1] and i not in t.colliding for t, i in stack):
+                faults.setdefault((idx, "hangs from brackets with no wall behind it"), []).append((c, r))
+    for (idx, what), where in sorted(faults.items()):
+        report.error(rel, "tile %d %s in %d cell(s), first at column %d, row %d" % (idx, what, len(where), where[0][0], where[0][1]))
 
 
 class Pictures:
