@@ -149,7 +149,7 @@ def check_level_decor(report, cat):
         ours = [m for m in matrices if m[3].name == tiles.NAME]
         check_materials(report, rel, ours, width, height, set(tiles.EARTH), set(tiles.MASS) - set(tiles.EARTH))
         check_marks(report, rel, ours, set(tiles.MARKED))
-        check_blocks(report, rel, ours, width, height, set(tiles.STONE), set(tiles.MASS) | set(tiles.GROUND))
+        check_blocks(report, rel, ours, width, height, set(tiles.MASS) | set(tiles.STONE), set(tiles.GROUND))
         check_furniture(report, rel, ours, width, height, set(tiles.FURNITURE), set(tiles.PLATFORM))
         check_support(report, cat, scene, matrices, width, height)
 
@@ -211,28 +211,32 @@ def check_marks(report, rel, matrices, marked):
                               "column %d, row %d" % (idx, len(where), where[0][0], where[0][1]))
 
 
-def check_blocks(report, rel, matrices, width, height, stones, built):
-    """A block of stones is laid against the bunker: every group of stone cells, joined side by
-    side, touches a wall, ceiling or floor (a tile of built) beside, above or below one of them.
-    A group that touches none hangs in the air."""
+def check_blocks(report, rel, matrices, width, height, blocks, floors):
+    """A block is laid against the bunker: every group of cells drawn with a tile of blocks (the
+    concrete mass, stone blocks), joined side by side, runs out to the edge of the map (the
+    bunker's walls and ceilings do) or touches a floor (a tile of floors) beside, above or below
+    one of its cells. A group that does neither hangs in the air."""
     cells = _cells(matrices, width, height)
-    blocks = {cell for cell, stack in cells.items() if any(idx in stones for _ts, idx in stack)}
-    held = {cell for cell, stack in cells.items() if any(idx in built for _ts, idx in stack)}
+    solid = {cell for cell, stack in cells.items() if any(idx in blocks for _ts, idx in stack)}
+    held = {cell for cell, stack in cells.items() if any(idx in floors for _ts, idx in stack)}
     seen = set()
-    for start in sorted(blocks, key=lambda cell: (cell[1], cell[0])):
+    for start in sorted(solid, key=lambda cell: (cell[1], cell[0])):
         if start in seen:
             continue
         group, todo = {start}, [start]
         while todo:
             c, r = todo.pop()
             for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
-                if cell in blocks and cell not in group:
+                if cell in solid and cell not in group:
                     group.add(cell)
                     todo.append(cell)
         seen |= group
+        if any(c in (0, width - 1) or r in (0, height - 1) for c, r in group):
+            continue
         if not any((c + dc, r + dr) in held for c, r in group for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-            report.error(rel, "stone blocks in %d cell(s), first at column %d, row %d, hang in the air: they touch no "
-                              "wall, ceiling or floor" % (len(group), start[0], start[1]))
+            drawn = sorted({idx for cell in group for _ts, idx in cells[cell] if idx in blocks})
+            report.error(rel, "a block of %d cell(s) (tiles %s), first at column %d, row %d, hangs in the air: it touches "
+                              "no wall, ceiling or floor" % (len(group), ", ".join(map(str, drawn)), start[0], start[1]))
 
 
 def check_furniture(report, rel, matrices, width, height, furniture, platforms):

@@ -265,14 +265,17 @@ class BlocksAndFurnitureHeld(LevelFixture):
         return self.errors(back, front)
 
     def test_a_block_touches_a_wall_ceiling_or_floor(self):
+        C = CONCRETE_MASS
         cases = [
             ("a block on the floor", [(STONE, 2, 3)], []),
             ("a block under the ceiling", [(STONE, 2, 1)], []),
             ("a column of blocks from the ceiling", [(STONE, 2, 1), (STONE, 2, 2)], []),
             ("a block with a gap above it", [(STONE, 2, 2)],
-             ["stone blocks in 1 cell(s), first at column 2, row 2, hang in the air: they touch no wall, ceiling or floor"]),
+             ["a block of 1 cell(s) (tiles 19), first at column 2, row 2, hangs in the air: it touches no wall, ceiling or floor"]),
             ("blocks over nothing beside a held one", [(STONE, 1, 3), (STONE, 3, 2), (STONE, 4, 2)],
-             ["stone blocks in 2 cell(s), first at column 3, row 2, hang in the air"]),
+             ["a block of 2 cell(s) (tiles 19), first at column 3, row 2, hangs in the air"]),
+            ("concrete in mid-air, hung from the ceiling by a block", [(C, 3, 2), (C, 4, 2), (STONE, 3, 1)], []),
+            ("concrete in mid-air", [(C, 3, 2), (C, 4, 2)], ["a block of 2 cell(s) (tiles 23), first at column 3, row 2, hangs"]),
         ]
         for what, placed, fragments in cases:
             with self.subTest(what):
