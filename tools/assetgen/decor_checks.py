@@ -1,7 +1,7 @@
 """Checks of what decorates the level: a fitting shows the wall it hangs on; a wall is one
-material; no tile with a one-off mark stands beside its own copy; decoration stands on something
-or hangs from something; the lettering of a sign is set evenly in the middle of its plate; light
-is scattered over the wall, not painted on it."""
+material; no tile with a one-off mark stands beside its own copy; no block, piece of furniture or
+decoration is left in mid-air; the lettering of a sign is set evenly in the middle of its plate;
+light is scattered over the wall, not painted on it."""
 import os
 from collections import Counter
 
@@ -144,7 +144,7 @@ def check_wall_backgrounds(report, cat):
 
 def check_level_decor(report, cat):
     """The checks of what a level is built of and hung with, on every scene of the tree: its mass
-    one material, its marked tiles apart, its decoration held by something."""
+    one material, its marked tiles apart, its blocks, furniture and decoration held by something."""
     for rel, scene, matrices, width, height in _scenes(cat):
         ours = [m for m in matrices if m[3].name == tiles.NAME]
         check_materials(report, rel, ours, width, height, set(tiles.EARTH), set(tiles.MASS) - set(tiles.EARTH))
