@@ -1,6 +1,7 @@
 """Checks of what decorates the level: a fitting shows the wall it hangs on; a wall is one
-material; no tile with a one-off mark stands beside its own copy; decoration stands on something
-or hangs from something; the lettering of a sign is set evenly in the middle of its plate."""
+material; no tile with a one-off mark stands beside its own copy; no block, piece of furniture or
+decoration is left in mid-air; the lettering of a sign is set evenly in the middle of its plate;
+light is scattered over the wall, not painted on it."""
 import os
 from collections import Counter
 
@@ -18,6 +19,10 @@ MIN_WALL_PIXELS = 24
 WALL_DISTANCE = 0.6
 # How far around a cell, in cells, its wall is compared.
 REACH = 2
+# The largest patch of one opaque colour, in pixels, that a picture of light may hold.
+LIGHT_PATCH = 12
+# How far, in rows, a bracket reaches below the board it holds; what reaches further is a leg.
+BRACKET = 3
 
 
 class TileSet:
@@ -139,11 +144,13 @@ def check_wall_backgrounds(report, cat):
 
 def check_level_decor(report, cat):
     """The checks of what a level is built of and hung with, on every scene of the tree: its mass
-    one material, its marked tiles apart, its decoration held by something."""
+    one material, its marked tiles apart, its blocks, furniture and decoration held by something."""
     for rel, scene, matrices, width, height in _scenes(cat):
         ours = [m for m in matrices if m[3].name == tiles.NAME]
         check_materials(report, rel, ours, width, height, set(tiles.EARTH), set(tiles.MASS) - set(tiles.EARTH))
         check_marks(report, rel, ours, set(tiles.MARKED))
+        check_blocks(report, rel, ours, width, height, set(tiles.MASS) | set(tiles.STONE), set(tiles.GROUND))
+        check_furniture(report, rel, ours, width, height, set(tiles.FURNITURE), set(tiles.PLATFORM))
         check_support(report, cat, scene, matrices, width, height)
 
 
@@ -202,6 +209,70 @@ def check_marks(report, rel, matrices, marked):
         for idx, where in sorted(copies.items()):
             report.error(rel, "tile %d, drawn with a one-off mark, stands beside its own copy in %d place(s), first at "
                               "column %d, row %d" % (idx, len(where), where[0][0], where[0][1]))
+
+
+def check_blocks(report, rel, matrices, width, height, blocks, floors):
+    """A block is laid against the bunker: every group of cells drawn with a tile of blocks (the
+    concrete mass, stone blocks), joined side by side, runs out to the edge of the map (the
+    bunker's walls and ceilings do) or touches a floor (a tile of floors) beside, above or below
+    one of its cells. A group that does neither hangs in the air."""
+    cells = _cells(matrices, width, height)
+    solid = {cell for cell, stack in cells.items() if any(idx in blocks for _ts, idx in stack)}
+    held = {cell for cell, stack in cells.items() if any(idx in floors for _ts, idx in stack)}
+    seen = set()
+    for start in sorted(solid, key=lambda cell: (cell[1], cell[0])):
+        if start in seen:
+            continue
+        group, todo = {start}, [start]
+        while todo:
+            c, r = todo.pop()
+            for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+                if cell in solid and cell not in group:
+                    group.add(cell)
+                    todo.append(cell)
+        seen |= group
+        if any(c in (0, width - 1) or r in (0, height - 1) for c, r in group):
+            continue
+        if not any((c + dc, r + dr) in held for c, r in group for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            drawn = sorted({idx for cell in group for _ts, idx in cells[cell] if idx in blocks})
+            report.error(rel, "a block of %d cell(s) (tiles %s), first at column %d, row %d, hangs in the air: it touches "
+                              "no wall, ceiling or floor" % (len(group), ", ".join(map(str, drawn)), start[0], start[1]))
+
+
+def check_furniture(report, rel, matrices, width, height, furniture, platforms):
+    """Furniture and platforms stand on something or hang from brackets. Below its board (the
+    lowest of its rows drawn across half its width or more) a piece may carry brackets at most
+    BRACKET rows deep; anything longer is a leg, and a piece whose drawing reaches the foot of
+    its cell stands on what lies under it there: a solid tile, or a drawing of the cell below
+    right under each of its pixels. A piece of furniture held by brackets hangs on a wall."""
+    cells = _cells(matrices, width, height)
+
+    def under(x, c, r):
+        """Whether the top pixel of column x of cell (c, r) shows something to stand on: a solid
+        tile, or a see-through tile's drawing (a skirting, a girder), not the wall behind."""
+        return any(idx in ts.colliding or (not ts.tiles[idx][1] and ts.tiles[idx][0][x, 0][3])
+                   for ts, idx in cells.get((c, r), []))
+
+    faults = {}
+    for (c, r), stack in sorted(cells.items(), key=lambda kv: (kv[0][1], kv[0][0])):
+        for ts, idx in stack:
+            if idx not in furniture and idx not in platforms:
+                continue
+            px, _full = ts.tiles[idx]
+            drawn = [[x for x in range(ts.w) if px[x, y][3]] for y in range(ts.h)]
+            rows = [y for y in range(ts.h) if drawn[y]]
+            if not rows:
+                continue
+            board = max((y for y in rows if 2 * len(drawn[y]) >= ts.w), default=rows[0])
+            if rows[-1] == ts.h - 1:
+                if not all(under(x, c, r + 1) for x in drawn[-1]):
+                    faults.setdefault((idx, "stands on nothing at its foot"), []).append((c, r))
+            elif rows[-1] - board > BRACKET:
+                faults.setdefault((idx, "has legs %d rows long that end in mid-air" % (rows[-1] - board)), []).append((c, r))
+            elif idx in furniture and not any(t.tiles[i][1] and i not in t.colliding for t, i in stack):
+                faults.setdefault((idx, "hangs from brackets with no wall behind it"), []).append((c, r))
+    for (idx, what), where in sorted(faults.items()):
+        report.error(rel, "tile %d %s in %d cell(s), first at column %d, row %d" % (idx, what, len(where), where[0][0], where[0][1]))
 
 
 class Pictures:
@@ -339,16 +410,58 @@ def check_sign(report, name, img):
         report.error(name, "the lettering is off the middle of its plate: %d pixels on its left, %d on its right" % margins)
 
 
-def check_sign_spacing(report, cat):
-    """The lettering of every image named "sign.*"."""
-    pictures = {}
+def _images(cat, wanted):
+    """(name, picture) of every image whose name wanted accepts, cut from its sheet."""
+    sheets = {}
     for name, (kind, rel, entry, size) in sorted(cat.resources.items()):
-        if kind != "image" or not name.startswith("sign."):
+        if kind != "image" or not wanted(name):
             continue
         png = rel[: -len(".json")] + ".png"
-        if png not in pictures:
+        if png not in sheets:
             with Image.open(os.path.join(cat.root, png)) as img:
-                pictures[png] = img.convert("RGBA")
+                sheets[png] = img.convert("RGBA")
         x, y = entry.get("offset.x", 0), entry.get("offset.y", 0)
         w, h = entry.get("width", size[0] - x), entry.get("height", size[1] - y)
-        check_sign(report, name, pictures[png].crop((x, y, x + w, y + h)))
+        yield name, sheets[png].crop((x, y, x + w, y + h))
+
+
+def check_sign_spacing(report, cat):
+    """The lettering of every image named "sign.*"."""
+    for name, img in _images(cat, lambda name: name.startswith("sign.")):
+        check_sign(report, name, img)
+
+
+def largest_patch(img):
+    """The size in pixels of the largest patch of one opaque colour, its pixels joined side by side."""
+    w, h = img.size
+    px = img.load()
+    seen, largest = set(), 0
+    for start in ((x, y) for y in range(h) for x in range(w)):
+        if start in seen or not px[start][3]:
+            continue
+        colour, todo, size = px[start], [start], 0
+        seen.add(start)
+        while todo:
+            x, y = todo.pop()
+            size += 1
+            for p in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= p[0] < w and 0 <= p[1] < h and p not in seen and px[p] == colour:
+                    seen.add(p)
+                    todo.append(p)
+        largest = max(largest, size)
+    return largest
+
+
+def check_light_picture(report, name, img):
+    """Light thrown on a wall is lit pixels scattered over it, the wall showing between them: a
+    patch of one opaque colour reads as a shape painted on the wall, and hides what hangs there."""
+    largest = largest_patch(img)
+    if largest > LIGHT_PATCH:
+        report.error(name, "light drawn as a patch of one opaque colour of %d pixels (at most %d): it reads as a "
+                           "solid shape, not as light on the wall" % (largest, LIGHT_PATCH))
+
+
+def check_light(report, cat):
+    """The light of every image named "*.glow"."""
+    for name, img in _images(cat, lambda name: name.endswith(".glow")):
+        check_light_picture(report, name, img)

@@ -1,5 +1,6 @@
 """The two pictures of the controls slides: a keyboard with the keys the texts name lit up, and a
-gamepad beside a joystick with every control the texts name labelled.
+gamepad beside a joystick, drawn without words: the slide's texts, in the player's language, name
+the controls.
 
 Both keep the band above y 80 dark and calm: the slide's header and lines are drawn over it.
 """
@@ -182,7 +183,4 @@ def gamepad_and_joystick():
     img = _backdrop()
     paste(img, gamepad(), 10, 98)
     paste(img, joystick(), 190, 82)
-    # labels under the devices, clear of the "<press>" prompt in the bottom right corner
-    tiny_text(img, 10 + 18, 190, "D-PAD  STICK", "4")
-    tiny_text(img, 190 + 12, 190, "BUTTONS 1-4", "4")
     return img

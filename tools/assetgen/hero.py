@@ -123,12 +123,17 @@ def _dot(img, x, y, letter):
         img.load()[x, y] = pixel.col(letter)
 
 
-def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0, ox=0):
+def _leg(img, foot_x, lift, letter, bend=1, hip_dx=0, dy=0, kneel=0, ox=0, lit=None):
+    """A trouser leg two pixels thick from the hip over the knee to the shoe; lit, when given, is
+    the colour of its edge toward the light, so dark cloth keeps its shape against a dark wall."""
     hip = (ox + 11 + hip_dx, HIP_Y + dy)
     foot = (ox + 12 + foot_x, 34 - lift)
     knee = ((hip[0] + foot[0]) // 2 + bend + kneel, (hip[1] + foot[1]) // 2 - (lift + 1) // 2 + kneel // 3)
     _line(img, hip, knee, letter)
     _line(img, knee, (foot[0], foot[1] - 1), letter)
+    if lit:
+        _line(img, hip, knee, lit, 1)
+        _line(img, knee, (foot[0], foot[1] - 1), lit, 1)
     _line(img, (foot[0], foot[1]), (foot[0] + 2, foot[1]), "b", 1)
     if lift == 0:  # a planted shoe shows its sole
         _line(img, (foot[0], foot[1] + 1), (foot[0] + 2, foot[1] + 1), "b", 1)
@@ -187,8 +192,8 @@ def render(p, width=W):
     ox = (width - W) // 2
     legs = pixel.canvas(width, H)
     (bx, bl), (fx, fl) = p["legs"]
-    _leg(legs, bx, bl, "1", p["bend"], -1, p["dy"], p["kneel"], ox)
-    _leg(legs, fx, fl, "2", p["bend"], 1, p["dy"], p["kneel"], ox)
+    _leg(legs, bx, bl, "1", p["bend"], -1, p["dy"], p["kneel"], ox, lit="2")
+    _leg(legs, fx, fl, "2", p["bend"], 1, p["dy"], p["kneel"], ox, lit="3")
     upper = pixel.canvas(width, H)
     dy = p["dy"]
     ba, fa = p["back_arm"], p["front_arm"]

@@ -297,12 +297,27 @@ def _lift_columns(m):
 
 
 def _feature_spot(m, c, r):
-    """Posters, shelves and bunks hang at eye level, one in about nine places, never side by side."""
+    """Posters and shelves hang at eye level, one in about nine places, never side by side."""
     def spot(x):
         return (m.solid(x, r + 2) and not m.solid(x, r + 1) and m.at(x, r) == "wall" and m.rows[r][x] == "."
                 and _scatter("feature", x, r) % 9 == 0)
 
     return spot(c) and not spot(c - 1)
+
+
+def _feature(m, c, r, room):
+    """The feature of a cell: what hangs at eye level on its wall, or, in the cell under an
+    eye-level spot, a piece that stands on the floor there (a bench, crates), which takes that
+    spot's place; -1 where there is none."""
+    if room is None or not room.features:
+        return -1
+    if _feature_spot(m, c, r):
+        pick = _pick(room.features, "feature", c, r)
+        return -1 if pick in tiles.STANDING else pick
+    if r > 0 and _feature_spot(m, c, r - 1) and m.rows[r][c] == ".":
+        pick = _pick(room.features, "feature", c, r - 1)
+        return pick if pick in tiles.STANDING else -1
+    return -1
 
 
 def _ceiling_service(m, c, r, shafts):
@@ -376,6 +391,9 @@ def _wall_tiles(m, c, r, shafts, placed):
         return wall, SHAFT[r % 2]
     if wall < 0 or m.at(c, r) != "wall":
         return wall, -1
+    feature = _feature(m, c, r, room)
+    if feature in tiles.STANDING:
+        return wall, feature
     if m.at(c, r + 1) == "floor" and style in ("concrete", "open"):
         return wall, SKIRTING
     service = _ceiling_service(m, c, r, shafts)
@@ -383,8 +401,8 @@ def _wall_tiles(m, c, r, shafts, placed):
         return wall, PIPE_END if m.solid(c + 1, r) else (PIPE_TEE if _scatter("tee", c, r) % 9 == 0 else PIPE)
     if service == "cable":
         return wall, _cable(m, c, r, shafts)
-    if room is not None and room.features and _feature_spot(m, c, r):
-        return wall, _pick(room.features, "feature", c, r)
+    if feature >= 0:
+        return wall, feature
     if SWITCH_BOX in walls["fittings"] and _switch_box_spot(m, c, r):
         return wall, SWITCH_BOX
     if VENT in walls["fittings"] and _vent_spot(m, c, r):

@@ -614,29 +614,32 @@ def radio_set():
     return outline(img)
 
 
-# The bands of a ceiling lamp's cone of light, from the bulb down: (last row, colour).
-GLOW_BANDS = [(3, "Y"), (8, "y"), (15, "h"), (24, "o")]
+# A ceiling lamp's light on the wall below it: how far it reaches from the bulb, how wide its
+# cone opens (the half-width per pixel down), and the wall's greys it lightens to, brightest
+# first, with the share of the light's strength above which each is used.
+GLOW_REACH = 38
+GLOW_SPREAD = 0.8
+GLOW_TONES = [(0.7, "5"), (0.5, "4"), (0.28, "3"), (0.0, "2")]
 
 
 def lamp_glow():
-    """A cone of lamp light under a ceiling lamp, no outline: solid bands of light, brightest at
-    the bulb, dimming as the cone widens down the wall, the borders between them and the cone's
-    far end ragged, so the light fades rather than stops."""
+    """The light a ceiling lamp throws down the wall: single lit pixels over the wall, the wall's
+    own greys a step or two lighter, thinned out by ordered dithering as the light weakens with
+    distance from the bulb and toward the cone's sides. At most every other pixel is lit, in a
+    checkerboard, so the wall and whatever hangs on it show between them: no patch of one colour,
+    nothing hidden."""
     img = canvas(40, 40)
-    r = random.Random(29)
-    last = GLOW_BANDS[-1][0]
-    for y in range(last + 4):
-        half = 3 + y * 14 // last
-        for x in range(20 - half, 20 + half):
-            jitter = r.randrange(-1, 2)  # a band's border wanders by a row
-            band = next((letter for end, letter in GLOW_BANDS if y + jitter <= end), None)
-            edge = abs(x + 0.5 - 20) > half - 1.5  # the cone's sides are dimmer than its middle
-            if band is None or (y > last - 4 and r.random() < (y - last + 4) / 8):
+    bulb_x, bulb_y = 20, -3  # the bulb, above the picture's top edge
+    for y in range(img.height):
+        for x in range(img.width):
+            dx, dy = x + 0.5 - bulb_x, y - bulb_y
+            side = 1 - abs(dx) / (GLOW_SPREAD * dy)
+            if side <= 0:
                 continue
-            if edge:
-                band = {"Y": "y", "y": "h", "h": "o", "o": None}[band]
-            if band:
-                dot(img, x, y, band)
+            near = max(0.0, 1 - (dx * dx + dy * dy) ** 0.5 / GLOW_REACH)
+            strength = near * min(1.0, 2.5 * side)
+            if pixel.BAYER4[y & 3][x & 3] < min(8, round(strength * 10)):
+                dot(img, x, y, next(letter for floor, letter in GLOW_TONES if strength > floor))
     return img
 
 

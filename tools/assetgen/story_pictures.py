@@ -272,13 +272,16 @@ def retro_screen():
     for x in range(w):  # far hills, then the meadow
         top = 42 + int(2 * math.sin(x / 9.0) + math.sin(x / 4.0))
         rect(img, (x, top, x, 45), "o")
-    for y in range(45, h):
+    for y in range(45, h):  # the bands' borders ragged, but for the straight top of the ticker's strip
         for x in range(w):
-            dot(img, x, y, next(c for end, c in MEADOW_BANDS if y <= end + (1 if (x * 7) % 11 < 3 else 0)))
+            ragged = 1 if (x * 7) % 11 < 3 else 0
+            dot(img, x, y, next(c for end, c in MEADOW_BANDS if y <= end + (0 if end == MEADOW_BANDS[-2][0] else ragged)))
     r = random.Random(31)
-    for _ in range(40):  # tufts of grass catching the light
+    strip = palette.rgba(MEADOW_BANDS[-1][1])
+    for _ in range(40):  # tufts of grass catching the light, on the meadow's green only
         x, y = r.randrange(w), r.randrange(47, h)
-        dot(img, x, y, "G" if y < 56 else "g")
+        if img.getpixel((x, y)) != strip:  # the dark strip at the foot is the ticker's line
+            dot(img, x, y, "G" if y < 56 else "g")
     paste(img, hero.walk_frames()[2], 58, 19)  # feet above the ticker that crosses the meadow
     img = img.resize((w * 2, h * 2), Image.Resampling.NEAREST)
     px = img.load()

@@ -25,9 +25,14 @@ STONE = [19, 25, 30]
 PLATFORM = [41, 42, 43, 52, 53, 54]
 # The rock and earth the bunker is cast into; everything else of the mass is concrete.
 EARTH = [47, 48]
-# Tiles drawn with a one-off mark (a crack, a stain, rebar, sunk stones): two side by side show the
+# Tiles drawn with a one-off mark (a crack, a stain, rebar, a worn or broken floor): two side by side show the
 # same mark twice, as a copy.
 MARKED = [1, 2, 16, 17, 25, 59, 60]
+# Overlays that stand out from the wall and bear weight: the shelf, the railing, the bench, crates,
+# the plank platforms. Each stands on what lies under its cell or hangs from brackets on the wall.
+FURNITURE = [35, 44, 45, 46, 52, 53, 54]
+# Of these, the ones that stand on the floor: they go in the cell over it, not at eye level.
+STANDING = [45, 46]
 
 # The concrete mass as a nine-piece block: the tile that faces open space on the named sides.
 MASS_PIECES = {
@@ -369,19 +374,23 @@ def railing():
     return img
 
 
-def bunk():
-    img = canvas(T, T)
-    _box(img, 0, 7, 19, 13, "1")
-    _box(img, 0, 10, 19, 12, "o")
-    _box(img, 0, 8, 19, 9, "b")
-    _box(img, 1, 8, 2, 19, "k")
-    _vline(img, 1, "2", 8, 19)
-    _box(img, 17, 8, 18, 19, "k")
-    _vline(img, 18, "2", 8, 19)
+def bench():
+    """A wooden bench standing on the floor of the guard room, in front of the skirting that runs
+    along the foot of its concrete wall. Dark wood: it is furniture, not a step to stand on."""
+    img = skirting()
+    _box(img, 0, 7, T - 1, 11, "k")
+    _hline(img, 8, "n", 1, T - 2)
+    _box(img, 1, 9, T - 2, 10, "b")
+    for x in (2, 15):  # the legs, down to the floor
+        _box(img, x - 1, 12, x + 2, T - 1, "k")
+        _box(img, x, 12, x + 1, T - 1, "b")
+    _hline(img, 15, "b", 4, 14)  # the stretcher between them
+    _hline(img, 16, "k", 4, 14)
     return img
 
 
 def crates_back():
+    """Crates stacked against the wall, standing on the floor."""
     img = canvas(T, T)
     _box(img, 1, 5, 18, 19, "k")
     _box(img, 2, 6, 17, 19, "b")
@@ -463,62 +472,83 @@ def rock(seed):
     return img
 
 
-def floor(seed, kind="earth", end=None):
-    """The floor the hero walks on: a lit lip, then packed earth. Kinds: "earth" with a few
-    pebbles trodden in, "gravel" bedded in it, "worn" (a trodden, damp hollow and a crack) and
-    "stones" (two larger stones half sunk in it). No joint runs through it, so a row of floor shows no beat.
-    An end piece finishes the floor where it meets a gap ("left", "right": the earth's lit or
+def floor(seed, kind="slab", end=None):
+    """The floor the hero walks on, built into the bunker: a lit walking edge, a smooth face a
+    shade lighter than the cast concrete under it, and a dark bed joint where it lies on that
+    concrete. Kinds: "slab" (cast, a few pores), "screed" (trowelled smooth, faint strokes),
+    "steel" (a tread plate let into its edge), "worn" (a trodden hollow and a crack) and "stones"
+    (the aggregate showing where the face wore through). No joint runs across it, so a row of floor shows no
+    beat. An end piece finishes the floor where it meets a gap ("left", "right": the slab's lit or
     shaded side shows) or a wall ("left.wall", "right.wall": a joint, and the wall's shadow)."""
     img = canvas(T, T)
-    _noise(img, "n", ["r", "b"], 0.2, seed)
     r = _rng(seed)
-    for x in range(T):  # the lip: a lit walking edge, its trodden face a little uneven
-        _set(img, x, 0, "t")
-        _set(img, x, 1, "t" if r.random() < 0.15 else ("n" if r.random() < 0.1 else "r"))
-        _set(img, x, 2, "b" if r.random() < 0.2 else "n")
-    if kind == "gravel":
-        for _ in range(40):
-            _set(img, r.randrange(T), r.randrange(3, T), r.choice(["h", "4", "5", "b"]))
-        _hline(img, 0, "h")
-    elif kind == "earth":
-        for _ in range(r.randrange(3, 6)):  # pebbles, each lit on top with its shadow under it
-            x, y = r.randrange(1, T - 2), r.randrange(4, T - 2)
-            w = r.choice((1, 2, 2, 3))
-            _hline(img, y, r.choice(("4", "3", "h")), x, x + w - 1)
-            _hline(img, y + 1, "b", x, x + w - 1)
+    _box(img, 0, 3, T - 1, 16, "3")
+    for y in range(3, 17):  # the face's lower part in the light's falling-off
+        for x in range(T):
+            if pixel.BAYER4[y & 3][x & 3] < (y - 9):
+                _set(img, x, y, "2")
+    for x in range(T):  # the walking edge, its trodden face a little uneven
+        _set(img, x, 0, "5")
+        _set(img, x, 1, "4")
+        _set(img, x, 2, "3" if r.random() < 0.25 else "4")
+    _hline(img, 17, "2")
+    _hline(img, 18, "1")
+    _hline(img, 19, "k")
+    if kind == "slab":
+        for _ in range(r.randrange(4, 7)):  # pores of the cast, each with a lit lower lip
+            x, y = r.randrange(1, T - 2), r.randrange(4, 15)
+            _set(img, x, y, "1")
+            _set(img, x, y + 1, "4")
+    elif kind == "screed":
+        for _ in range(r.randrange(3, 5)):  # long, faint trowel strokes
+            x, y, w = r.randrange(0, T - 6), r.randrange(4, 12), r.randrange(4, 9)
+            _hline(img, y, "4", x, min(T - 1, x + w))
+    elif kind == "steel":  # a tread plate let into the slab along its edge, its raised bars in pairs
+        _box(img, 0, 1, T - 1, 5, "4")
+        for x in range(1, T, 4):
+            _set(img, x, 2, "5")
+            _set(img, x + 1, 3, "5")
+            _set(img, x, 3, "2")
+            _set(img, x + 1, 4, "2")
+        _hline(img, 6, "1")
+        for x in range(3, T, 8):  # the plate's anchor bolts
+            _set(img, x, 8, "4")
+            _set(img, x, 9, "1")
     elif kind == "worn":
-        cx, cy = r.randrange(6, 14), r.randrange(8, 13)
-        for y in range(3, T):
-            for x in range(T):
-                d = ((x - cx) / 5.5) ** 2 + ((y - cy) / 3.0) ** 2
-                if d <= 1 and r.random() < 0.7 - 0.5 * d:  # densest in the middle, frayed at its rim
-                    _set(img, x, y, "b")
+        cx = r.randrange(6, 14)
+        for x in range(T):  # the trodden hollow, darkest where most feet fall
+            d = abs(x - cx) / 6.0
+            if d < 1:
+                _set(img, x, 1, "3" if r.random() < 0.7 - 0.5 * d else "4")
+                if r.random() < 0.6 - 0.5 * d:
+                    _set(img, x, 2, "2")
         x, y = r.randrange(3, 8), 3
-        while y < T and x < T:  # a crack running down and across the hollow
-            _set(img, x, y, "b")
+        while y < 17 and x < T:  # a crack running down and across the face, lit on its lower lip
+            _set(img, x, y, "1")
+            _set(img, x, y + 1, "4")
             y += 1
             x += r.choice((0, 1, 1))
     elif kind == "stones":
-        for x0, y0, w in ((r.randrange(1, 6), r.randrange(5, 9), 4), (r.randrange(10, 15), r.randrange(11, 15), 3)):
-            _hline(img, y0, "3", x0 + 1, x0 + w - 2)  # a stone half sunk in the earth, lit on its crown
-            _hline(img, y0 + 1, "4", x0, x0 + w - 1)
-            _set(img, x0 + 1, y0 + 1, "5")
-            _hline(img, y0 + 2, "2", x0, x0 + w - 1)
-            _hline(img, y0 + 3, "b", x0 + 1, x0 + w - 1)
-    if end == "left":  # the earth's lit side, the lip rounded over it
-        _vline(img, 0, "r", 1, T - 1)
-        _vline(img, 1, "n", 2, T - 1)
-        _set(img, 0, 0, "r")
-    elif end == "right":  # the earth's shaded side
-        _vline(img, T - 1, "b", 1, T - 1)
-        _vline(img, T - 2, "b", 3, T - 1)
-        _set(img, T - 1, 0, "r")
+        for _ in range(r.randrange(3, 5)):  # stones of the aggregate, showing where the face wore through
+            x, y, w = r.randrange(1, T - 3), r.randrange(4, 13), r.choice((2, 2, 3))
+            _hline(img, y, "5", x, x + w - 2)
+            _hline(img, y + 1, "4", x, x + w - 1)
+            _hline(img, y + 2, "1", x, x + w - 1)
+    if end == "left":  # the slab's lit side, the edge rounded over it
+        _vline(img, 0, "4", 1, 16)
+        _vline(img, 1, "5", 1, 2)
+        _set(img, 0, 0, "4")
+    elif end == "right":  # the slab's shaded side
+        _vline(img, T - 1, "1", 1, 18)
+        _vline(img, T - 2, "2", 3, 17)
+        _set(img, T - 1, 0, "4")
     elif end == "left.wall":  # butted against a wall, in the wall's shadow
-        _vline(img, 0, "b")
-        _hline(img, 0, "r", 0, 2)
-        _hline(img, 1, "n", 0, 2)
+        _vline(img, 0, "1")
+        _vline(img, 1, "2", 3, 17)
+        _hline(img, 0, "4", 0, 2)
     elif end == "right.wall":
-        _vline(img, T - 1, "b")
+        _vline(img, T - 1, "1")
+        _vline(img, T - 2, "2", 3, 17)
     return img
 
 
@@ -567,18 +597,25 @@ def girder(end):
         _set(img, x + 2, 4, "2")
     for x in range(T):
         _set(img, x, 6, "1")
-    if end == "left":
-        for y in range(7):
-            _set(img, 0, y, "k")
-        _box(img, 1, 7, 3, 12, "2")
+    if end == "left":  # the beam's cut end
+        _vline(img, 0, "k", 0, 6)
     if end == "right":
-        for y in range(7):
-            _set(img, 19, y, "k")
-        _box(img, 16, 7, 18, 12, "2")
+        _vline(img, T - 1, "k", 0, 6)
     return img
 
 
+def _bracket(img, x, facing):
+    """An iron bracket under a board, screwed to the wall: a gusset three rows deep, its square
+    side toward the board's end (facing -1 for a left end, +1 for a right end), outlined so it
+    reads on every wall."""
+    for k, w in enumerate((5, 4, 3)):
+        for i in range(w + 1):
+            _set(img, x - facing * i, 5 + k, "k" if i >= w - 1 or k == 2 else "3")
+    _set(img, x - facing, 6, "5")  # its screw
+
+
 def planks(end):
+    """A plank shelf to stand on, hung on the wall: a board, with an iron bracket under each end."""
     img = canvas(T, T)
     for x in range(T):
         _set(img, x, 0, "t")
@@ -589,11 +626,11 @@ def planks(end):
     for x in (4, 14):
         _set(img, x, 2, "b")
     if end == "left":
-        _box(img, 1, 5, 2, 14, "b")
+        _bracket(img, 1, -1)
         _vline(img, 0, "k", 0, 4)
     if end == "right":
-        _box(img, 17, 5, 18, 14, "b")
-        _vline(img, 19, "k", 0, 4)
+        _bracket(img, T - 2, 1)
+        _vline(img, T - 1, "k", 0, 4)
     if end is None:
         _vline(img, 10, "b", 0, 4)
     return img
@@ -614,7 +651,7 @@ def bunker_tiles():
         9: cables,
         10: lambda: steel_panel(10),
         14: lambda: floor(14),
-        15: lambda: floor(15, "gravel"),
+        15: lambda: floor(15, "steel"),
         16: lambda: concrete_mass(16, variant="crack"),
         17: lambda: concrete_mass(17, variant="rebar"),
         18: skirting,
@@ -638,7 +675,7 @@ def bunker_tiles():
         42: lambda: girder(None),
         43: lambda: girder("right"),
         44: railing,
-        45: bunk,
+        45: bench,
         46: crates_back,
         47: lambda: rock(47),
         48: lambda: rock(48),
@@ -654,7 +691,7 @@ def bunker_tiles():
         58: lambda: back_wall(58),
         59: lambda: floor(59, "worn"),
         60: lambda: floor(60, "stones"),
-        61: lambda: floor(61),
+        61: lambda: floor(61, "screed"),
         62: lambda: floor(62, end="left"),
         63: lambda: floor(63, end="right"),
         64: lambda: floor(64, end="left.wall"),

@@ -495,7 +495,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     report = Report()
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_level_decor,
-              decor_checks.check_sign_spacing,
+              decor_checks.check_sign_spacing, decor_checks.check_light,
               check_sound_levels, check_loop_seams, check_one_shot_loudness, check_menu_click, check_event_variety, check_stereo_width,
               check_music_seam]
     if require_fixed:

@@ -2,13 +2,15 @@
 a wall, marked tiles apart, decoration held by something, the lettering of signs."""
 import json
 import os
+import random
 import shutil
 import tempfile
 import unittest
 
 from PIL import Image
 
-from assetgen import catalogue, decor_checks, tiles
+from assetgen import catalogue, decor_checks, sprites, tiles
+from assetgen.palette import rgba
 
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
@@ -97,13 +99,21 @@ class WallsBehindFittings(unittest.TestCase):
                     self.assertIn(frag, errors[0])
 
 
-CONCRETE_MASS, CRACKED_MASS, REBAR_MASS, EARTH, FLOOR, PLAIN_WALL = 23, 16, 17, 47, 14, 0
+CONCRETE_MASS, CRACKED_MASS, REBAR_MASS, EARTH, FLOOR, PLAIN_WALL, STONE = 23, 16, 17, 47, 14, 0, 19
 GIRDER_POSTS = 39  # a see-through frame of two posts over the wall
+# Furniture drawn as it stood in the guard room and the machine corridor: (x0, y0, x1, y1) boxes.
+BENCH, PLANKS, SHELF = 45, 52, 35
+FURNITURE_DRAWINGS = {
+    BENCH: [(0, 7, 19, 13), (1, 14, 2, 19), (17, 14, 18, 19)],  # a seat on legs down to its cell's foot
+    PLANKS: [(0, 0, 19, 4), (1, 5, 2, 14)],  # a board on a leg ten rows long
+    SHELF: [(0, 11, 19, 13), (3, 14, 4, 15), (15, 14, 16, 15)],  # a board on two short brackets
+}
 
 
 class LevelFixture(unittest.TestCase):
     """A small level drawn with a stand-in for the bunker's tile set (each tile one flat colour, the
-    shaft's girder two posts), and a sheet of decoration: a barrel, a lamp, a glow, a sign."""
+    shaft's girder two posts, a bench, a plank platform and a shelf drawn in boxes), and a sheet of
+    decoration: a barrel, a lamp, a glow, a sign."""
 
     PIECES = {"barrel": (0, 0, 10, 20), "lamp": (10, 0, 10, 10), "glow": (20, 0, 10, 10), "sign": (30, 0, 16, 8)}
 
@@ -117,14 +127,18 @@ class LevelFixture(unittest.TestCase):
             if i == GIRDER_POSTS:
                 sheet.paste((90, 90, 100, 255), (x, y, x + 2, y + T))
                 sheet.paste((90, 90, 100, 255), (x + T - 2, y, x + T, y + T))
+            elif i in FURNITURE_DRAWINGS:
+                for x0, y0, x1, y1 in FURNITURE_DRAWINGS[i]:
+                    sheet.paste((110, 68, 42, 255), (x + x0, y + y0, x + x1 + 1, y + y1 + 1))
             else:
                 sheet.paste((40 + i * 3, 30 + i, 60, 255), (x, y, x + T, y + T))
         sheet.save(os.path.join(self.root, "gfx/game/bunker.tiles.png"))
         self.write("gfx/game/bunker.tiles.json", {"gfx": {"tilesets": [{
             "name.id": tiles.NAME, "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
             "columns": tiles.COLUMNS, "rows": tiles.ROWS,
-            "colliders": [{"name": "stone", "type": "rectangle", "idxs": tiles.MASS},
-                          {"name": "ground", "type": "rectangle", "idxs": [FLOOR]}]}]}})
+            "colliders": [{"name": "stone", "type": "rectangle", "idxs": tiles.MASS + [STONE]},
+                          {"name": "ground", "type": "rectangle", "idxs": [FLOOR]},
+                          {"name": "platform", "type": "linesegment.top", "idxs": [PLANKS]}]}]}})
         things = Image.new("RGBA", (46, 20))
         for x, y, w, h in self.PIECES.values():
             things.paste((200, 120, 40, 255), (x, y, x + w, y + h))
@@ -238,6 +252,51 @@ class HeldBySomething(LevelFixture):
         self.assertErrors(self.room(decor=[("lit.lamp", 25, 24)]), ["background:decor [lit.lamp] at (25, 24) hangs in mid-air"])
 
 
+class BlocksAndFurnitureHeld(LevelFixture):
+    """A room three cells high under a ceiling, on a floor, the far wall showing in its last
+    column; blocks and furniture go in the second matrix."""
+
+    def room(self, *placed):
+        C, W, F, O = CONCRETE_MASS, PLAIN_WALL, FLOOR, -1
+        back = [[C] * 6] + [[W] * 5 + [O] for _ in range(3)] + [[F] * 6]
+        front = [[-1] * 6 for _ in back]
+        for idx, c, r in placed:
+            front[r][c] = idx
+        return self.errors(back, front)
+
+    def test_a_block_touches_a_wall_ceiling_or_floor(self):
+        C = CONCRETE_MASS
+        cases = [
+            ("a block on the floor", [(STONE, 2, 3)], []),
+            ("a block under the ceiling", [(STONE, 2, 1)], []),
+            ("a column of blocks from the ceiling", [(STONE, 2, 1), (STONE, 2, 2)], []),
+            ("a block with a gap above it", [(STONE, 2, 2)],
+             ["a block of 1 cell(s) (tiles 19), first at column 2, row 2, hangs in the air: it touches no wall, ceiling or floor"]),
+            ("blocks over nothing beside a held one", [(STONE, 1, 3), (STONE, 3, 2), (STONE, 4, 2)],
+             ["a block of 2 cell(s) (tiles 19), first at column 3, row 2, hangs in the air"]),
+            ("concrete in mid-air, hung from the ceiling by a block", [(C, 3, 2), (C, 4, 2), (STONE, 3, 1)], []),
+            ("concrete in mid-air", [(C, 3, 2), (C, 4, 2)], ["a block of 2 cell(s) (tiles 23), first at column 3, row 2, hangs"]),
+        ]
+        for what, placed, fragments in cases:
+            with self.subTest(what):
+                self.assertErrors(self.room(*placed), fragments)
+
+    def test_furniture_stands_or_hangs_from_brackets(self):
+        cases = [
+            ("a bench on the floor", [(BENCH, 1, 3)], []),
+            ("a bench at eye level", [(BENCH, 1, 2)], ["tile 45 stands on nothing at its foot in 1 cell(s), first at column 1, row 2"]),
+            ("a bench on a block", [(BENCH, 1, 2), (STONE, 1, 3)], []),
+            ("planks on legs", [(PLANKS, 2, 2), (PLANKS, 3, 2)],
+             ["tile 52 has legs 10 rows long that end in mid-air in 2 cell(s), first at column 2, row 2"]),
+            ("a shelf on brackets", [(SHELF, 3, 1)], []),
+            ("a shelf on brackets over the far wall", [(SHELF, 5, 1)],
+             ["tile 35 hangs from brackets with no wall behind it in 1 cell(s), first at column 5, row 1"]),
+        ]
+        for what, placed, fragments in cases:
+            with self.subTest(what):
+                self.assertErrors(self.room(*placed), fragments)
+
+
 PLATE, INK, OUTLINE = (242, 202, 60, 255), (20, 16, 24, 255), (0, 0, 0, 255)
 
 
@@ -271,6 +330,76 @@ class SignLettering(unittest.TestCase):
                 self.assertEqual(len(report.errors), len(fragments), report.errors)
                 for frag, err in zip(fragments, report.errors):
                     self.assertIn("sign.test: " + frag, err)
+
+
+def solid_cone():
+    """The lamp light as it was drawn before: an opaque cone in bands of yellow, khaki and olive,
+    the bands' borders and its far end frayed by a row or two."""
+    img = Image.new("RGBA", (40, 40))
+    r = random.Random(29)
+    bands = [(3, "Y"), (8, "y"), (15, "h"), (24, "o")]
+    last = bands[-1][0]
+    for y in range(last + 4):
+        half = 3 + y * 14 // last
+        for x in range(20 - half, 20 + half):
+            jitter = r.randrange(-1, 2)
+            band = next((letter for end, letter in bands if y + jitter <= end), None)
+            edge = abs(x + 0.5 - 20) > half - 1.5
+            if band is None or (y > last - 4 and r.random() < (y - last + 4) / 8):
+                continue
+            if edge:
+                band = {"Y": "y", "y": "h", "h": "o", "o": None}[band]
+            if band:
+                img.putpixel((x, y), rgba(band))
+    return img
+
+
+def patch(w, h, cells):
+    """A w x h picture with the listed pixels in one colour."""
+    img = Image.new("RGBA", (w, h))
+    for p in cells:
+        img.putpixel(p, (200, 200, 190, 255))
+    return img
+
+
+class LightOnTheWall(unittest.TestCase):
+    def errors(self, img):
+        report = catalogue.Report()
+        decor_checks.check_light_picture(report, "lamp.glow", img)
+        return report.errors
+
+    def test_light_is_scattered_not_painted(self):
+        cases = [
+            ("the solid cone", solid_cone(), ["light drawn as a patch of one opaque colour of 176 pixels (at most 12)"]),
+            ("the lamp's light", sprites.lamp_glow(), []),
+            ("a block of twelve", patch(8, 8, [(x, y) for x in range(4) for y in range(3)]), []),
+            ("a line of thirteen", patch(20, 4, [(x, 1) for x in range(13)]), ["light drawn as a patch of one opaque colour of 13 pixels"]),
+            ("a checkerboard of one colour", patch(20, 20, [(x, y) for x in range(20) for y in range(20) if (x + y) % 2 == 0]), []),
+        ]
+        for what, img, fragments in cases:
+            with self.subTest(what):
+                errors = self.errors(img)
+                self.assertEqual(len(errors), len(fragments), errors)
+                for frag, err in zip(fragments, errors):
+                    self.assertIn("lamp.glow: " + frag, err)
+
+    def test_every_glow_of_a_tree_is_measured(self):
+        root = tempfile.mkdtemp(prefix="assetgen-light-")
+        self.addCleanup(shutil.rmtree, root)
+        for f in FOLDERS:
+            os.makedirs(os.path.join(root, f))
+        sheet = Image.new("RGBA", (80, 40))
+        sheet.paste(solid_cone(), (0, 0))
+        sheet.paste(solid_cone(), (40, 0))
+        sheet.save(os.path.join(root, "gfx/game/lights.png"))
+        with open(os.path.join(root, "gfx/game/lights.json"), "w", encoding="utf-8") as f:
+            json.dump({"gfx": {"images": [
+                {"name.id": "cellar.glow", "offset.x": 0, "offset.y": 0, "width": 40, "height": 40},
+                {"name.id": "cellar.cone", "offset.x": 40, "offset.y": 0, "width": 40, "height": 40}]}}, f)
+        report = catalogue.Report()
+        decor_checks.check_light(report, catalogue.scan(root, report))
+        self.assertEqual(len(report.errors), 1, report.errors)
+        self.assertIn("cellar.glow: light drawn as a patch", report.errors[0])
 
 
 if __name__ == "__main__":
