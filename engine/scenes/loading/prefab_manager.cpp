@@ -90,6 +90,9 @@ void PrefabManager::parseJson(const std::string& path) {
 }
 
 std::shared_ptr<Prefab> PrefabManager::ParsePrefab(const json& definition) {
+    // Even a definition that stores nothing costs its reading; uncounted, a few files of them
+    // would take seconds and hundreds of megabytes unbounded.
+    budget_.Take(kParsePrefab, 1, 1);
     if (!definition.is_object() || !definition.contains("objects")) {
         return nullptr;
     }

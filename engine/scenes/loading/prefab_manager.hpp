@@ -24,7 +24,8 @@ class PrefabManager : public JsonBase {
     void parseJson(const std::string& path);
     /// Builds one prefab from its definition, making its members directly: they live only in
     /// the prefab and every placement copies them. Empty when the definition has no "objects".
-    /// Members count toward the load's budget.
+    /// The definition counts one object toward the load's budget, whether or not it stores a
+    /// prefab, and its members count as well.
     std::shared_ptr<Prefab> ParsePrefab(const json& definition);
     /// The budget of the load that LoadAssets starts, which the scenes read after the prefabs
     /// count on.
