@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,6 +33,10 @@ using Movra::Locales::Language;
 constexpr int kMixerChannels = 32;
 /// The pause after each intro screen; nothing is drawn or pumped meanwhile.
 constexpr std::uint32_t kAfterIntroScreenMs = 500;
+/// How long the scene load reads on between two looks at the window's events. A look waits up to
+/// 10 ms for an event, so looking at every check would slow the load many times over; at this
+/// pace it costs a tenth at most, and a close waits a tenth of a second.
+constexpr std::uint64_t kSceneLoadEventsEveryMs = 100;
 
 Movra::Resources::AssetPaths GameAssetPaths() {
     Movra::Resources::AssetPaths paths;
@@ -62,8 +67,38 @@ void KeepToOfferedLanguage() {
     settings.setLanguage(Language::English);
 }
 
+/// Reads the scenes and their prefabs while the full loading bar stays up, looking at the
+/// window's events on the way as the bar does; a close ends the load with LoadingStopped.
+void LoadScenes(Movra::Screens::LoadingAssets& loading, unsigned int files) {
+    auto& scenes = SceneManager::Instance();
+    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
+    RequirePlayableScenes(scenes);
+    std::optional<std::uint64_t> lastLook;
+    auto& check = scenes.prefabManager.loadingCheck.function;
+    check = [&] {
+        auto& time = SDL2::TimeSource::Current();
+        if (lastLook && time.GetTicks64() - *lastLook < kSceneLoadEventsEveryMs) {
+            return;
+        }
+        loading.RenderProgress(files, files);
+        lastLook = time.GetTicks64();
+        if (loading.inputState.quit) {
+            throw Movra::Resources::LoadingStopped();
+        }
+    };
+    // The check refers to this frame's locals: it must not outlive the load.
+    try {
+        scenes.LoadAssets({"assets/scenes/prefabs"}, {"assets/scenes"});
+    } catch (...) {
+        check = nullptr;
+        throw;
+    }
+    check = nullptr;
+}
+
 /// Loads every asset behind the loading screen; false when the window was closed meanwhile,
-/// and then the load ends at the next file: the program is to end.
+/// and then the load ends at the next file, or during the scenes' load at its next check: the
+/// program is to end.
 bool LoadEverything(bool introEnabled) {
     // The groups do not change what is loaded: every description file is read.
     std::set<std::string> groups;
@@ -72,22 +107,21 @@ bool LoadEverything(bool introEnabled) {
     }
     try {
         Movra::Screens::LoadingAssets loading;
+        unsigned int files = 0;
         Movra::Resources::ResourceManager::Instance().LoadAssets(
             AppContext::Instance().renderer, GameAssetPaths(), groups,
-            [&loading](unsigned int done, unsigned int total) {
+            [&loading, &files](unsigned int done, unsigned int total) {
+                files = total;
                 loading.RenderProgress(done, total);
                 if (loading.inputState.quit) {
                     throw Movra::Resources::LoadingStopped();
                 }
             },
             false);
+        LoadScenes(loading, files);
     } catch (const Movra::Resources::LoadingStopped&) {
         return false;
     }
-    auto& scenes = SceneManager::Instance();
-    scenes.nameIds = {{"secret.bunker", SceneId::SecretBunker}};
-    RequirePlayableScenes(scenes);
-    scenes.LoadAssets({"assets/scenes/prefabs"}, {"assets/scenes"});
     Movra::Animators::AnimatorManager::Instance().LoadAssets({"assets/animators"});
     Movra::UI::Manager::Instance().LoadAssets({"assets/ui"});
     RequireLoadedContent("assets/scenes", "assets/ui");

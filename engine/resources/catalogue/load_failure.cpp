@@ -4,6 +4,8 @@
 #include <iostream>
 #include <regex>
 
+#include "engine/resources/catalogue/loading_stopped.hpp"
+
 namespace Movra::Resources {
 
 std::string KindName(Type type) {
@@ -57,6 +59,8 @@ void ReadEachJsonFile(const JsonBase& scanner, const std::initializer_list<std::
                 read(path);
             }
         }
+    } catch (const LoadingStopped&) {
+        throw;
     } catch (...) {
         ReportFileFailure(std::cerr, current);
         std::cerr << signature << " failed!" << std::endl;

@@ -46,7 +46,8 @@ void ReportFileFailure(std::ostream& stream, const std::string& path);
 
 /// Calls read with the path of every ".json" file of the folders, in order, as scanner lists
 /// them. A failure is reported on standard error as one line naming the file (or the folder while
-/// it is listed), then as signature followed by " failed!", and passed on unchanged.
+/// it is listed), then as signature followed by " failed!", and passed on unchanged;
+/// LoadingStopped, which ends a load that nothing failed, is passed on without a report.
 void ReadEachJsonFile(const JsonBase& scanner, const std::initializer_list<std::string>& folders,
                       const std::function<void(const std::string&)>& read, const char* signature);
 

@@ -168,11 +168,12 @@ Id ResourceManagerCore::newResourceId(const json& entry) {
 const json* ResourceManagerCore::Section(const json& root, const char* key) {
     const json* section = DescriptionSection(root, key);
     if (section == nullptr && root.is_object() && root.contains(key)) {
-        // Skipped as the format asks; a name it holds is then missing, and its lookup says where
-        // the name was meant to come from.
-        NoteNames(root.at(key),
-                  currentFile_ + " holds it, but was skipped as its '" + key + "' is no object",
-                  skippedNames_);
+        // Skipped as the format asks. A name it holds is then missing, and its lookup says where
+        // the name was meant to come from; the line names the file even when the section no
+        // longer mentions the name that a later lookup misses.
+        const std::string skipped = " was skipped as its '" + std::string(key) + "' is no object";
+        std::cerr << "Warning: " << currentFile_ << skipped << std::endl;
+        NoteNames(root.at(key), currentFile_ + " holds it, but" + skipped, skippedNames_);
     }
     return section;
 }

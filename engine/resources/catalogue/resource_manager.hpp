@@ -98,7 +98,7 @@ class ResourceManagerCore : public JsonBase {
     void ReadFont(const json& entry, const SDL2::TextureScope& texture);
     void ReadTileSet(const json& entry, const SDL2::TextureScope& texture);
     /// The root's section under key, as DescriptionSection gives it; a section that is there
-    /// but skipped has its names noted for CheckNameId's report.
+    /// but skipped is named on standard error, and has its names noted for CheckNameId's report.
     const json* Section(const json& root, const char* key);
     /// The image that an images matrix names, as the compound reader's errors require.
     const Image& ReferencedImage(const std::string& name, const std::string& matrix) const;

@@ -18,11 +18,13 @@ namespace Movra::Scenes {
 /// Objects are limited per description and, like parts, over the whole load: every file counts
 /// against the one budget, so that many small files cannot add up to what none of them could
 /// make alone, and prefabs count whether or not a scene places them, as they are built in full
-/// either way. Every object made is a part, and so is each thing that it holds a copy of (a
-/// modifier handle, a row or a cell of a tile map, a character of a text) and each modifier
-/// instance with each entry of its values map. A copy of a prefab counts the objects and parts
-/// of all its members. Objects have a budget of their own as each takes some hundred times the
-/// memory and time of a cell or a character.
+/// either way. A prefab definition is an object too, the prefab it stores, even when it has no
+/// members or stores nothing, as reading it costs about what making an object does. Every
+/// object made is a part, and so is each thing that it holds a copy of (a modifier handle, a row
+/// or a cell of a tile map, a character of a text) and each modifier instance with each entry of
+/// its values map. A copy of a prefab counts the objects and parts of all its members. Objects have
+/// a budget of their own as each takes some hundred times the memory and time of a cell or a
+/// character.
 class ObjectBudget {
   public:
     /// The most objects one description may make.

@@ -57,7 +57,12 @@ ObjectVariant MakeMember(const Resources::Object& resource, const Position& plac
 void PrefabManager::LoadAssets(const std::initializer_list<std::string>& folders) {
     budget_.Reset();
     Resources::ReadEachJsonFile(
-        *this, folders, [this](const std::string& path) { parseJson(path); }, kLoadAssets);
+        *this, folders,
+        [this](const std::string& path) {
+            loadingCheck.BeforeFile();
+            parseJson(path);
+        },
+        kLoadAssets);
 }
 
 void PrefabManager::parseJson(const std::string& path) {
@@ -75,6 +80,7 @@ void PrefabManager::parseJson(const std::string& path) {
         throw std::runtime_error("Prefabs must be an array in: " + path);
     }
     for (const json& definition : definitions) {
+        loadingCheck.BeforeDescription();
         auto name = definition.at("name.id").get<std::string>();
         std::shared_ptr<Prefab> prefab = ParsePrefab(definition);
         if (prefab == nullptr) {
@@ -90,6 +96,9 @@ void PrefabManager::parseJson(const std::string& path) {
 }
 
 std::shared_ptr<Prefab> PrefabManager::ParsePrefab(const json& definition) {
+    // Even a definition that stores nothing costs its reading; uncounted, a few files of them
+    // would take seconds and hundreds of megabytes unbounded.
+    budget_.Take(kParsePrefab, 1, 1);
     if (!definition.is_object() || !definition.contains("objects")) {
         return nullptr;
     }
@@ -102,6 +111,7 @@ std::shared_ptr<Prefab> PrefabManager::ParsePrefab(const json& definition) {
     const Size grid(1, 1);
     std::vector<ObjectVariant> made;
     for (const json& member : members) {
+        loadingCheck.BeforeDescription();
         const Resources::Id id =
             catalogue.CheckNameId(member.at("resource.ref.id").get<std::string>());
         const Resources::Object& resource = catalogue.GetResource(id).object();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/resources/catalogue/load_failure.hpp"
+#include "engine/resources/catalogue/loading_stopped.hpp"
 #include "engine/resources/catalogue/resource_manager.hpp"
 #include "engine/scenes/loading/description_copies.hpp"
 #include "engine/scenes/loading/world_range.hpp"
@@ -55,12 +56,19 @@ void SceneManagerBase::LoadAssets(const std::initializer_list<std::string>& pref
         prefabManager.declaredVariables = declaredVariables;
         // The prefab manager names its own failed file.
         prefabManager.LoadAssets(prefabFolders);
+    } catch (const Resources::LoadingStopped&) {
+        throw;
     } catch (...) {
         std::cerr << kLoadAssets << " failed!" << std::endl;
         throw;
     }
     Resources::ReadEachJsonFile(
-        *this, sceneFolders, [this](const std::string& path) { ParseJson(path); }, kLoadAssets);
+        *this, sceneFolders,
+        [this](const std::string& path) {
+            prefabManager.loadingCheck.BeforeFile();
+            ParseJson(path);
+        },
+        kLoadAssets);
 }
 
 Scene SceneManagerBase::ParseScene(const json& root) {
@@ -128,6 +136,7 @@ Layer SceneManagerBase::ParseSceneLayer(const json& layer) {
     const Size grid = ParsePixelSize(layer.at("grid.definition"));
     std::vector<Entry> entries;
     for (const json& description : *objects) {
+        prefabManager.loadingCheck.BeforeDescription();
         ParseLayerObject(description, grid, entries);
     }
     return Layer(name, multiplier, entries, drawOrder);

@@ -26,9 +26,10 @@ class SceneManagerBase : public JsonBase {
     SceneManagerBase& operator=(const SceneManagerBase&) = delete;
 
     /// Reads the prefabs of prefabFolders, then every ".json" file of sceneFolders with
-    /// ParseJson, in order, all of them counting against one budget (ObjectBudget); the prefab
-    /// manager reads with this manager's declared variables. A failure names the file and is
-    /// reported on standard error, then passed on unchanged.
+    /// ParseJson, in order, all of them counting against one budget (ObjectBudget) and checked
+    /// through the prefab manager's loading check; the prefab manager reads with this manager's
+    /// declared variables. A failure names the file and is reported on standard error, then
+    /// passed on unchanged; LoadingStopped from the check is passed on without a report.
     void LoadAssets(const std::initializer_list<std::string>& prefabFolders,
                     const std::initializer_list<std::string>& sceneFolders);
     /// Reads one scene file and stores its scene.

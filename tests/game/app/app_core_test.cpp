@@ -28,6 +28,7 @@
 #include "engine/screens/settings.hpp"
 #include "game/app/main_menu.hpp"
 #include "game/play/game/game.hpp"
+#include "game/play/world/scene_id.hpp"
 #include "game/screens/about.hpp"
 #include "game/screens/controls.hpp"
 #include "game/screens/disclaimer.hpp"
@@ -609,10 +610,18 @@ TEST_F(AppCoreTest, ContentThatNoGameCouldStartWithEndsTheStartAndNamesItsFile) 
         return replaced(R"("value": true)", R"("value": 1)")(
             replaced(R"("value": false)", R"("value": 0)")(std::move(text)));
     };
+    const std::string undefinedLogo =
+        "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) "
+        "const undefined name.id=game.logo";
     const std::string emptyMap =
         "scene 'Secret bunker' has no mini-map: the tiles matrix of layer "
         "'background:black.and.others' has 0x0 cells, required 1 to 8192 a side";
     const Case cases[] = {
+        // The skipped file no longer holds the name that the menu misses: only the line written
+        // as it was skipped leads to it.
+        {"a logo description whose pictures are no object", "gfx/logo.json",
+         [](const std::string&) { return std::string(R"({"group": "menu", "gfx": [1, 2]})"); },
+         "Warning: assets/gfx/logo.json was skipped as its 'gfx' is no object", undefinedLogo},
         {"no status layout", "ui/main.hud.json", removed, "",
          "assets/ui: no layout file holds the layout 'main.hud'"},
         {"no scene file", "scenes/secret.bunker.json", removed, "",
@@ -660,6 +669,45 @@ TEST_F(AppCoreTest, ContentThatNoGameCouldStartWithEndsTheStartAndNamesItsFile) 
             EXPECT_NE(errors.Text().find(c.line + "\n"), std::string::npos) << errors.Text();
         }
     }
+}
+
+TEST_F(AppCoreTest, AWindowCloseWhileTheScenesLoadEndsTheLoadAndTheProgram) {
+    // The close comes once the loading bar is full and the scenes' load has begun; the load
+    // looks at the window's events at its first check, before the first prefab file.
+    constexpr int kMarkedVolume = 43;
+    const fs::path settingsFile = dir.Path() / "settings.json";
+    const TestSupport::ChildResult child = TestSupport::RunInChild(
+        [&] {
+            Settings().introEnabled = false;
+            Settings().musicVolume = kMarkedVolume;
+            auto& scenes = SceneManager::Instance();
+            scenes.nameIds.clear();
+            bool closed = false;
+            const std::function<void()> feed = time.onWait;
+            time.onWait = [&] {
+                // The game names its scenes just before it loads them.
+                if (!closed && !scenes.nameIds.empty()) {
+                    closed = true;
+                    SDL_Event close = kClose;
+                    SDL_PushEvent(&close);
+                }
+                feed();
+            };
+            const std::vector<std::type_index> started = Run();
+            if (!closed || !started.empty() || ranOut) {
+                std::cerr << (closed ? "closed" : "never closed") << "; screens: " << Names(started)
+                          << std::endl;
+                return 1;
+            }
+            std::exit(0);
+        },
+        kSecondsPerRun);
+    EXPECT_EQ(child.exitStatus, 0) << child.standardError;
+    EXPECT_EQ(child.standardError, "") << "nothing failed";
+    ASSERT_TRUE(fs::exists(settingsFile));
+    EXPECT_NE(TestSupport::ReadFile(settingsFile)
+                  .find("\"music_volume\": " + std::to_string(kMarkedVolume)),
+              std::string::npos);
 }
 
 }  // namespace

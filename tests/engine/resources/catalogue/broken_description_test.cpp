@@ -4,11 +4,15 @@
 
 #include <exception>
 #include <filesystem>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/resources/animators/animator_manager.hpp"
 #include "support/load_failure_lines.hpp"
 #include "support/stream_capture.hpp"
+#include "support/temp_dir.hpp"
+#include "support/thrown.hpp"
 #include "support/wav_file.hpp"
 #include "support/with_mixer.hpp"
 #include "tests/support/catalogue_fixture.hpp"
@@ -25,6 +29,11 @@ constexpr const char* kGraphicsReader =
 const std::string kCheckNameId =
     "Movra::Resources::Id Movra::Resources::ResourceManagerCore::CheckNameId(const string&) const "
     "undefined name.id=";
+
+/// The line that names a description passed over because its section is no object.
+std::string SkippedLine(const fs::path& description, const std::string& key) {
+    return "Warning: " + description.string() + " was skipped as its '" + key + "' is no object\n";
+}
 
 class BrokenDescriptionTest : public TestSupport::WithMixer<TestSupport::CatalogueTest> {};
 
@@ -168,10 +177,63 @@ TEST_F(BrokenDescriptionTest, TheLineBeforeTheFailureNamesTheFileAndTheFault) {
         if (const auto at = detail.find("TREE"); at != std::string::npos) {
             detail.replace(at, 4, tree.Path().string());
         }
+        // The skipped files are named as they are passed over: the sounds come first, the
+        // pictures in the order of their names.
+        std::string skipped = SkippedLine(tree.Path() / "sfx/skipped.json", "sfx");
+        if (broken.parent_path().filename() != "gfx") {
+            skipped += SkippedLine(tree.Path() / "gfx/skipped.json", "gfx");
+        }
         EXPECT_EQ(what, c.what);
-        EXPECT_EQ(errors.Text(), broken.string() + ": " + detail + "\n" +
+        EXPECT_EQ(errors.Text(), skipped + broken.string() + ": " + detail + "\n" +
                                      (animator ? TestSupport::kAnimatorsLoadFailed
                                                : TestSupport::kLoadAssetsFailed));
+    }
+}
+
+TEST_F(BrokenDescriptionTest, ADescriptionPassedOverIsNamedAsItIsSkipped) {
+    // The logo's description lost its name: only the line written as it was skipped leads from
+    // the failed lookup to the file.
+    struct Case {
+        const char* name;
+        /// The description below the asset tree, beside a picture or a sound of its name.
+        const char* file;
+        const char* content;
+        /// The section that is no object; none when nothing is skipped.
+        const char* skipped;
+    };
+    const Case cases[] = {
+        {"pictures as a list", "gfx/logo.json", R"({"group": "menu", "gfx": [1, 2]})", "gfx"},
+        {"pictures as a number", "gfx/logo.json", R"({"gfx": 5})", "gfx"},
+        {"sounds as a list", "sfx/logo.json", R"({"sfx": [{"sounds": []}]})", "sfx"},
+        {"compounds as a text", "compounds/logo.json", R"({"gfx": "images.matrices"})", "gfx"},
+        {"no section", "gfx/logo.json", R"({"group": "menu"})", nullptr},
+        {"an empty section", "gfx/logo.json", R"({"gfx": {}})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        catalogue.Release();
+        const TestSupport::TempDir tree;
+        const fs::path description = tree.Write(c.file, c.content);
+        const fs::path folder = description.parent_path();
+        if (folder.filename() == "gfx") {
+            TestSupport::WritePng(folder / "logo.png", 16, 16);
+        } else if (folder.filename() == "sfx") {
+            TestSupport::WriteToneWav(folder / "logo.wav", 20);
+        }
+        AssetPaths paths;
+        paths.sampleFolders = {(tree.Path() / "sfx").string()};
+        paths.graphicsFolders = {(tree.Path() / "gfx").string()};
+        paths.compoundFolders = {(tree.Path() / "compounds").string()};
+        fs::create_directories(tree.Path() / "sfx");
+        fs::create_directories(tree.Path() / "gfx");
+        fs::create_directories(tree.Path() / "compounds");
+
+        TestSupport::StreamCapture errors(std::cerr);
+        catalogue.LoadAssets(*renderer, paths, {}, nullptr, false);
+        EXPECT_EQ(errors.Text(), c.skipped == nullptr ? "" : SkippedLine(description, c.skipped));
+        EXPECT_EQ(TestSupport::ThrownMessage<std::invalid_argument>(
+                      [&] { (void)catalogue.CheckNameId("game.logo"); }),
+                  kCheckNameId + "game.logo");
     }
 }
 

@@ -111,7 +111,8 @@ TEST_F(HostileSceneFilesTest, EveryFileOfALoadCountsAgainstOneBudgetPlacedOrNot)
     // Ten members of 100 000 copies of an image: a million objects in 850 bytes.
     const json copies = json::parse(R"({"resource.ref.id": "red", "loop": {"x": 100000,
                                                                          "step.x": 0}})");
-    // 300 copies of a text of 1000 letters: 300 300 parts and 300 objects in 1 KB.
+    // 300 copies of a text of 1000 letters: 300 300 parts and 300 objects in 1 KB. Each file's
+    // one definition adds an object and a part.
     json text = json::parse(R"({"resource.ref.id": "mono", "loop": {"x": 300}})");
     text["text"] = std::string(1000, 'A');
     json sceneText = text;
@@ -133,11 +134,11 @@ TEST_F(HostileSceneFilesTest, EveryFileOfALoadCountsAgainstOneBudgetPlacedOrNot)
     };
     const std::vector<Case> cases = {
         {"five prefab files of a million objects, none placed", copies, 10, 5, json::array(),
-         "prefabs/p1.json", tooManyObjects + "300000), required <= 250000", 150 << 20},
+         "prefabs/p1.json", tooManyObjects + "300001), required <= 250000", 150 << 20},
         {"five prefab files of 300 300 parts, none placed", text, 1, 5, json::array(),
-         "prefabs/p4.json", tooManyParts + "1201200), required <= 1000000", 50 << 20},
+         "prefabs/p4.json", tooManyParts + "1201204), required <= 1000000", 50 << 20},
         {"a scene after three prefab files of 300 300 parts", text, 1, 3, json::array({sceneText}),
-         "scenes/scene.json", tooManyParts + "1001000), required <= 1000000", 50 << 20},
+         "scenes/scene.json", tooManyParts + "1001003), required <= 1000000", 50 << 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

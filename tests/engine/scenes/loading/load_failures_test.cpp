@@ -447,29 +447,29 @@ TEST_F(LoadFailuresTest, ObjectCountsAndWhatTheyCopyAreBoundedBeforeAnythingIsMa
          Prefab(R"([{"resource.ref.id": "red", "loop": {"y": 100001}}])"), Kind::Runtime,
          kParsePrefab + " too many objects (100001), required <= 100000"},
         // 1000 copies of an object and its 1000 handles, and the 1000 modifiers themselves; in
-        // a scene file, after the 114 parts of the good prefabs.
+        // a scene file, after the 117 parts of the good prefabs with their definitions.
         {"a loop copying an object of many modifiers", Where::SceneFile,
          Scene(R"([{"resource.ref.id": "red", "x": 0, "loop": {"x": 1000}, "modifiers": )" +
                Repeated(showHide, 1000) + "}]"),
-         Kind::Runtime, kParseSceneLayer + tooMany + "1002114), required <= 1000000"},
+         Kind::Runtime, kParseSceneLayer + tooMany + "1002117), required <= 1000000"},
         {"a member loop copying an object of many modifiers", Where::PrefabFile,
          Prefab(R"([{"resource.ref.id": "red", "loop": {"x": 1000}, "modifiers": )" +
                 Repeated(showHide, 1000) + "}]"),
-         Kind::Runtime, kParsePrefab + tooMany + "1002000), required <= 1000000"},
+         Kind::Runtime, kParsePrefab + tooMany + "1002001), required <= 1000000"},
         {"modifiers for positions that make no copy", Where::SceneFile,
          SceneJson(json::array({manyPositions})).dump(), Kind::Runtime,
-         kParseSceneLayer + tooMany + "1100114), required <= 1000000"},
+         kParseSceneLayer + tooMany + "1100117), required <= 1000000"},
         // Each position's modifier has its own values map.
         {"a values map for every position", Where::SceneFile,
          SceneJson(json::array({mappedPositions})).dump(), Kind::Runtime,
-         kParseSceneLayer + tooMany + "1003114), required <= 1000000"},
+         kParseSceneLayer + tooMany + "1003117), required <= 1000000"},
         {"a loop copying a tile map", Where::SceneFile, SceneJson(json::array({tiles})).dump(),
-         Kind::Runtime, kParseSceneLayer + tooMany + "1110114), required <= 1000000"},
+         Kind::Runtime, kParseSceneLayer + tooMany + "1110117), required <= 1000000"},
         {"a loop copying a text", Where::SceneFile, SceneJson(json::array({text})).dump(),
-         Kind::Runtime, kParseSceneLayer + tooMany + "1001114), required <= 1000000"},
+         Kind::Runtime, kParseSceneLayer + tooMany + "1001117), required <= 1000000"},
         {"placements copying a prefab's members", Where::SceneFile,
          Scene(R"([{"resource.ref.id": "heavy", "x": 0, "loop": {"x": 10000}}])"), Kind::Runtime,
-         kParseSceneLayer + tooMany + "1130114), required <= 1000000"},
+         kParseSceneLayer + tooMany + "1130117), required <= 1000000"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Check(cases[i], static_cast<int>(i));
@@ -601,9 +601,10 @@ TEST_F(LoadFailuresTest, AModifierVariableThatPlayDoesNotPublishFailsTheLoad) {
 }
 
 TEST_F(LoadFailuresTest, ALoadOfMoreObjectsThanItsBudgetFails) {
-    // The good prefabs hold two objects; three descriptions make the rest of the 250 000 and
-    // the fourth passes it. Placements of an empty prefab are the smallest objects there are.
-    const int counts[] = {100000, 100000, 50000 - 2, 1};
+    // The good prefabs' three definitions and two members are five objects; three descriptions
+    // make the rest of the 250 000 and the fourth passes it. Placements of an empty prefab are
+    // the smallest objects there are.
+    const int counts[] = {100000, 100000, 50000 - 5, 1};
     json objects = json::array();
     for (int i = 0; i < 4; ++i) {
         objects.push_back({{"resource.ref.id", "none"}, {"x", i}, {"loop", {{"x", counts[i]}}}});
@@ -611,7 +612,7 @@ TEST_F(LoadFailuresTest, ALoadOfMoreObjectsThanItsBudgetFails) {
     Check({"a load of 250 001 objects", Where::SceneFile, SceneJson(objects).dump(), Kind::Runtime,
            kParseSceneLayer + " too many objects in the files loaded (250001), required <= 250000"},
           0);
-    EXPECT_EQ(manager->objectsFactory.GetPrefabObjects().size(), 250000u - 2u);
+    EXPECT_EQ(manager->objectsFactory.GetPrefabObjects().size(), 250000u - 5u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -80,6 +82,43 @@ TEST_F(PrefabManagerTest, TheLastDefinitionOfANameWinsAndSaysSo) {
     const Movra::Scenes::Layer layer =
         manager->ParseSceneLayer(LayerJson(R"([{"resource.ref.id": "empty", "x": 0}])"));
     EXPECT_TRUE(layer.objects.at(0).prefabObject().GetMembers().empty());
+}
+
+TEST_F(PrefabManagerTest, EveryDefinitionCountsAgainstTheLoadsBudgetEvenOneThatPlacesNothing) {
+    using Movra::Scenes::ObjectBudget;
+    struct Case {
+        const char* name;
+        const char* definitions;
+        std::uint64_t objects;
+    };
+    const Case cases[] = {
+        {"no objects", R"([{"name.id": "a"}, {"name.id": "b", "x": 1}])", 2},
+        {"no members", R"([{"name.id": "a", "objects": []}])", 1},
+        {"a definition and its member",
+         R"([{"name.id": "a", "objects": [{"resource.ref.id": "red"}]}])", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PrefabFolder());
+        WritePrefabs("p.json", std::string(R"({"prefabs": )") + c.definitions + "}");
+        LoadPrefabs();
+        EXPECT_EQ(Prefabs().Budget().Objects(), c.objects);
+        EXPECT_EQ(Prefabs().Budget().Used(), c.objects);
+    }
+
+    // Definitions that place nothing fill the rest of the load's objects, and one more fails.
+    Prefabs().prefabs.clear();
+    Prefabs().Budget().Reset();
+    Prefabs().Budget().Take("f", ObjectBudget::kPerDescription, 0);
+    Prefabs().Budget().Take("f", ObjectBudget::kPerDescription, 0);
+    Prefabs().Budget().Take(
+        "f", ObjectBudget::kObjectsPerLoad - 2 * ObjectBudget::kPerDescription - 2, 0);
+    const std::string path = WritePrefabs("empty.json", R"({"prefabs": [{"name.id": "a"},
+        {"name.id": "b", "objects": []}, {"name.id": "c"}]})");
+    EXPECT_EQ(TestSupport::ThrownMessage<std::runtime_error>([&] { Prefabs().parseJson(path); }),
+              TestSupport::kParsePrefab +
+                  " too many objects in the files loaded (250001), required <= 250000");
+    EXPECT_EQ(Prefabs().prefabs.size(), 1u) << "the definitions within the budget stay";
 }
 
 TEST_F(PrefabManagerTest, EachResourceTypeMakesItsMemberWithTheValuesItTakes) {
