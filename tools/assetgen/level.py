@@ -61,7 +61,8 @@ TERRAIN = {"#": "mass", "=": "floor", "%": "stone", "-": "girder", "_": "planks"
 SOLID_CLASSES = {"mass", "floor", "stone"}
 ITEMS = {"P": "item.plan", "T": "item.text", "k": "item.key", "m": "item.meat", "c": "item.coffee", "J": "goal.joystick"}
 LIFTS = {"U": "lift.up", "D": "lift.down", "B": "lift.both"}
-SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt"}
+SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt",
+         "6": "sign.ausgang.left"}
 FURNITURE = {"x": ("decor.crate", 0, 0), "b": ("decor.barrel", 3, 0), "f": ("decor.radio", 0, 6)}
 SOUNDS = {"h": "ambient.hum", "q": "ambient.drip"}
 ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
@@ -473,7 +474,8 @@ def objects(m):
         elif ch == "M":
             layers["decor"].append(_at("lift.winch", x, y))
         elif ch in SIGNS:
-            layers["decor"].append(_at(SIGNS[ch], x + 2, y + 4))
+            # On a wall a sign hangs a little below the cell's top; under a lintel, from it.
+            layers["decor"].append(_at(SIGNS[ch], x + 2, y + (0 if m.solid(c, r - 1) else 4)))
         elif ch in SOUNDS:
             layers["decor"].append(_at(SOUNDS[ch], x + T // 2, y + T // 2, r=1))
         elif ch in FURNITURE:

@@ -578,9 +578,30 @@ def lettering(words, letter):
     return img
 
 
-def sign(label, words, bg, fg, h=12):
-    """A painted plate with screws at its corners, the lettering in its middle."""
+# An arrow pointing left, as tall as the capitals of the lettering (rows 1..6 of its 8).
+ARROW_LEFT_GLYPH = ["..#....", ".##....", "#######", "#######", ".##....", "..#...."]
+
+
+def arrow_left(letter):
+    """The arrow glyph, set like a word of the lettering."""
+    img = canvas(len(ARROW_LEFT_GLYPH[0]), 8)
+    for y, row in enumerate(ARROW_LEFT_GLYPH):
+        for x, c in enumerate(row):
+            if c == "#":
+                dot(img, x, 1 + y, letter)
+    return img
+
+
+def sign(label, words, bg, fg, h=12, arrow=False):
+    """A painted plate with screws at its corners, the lettering in its middle; with arrow, an
+    arrow before the words points the way to what they name."""
     text_img = lettering(words, fg)
+    if arrow:
+        pointer = arrow_left(fg)
+        words_img = text_img
+        text_img = canvas(pointer.width + WORD_GAP + words_img.width, 8)
+        paste(text_img, pointer, 0, 0)
+        paste(text_img, words_img, pointer.width + WORD_GAP, 0)
     w = text_img.width + 10
     img = canvas(w, h)
     rect(img, (0, 0, w - 1, h - 1), bg)
@@ -749,7 +770,8 @@ def build(tree):
                        sign("sign.ausgang", "AUSGANG", "G", "w"),
                        sign("sign.rauchen", "RAUCHEN VERBOTEN", "w", "e"),
                        sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w"),
-                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w")):
+                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w"),
+                       sign("sign.ausgang.left", "AUSGANG", "G", "w", arrow=True)):
         image(label, img)
     image("lamp.glow", lamp_glow())
     image("decor.crate", crate())

@@ -186,6 +186,10 @@ const std::vector<Screen>& Screens() {
         {"play.lift.hall.off", "sleep 1.5", false, [] { ShowPlay(Position(1484, 164)); }},
         {"play.lift.plant", "sleep 1.5", false, [] { ShowPlay(Position(1430, 804)); }},
         {"play.lift.plant.off", "sleep 1.5", false, [] { ShowPlay(Position(1436, 804)); }},
+        // The way from the machine corridor to the stairs: from the plank ledges, where a sign
+        // points to it, and at the doorway with its exit sign.
+        {"play.ledges", "sleep 1.5", false, [] { ShowPlay(Position(630, 384)); }},
+        {"play.exit.way", "sleep 1.5", false, [] { ShowPlay(Position(470, 484)); }},
         {"play.treppenhaus", "sleep 1.5", false, [] { ShowPlay(Position(70, 564)); }},
         {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
         {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},
