@@ -448,6 +448,18 @@ std::string Playthrough::PlayerWait(const std::vector<std::string>& words) {
             },
             kWaitCapMs, away ? "the robot turning away" : "the robot turning back");
     }
+    if (words.size() == 10 && words.at(1) == "until" && words.at(3) == "robot" &&
+        words.at(4) == "passes" && words.at(5) == "under" && words.at(8) == "the") {
+        const int side = words.at(9) == "left" ? -1 : 1;
+        bool under = false;
+        return WaitUntil(
+            [&] {
+                const auto robot = robots_.Below();
+                under = under || (robot && robot->side == 0);
+                return under && robot && robot->side == side && robot->sense == side;
+            },
+            kWaitCapMs, "the robot passing under him to the " + words.at(9));
+    }
     throw std::invalid_argument("unknown wait");
 }
 

@@ -55,6 +55,9 @@ namespace TestSupport {
 ///   jump left|right when the robot is N cells away   waits for the nearest robot on his floor
 ///                                              to come that near, then jumps
 ///   wait until the robot turns away|back       the nearest robot on his floor turns so
+///   wait until the robot passes under him to the left|right   from a ledge over its path: the
+///                                              nearest robot below him has walked under him
+///                                              and on out that side, walking on away
 ///   wait S s                                   stands still, the clock running
 ///   ride up|down                               on the arrow, a tap of up or down; the ride
 ///   take KIND                                  a tap of the action button takes the item

@@ -65,6 +65,27 @@ std::optional<RobotWatch::Seen> RobotWatch::Nearest() const {
     return nearest;
 }
 
+std::optional<RobotWatch::Under> RobotWatch::Below() const {
+    // Two cells: a ledge over a robot's path lies one cell above its floor.
+    constexpr int kBelowPixels = 40;
+    const Movra::Rectangle hero = HeroBox();
+    const int feet = hero.y + hero.height;
+    std::optional<Under> nearest;
+    int nearestGap = 0;
+    for (const auto& [id, robot] : robots_) {
+        if (robot.box.y < feet || robot.box.y - feet > kBelowPixels) {
+            continue;
+        }
+        const int gap = SideGap(hero, robot.box);
+        const int side = gap < 0 ? 0 : robot.box.x > hero.x ? 1 : -1;
+        if (!nearest || gap < nearestGap) {
+            nearest = Under{side, robot.sense};
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
 bool RobotWatch::Touching() const {
     const Movra::Rectangle hero = HeroBox();
     return std::any_of(robots_.begin(), robots_.end(), [&](const auto& entry) {

@@ -13,10 +13,18 @@ phase (a frame of its back-and-forth cycle), with moves a player makes in steps 
 (about 100 ms): wait, walk left or right, jump left, right or up (to where he stands again). From
 a waiting spot beside the patrol that the robot never reaches, and from which the player sees the
 whole patrol, some moment to set off must lead to such a spot on the other side without a touch
-in any frame, and must still work with every move, waiting included, begun up to 6 frames late (a
-player's reactions vary by about 100 ms); it reports the lateness the best way bears. Phases are
-sets of bits, one per frame of the cycle.
+in any frame, and must still work with every move, waiting included, begun up to 700 ms late: a
+person who sees the robot move, decides and presses is that late, so a jump timed over a walking
+robot does not count, while a ledge, step or platform over its path to wait on does. It reports
+the quickest such way and the lateness it bears. Phases are sets of bits, one per frame of the
+cycle.
+
+Turns. A robot that turns within reach of a wall, a closed door or a dead end pins a hero caught
+there and drains him until he gets out. Beyond each end of a patrol he must find the hero's width
+and 10 px more of free floor, a drop, or a step he climbs out of the robot's reach.
 """
+from collections import deque
+
 from . import frames
 from .frames import FRAME_MS, T
 
@@ -25,8 +33,6 @@ STEP_FRAMES = 6
 REGION = 5  # cells beside a patrol that the proof may use
 VIEW = (130, 90)  # how far from the hero a player always sees, in pixels: the camera keeps him 130 px
 # from the screen's side edges and 50 from its top
-MIN_SLACK = 6  # frames (96 ms) by which any move of a pass may come late: a player's reactions
-SLACKS = (0, 3, 6, 9, 12, 15, 18, 24)  # lateness tried, in frames
 
 
 # ---- lifts ---------------------------------------------------------------------------------------
@@ -181,6 +187,72 @@ class Patrol:
         return ((bits >> k) | (bits << (self.period - k))) & self.full
 
 
+# ---- where a patrol turns --------------------------------------------------------------------------
+
+HERO_WIDTH = frames.HERO[2] // 1000
+TURN_ROOM = HERO_WIDTH + 10  # free floor beyond a turn, px: he stands there with room to spare
+TURN_SCAN = 3 * T  # how far beyond a turn the floor is measured
+
+
+def _ends(robot):
+    """Each end of the patrol: (sense outward, side, the robot's position there, the outer edge of
+    its reach)."""
+    left, _y, width, _h = robot.span()
+    lo, hi = sorted((robot.x0, robot.x1))
+    return ((-1, "left", lo, left), (1, "right", hi, left + width))
+
+
+def turn_room(level, robot):
+    """What a hero who walks out past each end of the patrol meets, doors closed: per end (side,
+    words, fault or None). A turn within reach of a wall, a closed door or a dead end pins a hero
+    caught there and drains him until he gets out; beyond it he needs the room to stand clear, a
+    drop, or a step he climbs out of the robot's reach."""
+    world = frames.World(level, opened=0)
+    out = []
+    for d, side, at, edge in _ends(robot):
+        hero = frames.stand_at(world, at, robot.row)
+
+        def seen(h, _i):
+            return d * (h.x // 1000 + d * HERO_WIDTH // 2 - edge) >= TURN_SCAN
+
+        steps = _walk(world, hero, 0, d, 6 * T * 1000 // frames.WALK_STEP, stop=seen)
+        last = steps[-1][0] if steps else hero
+        room = d * (last.x // 1000 + d * HERO_WIDTH // 2 - edge)
+        if last.pose == "fall":
+            out.append((side, "the floor drops away %d px beyond its turn" % max(0, room), None))
+        elif room >= TURN_ROOM:
+            out.append((side, "%d px%s of free floor beyond its turn" % (min(room, TURN_SCAN), " or more" if room >= TURN_SCAN else ""),
+                        None))
+        elif _climbs(world, robot, last, d):
+            out.append((side, "a step %d px beyond its turn that he climbs out of its reach" % max(0, room), None))
+        else:
+            out.append((side, "%d px of floor beyond its turn" % max(0, room),
+                        "turns %d px from a wall or closed door on its %s, less than the %d px a hero needs to stand "
+                        "clear of it, with no step to climb there: it pins him and drains him until he gets out"
+                        % (max(0, room), side, TURN_ROOM)))
+    return out
+
+
+def _climbs(world, robot, hero, d):
+    """Whether a jump outward from where a wall stops him ends one cell up, out of the robot's reach."""
+    now = 0
+    for i in range(240):
+        hero, moved = frames.frame(world, hero, now, dx=d, jump=i == 0)
+        now += FRAME_MS
+        if i and hero.standing() and moved == (0, 0):
+            break
+    up = hero.y // 1000
+    return hero.standing() and up % T == (T - 36) % T and not robot.touching(hero.x // 1000, up) and \
+        up < (robot.row + 1) * T - 36
+
+
+# ---- passing a robot -------------------------------------------------------------------------------
+
+LATE_MS = 700  # how late a person may make any move of a way past a robot: see, decide, press
+MIN_SLACK = -(-LATE_MS // FRAME_MS)  # in frames: 44, 704 ms
+SLACKS = (0, 6, 12, 18, 25, 31, 37, MIN_SLACK, 50, 62, 75, 94, 125, 156, 188, 250)  # lateness tried, in frames
+
+
 MOVES = (("wait", 0, False), ("left", -1, False), ("right", 1, False),
          ("jump left", -1, True), ("jump right", 1, True), ("jump up", 0, True))
 
@@ -209,8 +281,15 @@ def _macro(world, state, dx, jump):
     return None
 
 
+def standing_cell(state):
+    """The cell a standing state's hero stands in."""
+    x, y, _cool = state
+    return x // 1000 // T, (y // 1000 + 36) // T - 1
+
+
 def robot_pass(level, world, robot, others=()):
-    """Whether the robot can be passed untouched each way: a line of figures per way, and faults."""
+    """Whether the robot can be passed untouched each way: a line per way (how, and how late its
+    moves may come), and faults."""
     c0, c1 = robot.cells
     r = robot.row
     opened = (1 << len(level.doors)) - 1
@@ -246,15 +325,49 @@ def robot_pass(level, world, robot, others=()):
     for start_side, goal_side in (("left", "right"), ("right", "left")):
         start = sides[start_side][0]
         goals = set(sides[goal_side])
-        late = graph.slack(start, goals)
+        late, way = graph.slack(start, goals)
         if not watch(start):
             faults.append("from the %s, the waiting spot (%d, %d) is too far to watch the whole patrol" % ((start_side,) + start))
         if late is None or late < MIN_SLACK:
-            faults.append("cannot be passed from the %s without a touch%s" % (
-                start_side, "" if late is None else " unless every move is timed within %d ms" % (late * FRAME_MS)))
-        lines.append("from the %s: passed untouched with every move up to %d ms late" % (
-            start_side, (late or 0) * FRAME_MS))
+            faults.append("cannot be passed from the %s without a touch%s, less than a person's %d ms" % (
+                start_side, " unless every move is made within %d ms" % (late * FRAME_MS) if late is not None else "",
+                LATE_MS))
+        if late is None:
+            lines.append("from the %s: no way past untouched" % start_side)
+            continue
+        how = "%d ms or more" % (late * FRAME_MS) if late == SLACKS[-1] else "up to %d ms" % (late * FRAME_MS)
+        lines.append("from the %s (%d, %d): %s; every move %s late" % (start_side, start[0], start[1], describe_way(way), how))
     return lines, faults
+
+
+def describe_way(way):
+    """A way past as a player makes it: waits with their length, walks and jumps with the cell
+    each ends in."""
+    words = []
+    last = None
+    for name, before, after, n in way:
+        cell = standing_cell(after)
+        down = after[1] > before[1] + 4000
+        if name == "wait":
+            if last and last[0] == "wait":
+                last[1] += n
+            else:
+                last = ["wait", n]
+                words.append(last)
+            continue
+        if not name.startswith("jump") and last and last[0] == name:
+            last[2], last[3] = cell, last[3] or down
+            continue
+        last = [name, n, cell, down]
+        words.append(last)
+    out = []
+    for step in words:
+        if step[0] == "wait":
+            out.append("wait %.1f s" % (step[1] * FRAME_MS / 1000.0))
+        else:
+            name, _n, (c, rr), down = step
+            out.append("%s%s to (%d, %d)" % (name, " and down" if down else "", c, rr))
+    return ", ".join(out) or "stay"
 
 
 class _Graph:
@@ -276,7 +389,7 @@ class _Graph:
     def moves(self, state):
         if state not in self.edges:
             out = []
-            for _name, dx, jump in MOVES:
+            for name, dx, jump in MOVES:
                 if not dx and not jump:
                     path = [(state[0] // 1000, state[1] // 1000)] * STEP_FRAMES
                     nxt = (state[0], state[1], max(0, state[2] - STEP_FRAMES))
@@ -292,7 +405,7 @@ class _Graph:
                 bad = 0
                 for i, (px, py) in enumerate(path):
                     bad |= self.robot.rot(self.robot.touching(px, py), i + 1)
-                out.append((self._key(nxt), len(path), bad))
+                out.append((self._key(nxt), len(path), bad, name))
             self.edges[state] = out
         return self.edges[state]
 
@@ -304,42 +417,46 @@ class _Graph:
 
     def slack(self, start, goals):
         """The largest lateness, in frames, that every move of some untouched way from start to a
-        goal cell bears: each move, waiting included, still works when begun that many frames
-        later. None when no way exists at all."""
-        robot = self.robot
+        goal cell bears (each move, waiting included, still works when begun that many frames
+        later), with the quickest such way as (move, state before, state after, frames); None and
+        no way when none exists at all."""
         c, r = start
         s0 = self._key((c * T * 1000 + T * 500, ((r + 1) * T - 36) * 1000, 0))
         states, order = {s0}, [s0]
         while order:
             s = order.pop()
-            for nxt, _n, _bad in self.moves(s):
+            for nxt, _n, _bad, _name in self.moves(s):
                 if nxt not in states:
                     states.add(nxt)
                     order.append(nxt)
         preds = {s: [] for s in states}
         for s in states:
-            for nxt, n, bad in self.moves(s):
-                preds[nxt].append((s, n, bad))
-        goal = {s for s in states if (s[0] // 1000 // T, (s[1] // 1000 + 36) // T - 1) in goals}
-        if not self._passes(s0, goal, preds, 0):
-            return None
+            for nxt, n, bad, name in self.moves(s):
+                preds[nxt].append((s, n, bad, name))
+        goal = {s for s in states if standing_cell(s) in goals}
+        if not self._passes(s0, goal, preds, 0)[0]:
+            return None, []
         lo, hi = 0, len(SLACKS) - 1  # SLACKS[lo] passes; find the last that does
         while lo < hi:
             mid = (lo + hi + 1) // 2
-            if self._passes(s0, goal, preds, SLACKS[mid]):
+            if self._passes(s0, goal, preds, SLACKS[mid])[0]:
                 lo = mid
             else:
                 hi = mid - 1
-        return SLACKS[lo]
+        _ok, co, why = self._passes(s0, goal, preds, SLACKS[lo])
+        return SLACKS[lo], self._quickest(s0, goal, co[s0], why)
 
     def _passes(self, s0, goal, preds, late):
-        """Whether some phase at s0 leads to a goal when every move bears `late` frames."""
+        """Whether some phase at s0 leads to a goal when every move bears `late` frames; the phases
+        from which each state does, and why: per state, the phases each move added, in the order
+        they were found, so that a way traced back through them always ends at a goal."""
         robot = self.robot
         co = {s: robot.full if s in goal else 0 for s in preds}
-        work = list(goal)
+        why = {}
+        work = deque(goal)  # first in, first out: what a state gets first comes the fewest moves from a goal
         while work:
-            nxt = work.pop()
-            for s, n, bad in preds[nxt]:
+            nxt = work.popleft()
+            for s, n, bad, name in preds[nxt]:
                 steady = ~bad & robot.rot(co[nxt], n) & robot.full
                 covered = 1  # steady holds the phases p for which p .. p + covered - 1 all work
                 while covered <= late:
@@ -347,10 +464,28 @@ class _Graph:
                     steady &= robot.rot(steady, step)
                     covered += step
                 more = co[s] | steady
-                if more != co[s]:
+                if more != co[s] and s not in goal:
+                    why.setdefault(s, []).append((more & ~co[s], nxt, n, name))
                     co[s] = more
                     work.append(s)
-        return co[s0] != 0
+        return co[s0] != 0, co, why
+
+    def _quickest(self, s0, goal, phases, why):
+        """Of the ways from s0 at each phase it may set off at, the one that takes fewest frames."""
+        best = None
+        for p in range(self.robot.period):
+            if not phases >> p & 1:
+                continue
+            way, s, total = [], s0, 0
+            while s not in goal:
+                _bits, nxt, n, name = next(e for e in why[s] if e[0] >> p & 1)
+                way.append((name, s, nxt, n))
+                total += n
+                p = (p + n) % self.robot.period
+                s = nxt
+            if best is None or total < best[0]:
+                best = (total, way)
+        return best[1]
 
 
 def check_robots(level, report, where, summary=None):
@@ -359,8 +494,12 @@ def check_robots(level, report, where, summary=None):
     for robot in patrols:
         others = [p for p in patrols if p is not robot and abs(p.row - robot.row) <= 5 and
                   p.cells[1] + REGION >= robot.cells[0] - REGION and p.cells[0] - REGION <= robot.cells[1] + REGION]
+        turns = turn_room(level, robot)
         lines, faults = robot_pass(level, world, robot, others)
-        for fault in faults:
+        for fault in [f for _side, _words, f in turns if f] + faults:
             report.error(where, "%s: %s" % (robot.obj.where(), fault))
         if summary is not None:
-            summary.append("%s at (%d, %d): %s" % (robot.obj.name, robot.obj.x, robot.obj.y, "; ".join(lines) or "guards no way"))
+            summary.append("%s at (%d, %d), patrol (%d..%d, %d): %s" % (
+                robot.obj.name, robot.obj.x, robot.obj.y, robot.cells[0], robot.cells[1], robot.row,
+                "; ".join("on the %s %s" % (side, words) for side, words, _f in turns)))
+            summary += ["  " + line for line in lines] or ["  guards no way"]

@@ -61,7 +61,8 @@ TERRAIN = {"#": "mass", "=": "floor", "%": "stone", "-": "girder", "_": "planks"
 SOLID_CLASSES = {"mass", "floor", "stone"}
 ITEMS = {"P": "item.plan", "T": "item.text", "k": "item.key", "m": "item.meat", "c": "item.coffee", "J": "goal.joystick"}
 LIFTS = {"U": "lift.up", "D": "lift.down", "B": "lift.both"}
-SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt"}
+SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt",
+         "6": "sign.ausgang.left"}
 FURNITURE = {"x": ("decor.crate", 0, 0), "b": ("decor.barrel", 3, 0), "f": ("decor.radio", 0, 6)}
 SOUNDS = {"h": "ambient.hum", "q": "ambient.drip"}
 ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
@@ -87,22 +88,22 @@ class Room:
 ROOMS = [
     Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
     Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves; "
-         "eat on the way down, watch the first robot from the shelves, then jump it or wait", "a pit (with a way out), a slow robot",
+         "eat on the way down, let the first robot pass under the bottom shelf while waiting on it", "a pit (with a way out), a slow robot",
          features=(35, 46, 46)),
     Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it; eat", "none", pipes=True,
          features=(45, 36, 34)),
     Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "walk into each lift's stop and ride, station to station; "
-         "a robot on the way out", "a slow robot"),
+         "a robot on the way out, passed from a low girder over its path", "a slow robot"),
     Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "cross a fast robot on the girder walk above it, "
-         "climb the planks, pass a slow robot", "two robots", pipes=True),
+         "climb the planks, pass a slow robot from a low shelf over its path", "two robots", pipes=True),
     Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down twice, walk down the stair", "none"),
     Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "a switch and a barrier; steps up to a walkway with the "
          "second switch, down to the second barrier; a pit", "two barriers", features=(33, 33)),
     Room("Kraftwerk", [(63, 29, 98, 57)], "open", "a short scaffold; a lift down; a platform over a robot; a switch, "
-         "a lift ride and a barrier inside 20 s; a ladder; a robot on the way out", "two robots, a barrier"),
+         "a lift ride and a barrier inside 20 s; a ladder; a robot on the way out, passed from the girder at the ladder's foot", "two robots, a barrier"),
     Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, shelves up to the vault whose key pays for "
-         "itself, a robot before the last door", "a barrier, a robot", pipes=True, features=(35, 35, 34)),
-    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "up to the switch on a walkway over a robot, down and through "
+         "itself, a robot before the last door, passed from a low girder over its path", "a barrier, a robot", pipes=True, features=(35, 35, 34)),
+    Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "up to the switch on a walkway over a robot (a ladder at each end), down and through "
          "the barrier inside 20 s; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
 ]
 
@@ -491,7 +492,8 @@ def objects(m):
         elif ch == "M":
             layers["decor"].append(_at("lift.winch", x, y))
         elif ch in SIGNS:
-            layers["decor"].append(_at(SIGNS[ch], x + 2, y + 4))
+            # On a wall a sign hangs a little below the cell's top; under a lintel, from it.
+            layers["decor"].append(_at(SIGNS[ch], x + 2, y + (0 if m.solid(c, r - 1) else 4)))
         elif ch in SOUNDS:
             layers["decor"].append(_at(SOUNDS[ch], x + T // 2, y + T // 2, r=1))
         elif ch in FURNITURE:

@@ -5,7 +5,7 @@ import json
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import game_rules, reach, route, scene_read
+from . import game_rules, level, passages, reach, route, scene_read
 from .palette import rgba
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
@@ -133,8 +133,8 @@ def route_points(lv):
 
 
 def mark(canvas, pics, scene):
-    """Outlines the items and sensors, draws the robots' paths, the lift shafts and the intended
-    route, labels them."""
+    """Outlines the items and sensors, draws the robots' paths, the lift shafts, the intended route
+    and the places where the way on leads from one back wall to another, labels them."""
     d = ImageDraw.Draw(canvas)
     font = ImageFont.truetype(MISC_FIXED, 8)
     d.fontmode = "1"
@@ -174,6 +174,10 @@ def mark(canvas, pics, scene):
                 d.polygon([(x, y - 9), (x - 3, y - 5), (x + 3, y - 5)], fill=rgba("C"))
             if down:
                 d.polygon([(x, y + 16), (x - 3, y + 12), (x + 3, y + 12)], fill=rgba("C"))
+    back = scene.layer(game_rules.BLACK_AND_OTHERS).objects[0].entry["data"]
+    for c, r, _left, _right, framed in passages.places(level.Map(level.read_map()), back):
+        x = (c + 1) * reach.T
+        d.rectangle((x - 2, (r - 2) * reach.T, x + 1, (r + 1) * reach.T - 1), outline=rgba("y" if framed else "e"))
     sx, sy = lv.start_px
     d.line((sx - 4, sy, sx + 4, sy), fill=rgba("G"))
     d.line((sx, sy - 4, sx, sy + 4), fill=rgba("G"))
@@ -218,7 +222,8 @@ def panel(tree, width, backdrop, label):
     font = ImageFont.truetype(MISC_FIXED, 8)
     d.fontmode = "1"
     d.text((0, 2), "secret.bunker, drawn from its layers (1x): P plan, T text, K key, M meat, C coffee, S switcher, "
-                   "J goal; red: sensors and robot paths; violet: lift shafts; green: the intended route", font=font, fill=label)
+                   "J goal; red: sensors and robot paths; violet: lift shafts; green: the intended route; yellow: where the back wall "
+                   "changes across a floor, framed by a door or lintel (red where nothing frames it)", font=font, fill=label)
     d.text((level.width + 12, 2), "mini-map colouring (4x)", font=font, fill=label)
     out.alpha_composite(level, (0, 14))
     out.alpha_composite(small, (level.width + 12, 14))

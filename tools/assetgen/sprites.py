@@ -4,7 +4,7 @@ import random
 
 from PIL import ImageFont
 
-from . import pixel
+from . import game_rules, pixel
 from .pixel import canvas, col, outline, paste, parse
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
@@ -197,36 +197,41 @@ def hit_frames():
 
 # ---- arrows over the hero on a lift ---------------------------------------------------------------
 
-ARROW_UP = """
-.......yy.......
-......yYYy......
-.....yYYYYy.....
-....yYYyyYYy....
-...yyyyyyyyyy...
-......yyyy......
-......yyyy......
-......yyyy......
-"""
+# An arrow fills the image the game draws over the hero (24x18 with its outline): a wide head and
+# a stout shaft in the lift's colour, rimmed in a pale tint inside the black outline, so that it
+# stands out from every wall behind it, also at the three quarters of opacity the game gives it.
+ARROW_SIZE = (22, 16)
 
 
-def _tinted(m, body, light):
-    """The arrow map with its body and highlight letters swapped for another pair."""
-    return "\n".join(r.replace("y", body).replace("Y", light) for r in m.strip("\n").split("\n"))
+def _arrow_map(widths, body, rim):
+    """A pixel map of centred rows of the given widths, rimmed where a pixel meets the outside."""
+    w, h = ARROW_SIZE
+    inside = [[abs(2 * x + 1 - w) < width for x in range(w)] for width in widths]
+
+    def filled(x, y):
+        return 0 <= x < w and 0 <= y < h and inside[y][x]
+
+    return "\n".join("".join("." if not inside[y][x] else
+                              rim if not all(filled(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                              else body for x in range(w)) for y in range(h))
+
+
+def arrow_widths(shape):
+    """The width of each row of an arrow pointing up, down or both ways."""
+    if shape == "both":
+        head = [2 + 4 * i for i in range(6)]
+        return head + [8] * 4 + head[::-1]
+    up = [2 + 2 * i for i in range(11)] + [10] * 5
+    return up if shape == "up" else up[::-1]
 
 
 def arrows():
     """Up green, down orange, both ways cyan: the platform signs' colours, lit."""
     out = []
-    for name, body, light, parts in (("arrow.up", "G", "Y", ["up"]), ("arrow.down", "O", "Y", ["down"]),
-                                     ("arrow.both", "c", "C", ["up", "down"])):
-        up = parse(_tinted(ARROW_UP, body, light))
-        down = up.transpose(pixel.Image.Transpose.FLIP_TOP_BOTTOM)
+    for name, body, rim, shape in (("arrow.up", "G", "Y", "up"), ("arrow.down", "O", "Y", "down"),
+                                   ("arrow.both", "c", "C", "both")):
         img = canvas(24, 18)
-        if parts == ["up", "down"]:
-            paste(img, up, 4, 1)
-            paste(img, down, 4, 9)
-        else:
-            paste(img, up if parts == ["up"] else down, 4, 5)
+        paste(img, parse(_arrow_map(arrow_widths(shape), body, rim)), 1, 1)
         out.append((name, outline(img)))
     return out
 
@@ -237,28 +242,33 @@ def arrows():
 # colour. Only the arrow over the hero is lit, and only where the lift carries him: a lit sign
 # under his feet would tell him the same wherever he stood on the platform.
 LIFT_SIGNS = {
-    "up": ("g", ["..##..", ".####.", "######", "..##..", "..##.."]),
-    "down": ("r", ["..##..", "..##..", "######", ".####.", "..##.."]),
-    "both": ("T", ["..##..", ".####.", "......", ".####.", "..##.."]),
+    "up": ("g", ["..#..", ".###.", "#####", "..#..", "..#.."]),
+    "down": ("r", ["..#..", "..#..", "#####", ".###.", "..#.."]),
+    "both": ("T", ["..#..", ".###.", ".....", ".###.", "..#.."]),
 }
 
 
 def lift_platform(kind):
+    """A platform whose pad, a pale tread plate with its sign, fills exactly the columns from which
+    the lift carries the hero (where his middle must stand); the rest is a dark, striped rim."""
+    first, last = game_rules.BOARDING
     img = canvas(20, 8)
-    rect(img, (0, 0, 19, 7), "3")
-    rect(img, (0, 0, 19, 0), "5")
-    rect(img, (0, 1, 19, 1), "4")
-    for x in range(20):
-        dot(img, x, 6, "y" if (x // 2) % 2 == 0 else "k")
-    rect(img, (0, 7, 19, 7), "1")
+    rect(img, (0, 0, 19, 6), "2")
+    rect(img, (0, 0, 19, 0), "3")
+    for x in list(range(0, first - 1)) + list(range(last + 2, 20)):
+        for y in range(2, 6):
+            dot(img, x, y, "y" if (x + y) // 2 % 2 == 0 else "k")
+    rect(img, (first - 1, 0, first - 1, 6), "k")
+    rect(img, (last + 1, 0, last + 1, 6), "k")
+    rect(img, (first, 0, last, 6), "5")
+    rect(img, (first, 0, last, 0), "w")
     letter, rows = LIFT_SIGNS[kind]
-    rect(img, (6, 1, 13, 6), "k")
+    left = (first + last) // 2 - len(rows[0]) // 2
     for y, row in enumerate(rows):
         for x, c in enumerate(row):
             if c == "#":
-                dot(img, 7 + x, 1 + y, letter)
-    dot(img, 1, 3, "5")
-    dot(img, 18, 3, "5")
+                dot(img, left + x, 1 + y, letter)
+    rect(img, (0, 7, 19, 7), "1")
     return img
 
 
@@ -568,9 +578,30 @@ def lettering(words, letter):
     return img
 
 
-def sign(label, words, bg, fg, h=12):
-    """A painted plate with screws at its corners, the lettering in its middle."""
+# An arrow pointing left, as tall as the capitals of the lettering (rows 1..6 of its 8).
+ARROW_LEFT_GLYPH = ["..#....", ".##....", "#######", "#######", ".##....", "..#...."]
+
+
+def arrow_left(letter):
+    """The arrow glyph, set like a word of the lettering."""
+    img = canvas(len(ARROW_LEFT_GLYPH[0]), 8)
+    for y, row in enumerate(ARROW_LEFT_GLYPH):
+        for x, c in enumerate(row):
+            if c == "#":
+                dot(img, x, 1 + y, letter)
+    return img
+
+
+def sign(label, words, bg, fg, h=12, arrow=False):
+    """A painted plate with screws at its corners, the lettering in its middle; with arrow, an
+    arrow before the words points the way to what they name."""
     text_img = lettering(words, fg)
+    if arrow:
+        pointer = arrow_left(fg)
+        words_img = text_img
+        text_img = canvas(pointer.width + WORD_GAP + words_img.width, 8)
+        paste(text_img, pointer, 0, 0)
+        paste(text_img, words_img, pointer.width + WORD_GAP, 0)
     w = text_img.width + 10
     img = canvas(w, h)
     rect(img, (0, 0, w - 1, h - 1), bg)
@@ -742,7 +773,8 @@ def build(tree):
                        sign("sign.ausgang", "AUSGANG", "G", "w"),
                        sign("sign.rauchen", "RAUCHEN VERBOTEN", "w", "e"),
                        sign("sign.luftschutz", "LUFTSCHUTZRAUM", "2", "w"),
-                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w")):
+                       sign("sign.zutritt", "KEIN ZUTRITT", "e", "w"),
+                       sign("sign.ausgang.left", "AUSGANG", "G", "w", arrow=True)):
         image(label, img)
     image("lamp.glow", lamp_glow())
     image("decor.crate", crate())

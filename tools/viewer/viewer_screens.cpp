@@ -180,6 +180,16 @@ const std::vector<Screen>& Screens() {
         // pixel short of that, as a player who lets go as he steps on stands.
         {"play.exit.lift", "sleep 1.5", false, [] { ShowPlay(Position(70, 484)); }},
         {"play.exit.lift.short", "sleep 1.5", false, [] { ShowPlay(Position(74, 484)); }},
+        // Two more stations, each with the hero's middle on its pad and off it on the rim: the
+        // top of the lift hall and the first lift of the power plant.
+        {"play.lift.hall", "sleep 1.5", false, [] { ShowPlay(Position(1490, 164)); }},
+        {"play.lift.hall.off", "sleep 1.5", false, [] { ShowPlay(Position(1484, 164)); }},
+        {"play.lift.plant", "sleep 1.5", false, [] { ShowPlay(Position(1430, 804)); }},
+        {"play.lift.plant.off", "sleep 1.5", false, [] { ShowPlay(Position(1436, 804)); }},
+        // The way from the machine corridor to the stairs: from the plank ledges, where a sign
+        // points to it, and at the doorway with its exit sign.
+        {"play.ledges", "sleep 1.5", false, [] { ShowPlay(Position(630, 384)); }},
+        {"play.exit.way", "sleep 1.5", false, [] { ShowPlay(Position(470, 484)); }},
         {"play.treppenhaus", "sleep 1.5", false, [] { ShowPlay(Position(70, 564)); }},
         {"play.sicherungsgang", "sleep 1.5", false, [] { ShowPlay(Position(450, 804)); }},
         {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},

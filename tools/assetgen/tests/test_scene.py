@@ -7,15 +7,15 @@ import subprocess
 import tempfile
 import unittest
 
-from assetgen import audio, catalogue, frames, level, reach, route, scene_read, sprites, tiles, validate
+from assetgen import audio, catalogue, frame_checks, frames, level, reach, route, scene_read, sprites, tiles, validate
 from assetgen.output import Tree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
 # A level with every rule-relevant object, winnable: parts on the floor and on ledges up a lift
 # shaft against the left wall (a stop beside each station), the key on the top ledge, a robot below
-# the ledge, the door, a switcher before and after the sensor, the goal at the end, and a pit that
-# can be climbed out of by a step.
+# the ledge with a low shelf over its right end to wait on while it passes, the door, a switcher
+# before and after the sensor, the goal at the end, and a pit that can be climbed out of by a step.
 GOOD = [
     "########################################",
     "#..........................%..%........#",
@@ -28,7 +28,7 @@ GOOD = [
     "#B===========================.%........#",
     "#.............................%........#",
     "#......................................#",
-    "#[@PPPPPPPPP.TTTTTT...R...R..cd.w.<.w.J#",
+    "#[@PPPPPPPPP.TTTTTT...R..-R--cd.w.<.w.J#",
     "#U======================..=============#",
     "########################%.##############",
     "########################==##############",
@@ -270,6 +270,11 @@ class PlayersWay(SceneTree):
             ("a robot in a one-cell corridor", corridor,
              ["[robot.walk] at (450, 220): cannot be passed from the left without a touch",
               "[robot.walk] at (450, 220): cannot be passed from the right without a touch"]),
+            ("a robot with no ledge over its path", [row.replace("-R--", ".R..") for row in GOOD],
+             ["[robot.walk] at (450, 220): cannot be passed from the left without a touch unless every move is made "
+              "within", "less than a person's 700 ms"]),
+            ("a robot that turns at a closed door", with_cell(with_cell(GOOD, 26, 11, "-"), 29, 11, "R"),
+             ["[robot.walk] at (450, 220): turns 2 px from a wall or closed door on its right, less than the 20 px"]),
             ("a long walk without food", long_walk, ["at 4x the model's time food or drink falls to -7, at most 10"]),
         ]
         for name, rows, fragments in cases:
@@ -351,6 +356,30 @@ FIXTURE_RESOURCES = _fixture_resources()
 def room(*middle):
     """A closed room: the rows given between a ceiling three cells up and the frame."""
     return ["#########", "#.......#", "#.......#", "#.......#"] + list(middle) + ["#########"]
+
+
+class PatrolTurns(unittest.TestCase):
+    """Beyond each end of a patrol a hero finds room to stand clear, a drop or a step to climb."""
+
+    def test_what_lies_beyond_a_turn(self):
+        pit = ["#########", "#.......#", "#.......#", "#.......#", "#.R..R..#", "######..#", "######..#", "#########"]
+        cases = [
+            ("a wall", room("#R...R..#"), ("left", "turns 2 px from a wall or closed door on its left")),
+            ("free floor", room("#R...R..#"), ("right", None)),
+            ("a step", room("#%R...R.#"), ("left", None)),
+            ("a closed door", room("#..R..Rd#"), ("right", "turns 2 px from a wall or closed door on its right")),
+            ("a drop", pit, ("right", None)),
+        ]
+        for what, rows, (side, fault) in cases:
+            with self.subTest(what):
+                lv = level_of(with_cell(rows, 4, 1, "@"))
+                turns = {s: (words, f) for s, words, f in frame_checks.turn_room(lv, frame_checks.Patrol(lv.robots[0]))}
+                words, found = turns[side]
+                if fault is None:
+                    self.assertIsNone(found, words)
+                    self.assertIn({"free floor": "free floor", "a step": "a step", "a drop": "drops away"}[what], words)
+                else:
+                    self.assertIn(fault, found)
 
 
 class MovementModel(unittest.TestCase):
@@ -477,11 +506,18 @@ class CommittedLevel(unittest.TestCase):
         summary = []
         validate.validate(self.assets, summary=summary)
         lifts = [line for line in summary if line.startswith("lift.")]
-        robots = [line for line in summary if line.startswith("robot.")]
+        robots = [i for i, line in enumerate(summary) if line.startswith("robot.")]
         counted = re.findall(r"(\d+) (?:lift\.platform|robots)", summary[0])
         self.assertEqual(len(lifts) + len(robots), sum(int(n) for n in counted))
         self.assertTrue(all(" stop holds him at 10" in line for line in lifts), lifts)
-        self.assertTrue(robots and all(line.count("passed untouched") == 2 for line in robots), robots)
+        self.assertTrue(robots)
+        for i in robots:
+            turns, ways = summary[i], summary[i + 1:i + 3]
+            with self.subTest(turns):
+                self.assertRegex(turns, r"on the left .+ beyond its turn; on the right .+ beyond its turn")
+                self.assertEqual([way.split(" (")[0] for way in ways], ["  from the left", "  from the right"])
+                lateness = [int(re.search(r"every move (?:up to )?(\d+) ms", way).group(1)) for way in ways]
+                self.assertGreaterEqual(min(lateness), 700, ways)
         self.assertTrue(any(line.startswith("food and drink at 4x") for line in summary), summary)
 
     def test_the_route_file_is_current(self):

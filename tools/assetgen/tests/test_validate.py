@@ -10,7 +10,7 @@ import unittest
 
 from PIL import Image
 
-from assetgen import audio, catalogue, font_cells, validate
+from assetgen import audio, catalogue, font_cells, game_rules, lift_pads, sprites, validate
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
@@ -373,6 +373,47 @@ class TileReadability(SmallTree):
                 self.assertEqual(len(errors), len(fragments), errors)
                 for frag, err in zip(fragments, errors):
                     self.assertIn("tiles: background tile 2 has a " + frag, err)
+
+
+class LiftPads(SmallTree):
+    """A lift platform's pad shows where the game boards: its columns are the boarding window's."""
+
+    def lift(self, img, **entry):
+        img.save(os.path.join(self.root, "gfx/game/lifts.png"))
+        e = {"name.id": "lift.up", "collider": {"name": "lift.platform.up", "type": "rectangle"}}
+        e.update(entry)
+        self.write("gfx/game/lifts.json", {"gfx": {"images": [e]}})
+
+    def test_the_generated_platforms_have_their_pad_on_the_window(self):
+        first, last = game_rules.BOARDING
+        for kind in sprites.LIFT_SIGNS:
+            with self.subTest(lift=kind):
+                columns, step = lift_pads.pad_columns(sprites.lift_platform(kind))
+                self.assertEqual(columns, list(range(first, last + 1)))
+                self.assertGreaterEqual(step, lift_pads.PAD_CONTRAST)
+
+    def test_a_pad_off_the_window_or_unseen_is_named(self):
+        good = sprites.lift_platform("up")
+        shifted = Image.new("RGBA", (21, 8), (0, 0, 0, 0))
+        shifted.alpha_composite(good, (0, 0))
+        shifted = shifted.crop((1, 0, 21, 8))  # the picture one column to the left
+        wide = good.copy()
+        wide.putpixel((game_rules.BOARDING[1] + 1, 0), good.getpixel((game_rules.BOARDING[1], 0)))
+        flat = Image.new("RGBA", (20, 8), (94, 94, 106, 255))
+        self.lift(good)
+        self.assertEqual(self.errors(), [])
+        cases = [
+            ("shifted", shifted, {}, "its pad covers 6..12 of its cell, but the lift carries him with his middle on 7..13"),
+            ("a column wider", wide, {}, "its pad covers 7..14 of its cell"),
+            ("anchored off its cell", good, {"anchor": {"x": 2, "y": 0}, "collider": {
+                "name": "lift.platform.up", "rectangle": {"offset": {"x": 0, "y": 0}, "size": {"width": 20, "height": 8}}}},
+             "its pad covers 5..11 of its cell"),
+            ("no pad", flat, {}, "its top row has no pad lighter than the rim by 40"),
+        ]
+        for what, img, entry, fragment in cases:
+            with self.subTest(what):
+                self.lift(img, **entry)
+                self.assertOneError("lift.up", fragment)
 
 
 class GlyphLookup(unittest.TestCase):

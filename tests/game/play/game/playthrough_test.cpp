@@ -155,6 +155,10 @@ TEST_F(PlaythroughTest, APlayersStepThatCannotBeTakenNamesWhereHeStuck) {
         Play("wait until the robot turns away"),
         "step 1 (\"wait until the robot turns away\"): the robot turning away not seen within "
         "30000 ms; frame 1876, position (50, 144), state Smoke");
+    EXPECT_EQ(Play("wait until the robot passes under him to the left"),
+              "step 1 (\"wait until the robot passes under him to the left\"): the robot passing "
+              "under him to the left not seen within 30000 ms; frame 1876, position (50, 144), "
+              "state Smoke");
 }
 
 TEST_F(PlaythroughTest, TheRealLevelIsWonByANewcomer) {
