@@ -388,7 +388,6 @@ def check(report, cat, root, required=True, summary=None):
             continue
         level = reach.Level(scene, resources)
         check_item_spots(report, scene, resources, rel, level)
-        check_switch_spots(report, level, rel)
         if summary is not None:
             summary.append("%s: %s" % (rel, counts(scene, resources, level)))
         if len(report.errors) > before:
@@ -400,4 +399,5 @@ def check(report, cat, root, required=True, summary=None):
             summary.append("all reachable")
         frame_checks.check_boarding(level, report, rel, summary)
         frame_checks.check_robots(level, report, rel, summary)
+        check_switch_spots(report, level, rel)
         check_pace(report, level, rel, summary)
