@@ -6,7 +6,7 @@ the proof of reachability, and returns the object counts the validator prints.
 import json
 import os
 
-from . import frame_checks, game_rules, reach, route
+from . import frame_checks, frames, game_rules, reach, route
 from .game_rules import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS
 from .scene_read import SceneError, find_scene, read_scene, resources_of, zone
 
@@ -280,6 +280,42 @@ def check_item_spots(report, scene, resources, where, level):
                 break
 
 
+def check_switch_spots(report, level, where):
+    """The action key acts on the first record under the hero, so where he touches a rifle switch
+    and an item at once a press may take the item and leave the rifle armed, and nothing on the
+    screen tells him: no spot where he stands may touch both."""
+    world = frames.World(level)
+    switches = [it for it in level.items if it.kind == "rifle.switcher"]
+    for sw in switches:
+        for it in level.items:
+            if it.kind == "rifle.switcher":
+                continue
+            spot = _standing_spot_touching(world, sw.rect, it.rect)
+            if spot is not None:
+                report.error(where, "%s: the hero standing with his middle at x %d in row %d touches it and %s at once; "
+                             "a press of the action key acts on only one of them" % ((sw.where(),) + spot + (it.where(),)))
+
+
+def _standing_spot_touching(world, a, b):
+    """The first (pixel x of his anchor, cell row) where the hero stands, in the frame model, with
+    his collider overlapping both rectangles; None if there is none."""
+    ox, oy, w, h = (v // 1000 for v in frames.HERO)
+    top, bottom = min(a[1], b[1]), max(a[1] + a[3], b[1] + b[3])
+    for r in range(top // reach.T, (bottom + h) // reach.T + 1):
+        y = (r + 1) * reach.T - oy - h  # his anchor with his feet on the row's floor
+        for left in range(max(a[0], b[0]) - w + 1, min(a[0] + a[2], b[0] + b[2])):
+            body = (left, y + oy, w, h)
+            if not (reach.overlaps(body, a) and reach.overlaps(body, b)):
+                continue
+            x = left - ox
+            milli = tuple(v * 1000 for v in body)
+            if any(frames.overlaps(milli, s) for s in world.solids_near(milli)):
+                continue
+            if world.move(x * 1000, y * 1000, 0, frames.FALL_STEP)[1] == 0:
+                return x, r
+    return None
+
+
 def _crosses(body, c, r):
     """Whether the top edge of the platform tile in cell (c, r) runs through the hero's collider."""
     x, y, w, h = body
@@ -363,4 +399,5 @@ def check(report, cat, root, required=True, summary=None):
             summary.append("all reachable")
         frame_checks.check_boarding(level, report, rel, summary)
         frame_checks.check_robots(level, report, rel, summary)
+        check_switch_spots(report, level, rel)
         check_pace(report, level, rel, summary)

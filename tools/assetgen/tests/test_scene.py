@@ -281,6 +281,19 @@ class PlayersWay(SceneTree):
             with self.subTest(name):
                 self.assertFails(fragments, rows=rows)
 
+    def test_item_the_hero_touches_together_with_a_switch(self):
+        # Beside the switch on its floor, and one row up, where only his head reaches.
+        cases = [
+            ("meat on the floor", with_cell(GOOD, 33, 11, "m"), "at x 656 in row 11 touches it and item.meat at (660, 220) at once"),
+            ("coffee at head height", with_cell(GOOD, 33, 10, "c"), "at x 656 in row 11 touches it and item.coffee at (660, 200) at once"),
+        ]
+        for name, rows, fragment in cases:
+            with self.subTest(name):
+                self.assertFails(["switch.on at (640, 220): the hero standing with his middle " + fragment], rows=rows)
+        # On a block beside the switch: wherever his body would reach both, the block is in the way.
+        errors, _ = self.errors(with_cell(with_cell(GOOD, 33, 11, "%"), 33, 10, "m"))
+        self.assertEqual(errors, [])
+
     def test_meat_and_coffee_on_the_long_walk_feed_him(self):
         fed = with_cell(with_cell(widen(GOOD, 31, 40), 45, 11, "m"), 46, 11, "c")
         errors, summary = self.errors(fed)
