@@ -16,6 +16,10 @@ root=$PWD
 pids=()
 names=()
 works=()
+# The scratch folders go however the check ends, also when the test command is interrupted.
+trap 'rm -rf "${works[@]}"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 for exe in build/fuzz/fuzz/*_fuzz; do
   name=$(basename "$exe" _fuzz)
   # Each target runs in a scratch folder of its own and is handed its corpus by a relative path,
@@ -41,5 +45,4 @@ for i in "${!pids[@]}"; do
     failed=1
   fi
 done
-rm -rf "${works[@]}"
 exit $failed
