@@ -8,6 +8,7 @@ from collections import Counter
 from PIL import Image
 
 from . import scene_read, tiles
+from .pixel import joined, runs
 
 # The band along a tile's edges where a fitting leaves its wall showing.
 RING = 2
@@ -176,13 +177,7 @@ def check_materials(report, rel, matrices, width, height, earth, concrete):
     for start in sorted(soil, key=lambda cell: (cell[1], cell[0])):
         if start in seen:
             continue
-        patch, todo = {start}, [start]
-        while todo:
-            c, r = todo.pop()
-            for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
-                if cell in soil and cell not in patch:
-                    patch.add(cell)
-                    todo.append(cell)
+        patch = joined(start, soil.__contains__)
         seen |= patch
         rim = {(c + dc, r + dr) for c, r in patch for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))} - patch
         walls = ", ".join(map(str, sorted({cells[cell][-1][1] for cell in rim if cells.get(cell) and cells[cell][-1][1] in concrete})))
@@ -223,13 +218,7 @@ def check_blocks(report, rel, matrices, width, height, blocks, floors):
     for start in sorted(solid, key=lambda cell: (cell[1], cell[0])):
         if start in seen:
             continue
-        group, todo = {start}, [start]
-        while todo:
-            c, r = todo.pop()
-            for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
-                if cell in solid and cell not in group:
-                    group.add(cell)
-                    todo.append(cell)
+        group = joined(start, solid.__contains__)
         seen |= group
         if any(c in (0, width - 1) or r in (0, height - 1) for c, r in group):
             continue
@@ -383,13 +372,7 @@ def lettering_columns(img):
     ink = inside.most_common(2)[1][0]
     opaque = [x for x in range(w) if any(px[x, y][3] for y in range(h))]
     inked = [x for x in range(w) if any(px[x, y] == ink for y in range(2, h - 2))]
-    runs = []
-    for x in inked:
-        if runs and runs[-1][1] == x - 1:
-            runs[-1][1] = x
-        else:
-            runs.append([x, x])
-    return (opaque[0], opaque[-1]), runs
+    return (opaque[0], opaque[-1]), runs(inked)
 
 
 def check_sign(report, name, img):
@@ -398,14 +381,14 @@ def check_sign(report, name, img):
     found = lettering_columns(img)
     if found is None or not found[1]:
         return
-    (left, right), runs = found
-    gaps = [b[0] - a[1] - 1 for a, b in zip(runs, runs[1:])]
+    (left, right), lettered = found
+    gaps = [b[0] - a[1] - 1 for a, b in zip(lettered, lettered[1:])]
     if gaps:
         letter = min(gaps)
         if letter + 1 in gaps:
             report.error(name, "letters stand %d pixel(s) apart, but some %d: they read as spaces inside a word"
                          % (letter, letter + 1))
-    margins = (runs[0][0] - left, right - runs[-1][1])
+    margins = (lettered[0][0] - left, right - lettered[-1][1])
     if abs(margins[0] - margins[1]) > 1:
         report.error(name, "the lettering is off the middle of its plate: %d pixels on its left, %d on its right" % margins)
 
@@ -439,16 +422,10 @@ def largest_patch(img):
     for start in ((x, y) for y in range(h) for x in range(w)):
         if start in seen or not px[start][3]:
             continue
-        colour, todo, size = px[start], [start], 0
-        seen.add(start)
-        while todo:
-            x, y = todo.pop()
-            size += 1
-            for p in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                if 0 <= p[0] < w and 0 <= p[1] < h and p not in seen and px[p] == colour:
-                    seen.add(p)
-                    todo.append(p)
-        largest = max(largest, size)
+        colour = px[start]
+        patch = joined(start, lambda p: 0 <= p[0] < w and 0 <= p[1] < h and px[p] == colour)
+        seen |= patch
+        largest = max(largest, len(patch))
     return largest
 
 

@@ -8,6 +8,7 @@ import os
 from PIL import Image
 
 from . import game_rules, scene_read
+from .pixel import runs
 
 PAD_CONTRAST = 40  # the least step in lightness from the rim's lightest top pixel to the pad's darkest
 
@@ -58,10 +59,4 @@ def check_lift_pads(report, cat):
 
 def _runs(columns):
     """Columns as runs: "6..12", "3..5 and 9..12"."""
-    runs = []
-    for c in columns:
-        if runs and runs[-1][1] == c - 1:
-            runs[-1][1] = c
-        else:
-            runs.append([c, c])
-    return " and ".join("%d..%d" % (a, b) if a != b else "%d" % a for a, b in runs)
+    return " and ".join("%d..%d" % (a, b) if a != b else "%d" % a for a, b in runs(columns))

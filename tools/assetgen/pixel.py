@@ -103,6 +103,29 @@ def vgradient(img, box, letters):
             px[x, y] = rgba(dither(letters[i], letters[min(i + 1, steps)], level, x, y))
 
 
+def runs(values):
+    """Ascending whole numbers as [first, last] runs of consecutive ones: 3, 4, 5, 9 -> [[3, 5], [9, 9]]."""
+    out = []
+    for v in values:
+        if out and out[-1][1] == v - 1:
+            out[-1][1] = v
+        else:
+            out.append([v, v])
+    return out
+
+
+def joined(start, belongs):
+    """The cells (or pixels) joined side by side to start, start among them, that belongs accepts."""
+    group, todo = {start}, [start]
+    while todo:
+        c, r = todo.pop()
+        for cell in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+            if cell not in group and belongs(cell):
+                group.add(cell)
+                todo.append(cell)
+    return group
+
+
 def quantise(img):
     """Snaps every opaque pixel to the palette and alpha to 0/255."""
     cache = {}
