@@ -3,8 +3,9 @@ its grid, the movement model moves the hero by its figures, and the checks know 
 layers by these names.
 
 The game keeps the same rules in C++ (game/play/game/game.cpp, game/play/world/bunker_grid.hpp,
-game/play/world/scene_names.hpp, game/play/rules/game_status.hpp); tests/test_game_rules.py reads
-them there and fails when the two differ, so a change on one side cannot pass unnoticed.
+game/play/world/scene_names.hpp, game/play/rules/game_status.hpp, game/app/main.cpp) and reads the
+status bar's place from the layout the generator writes; tests/test_game_rules.py reads them there
+and fails when the two differ, so a change on one side cannot pass unnoticed.
 """
 
 CELL = 20  # side of a tile-grid cell, px
@@ -25,6 +26,11 @@ BOARDING = (7, 13)
 FOOD_PERIOD_MS = 2000  # food drains one unit in this time
 DRINK_PERIOD_MS = 3000
 RIFLE_OFF_MS = 20000  # a switcher keeps the rifle off this long
+
+# The screen of play: the view on the level, and the status bar over its bottom rows, which hides
+# whatever of the level lies behind it.
+VIEW = (320, 200)  # px, the game's logical screen
+STATUS_BAR = 24  # px, the status bar's height; the level shows above it, rows 0..VIEW[1] - STATUS_BAR - 1
 
 # Collider names the game acts on.
 SOLID = {"stone", "ground", "platform"}  # tiles and objects that stop the hero

@@ -1,5 +1,5 @@
 """Animator files and the status-bar layout, written from the same tables that drew the sprites."""
-from . import hero
+from . import game_rules, hero
 
 HUD_GRID = 2
 HUD_ICON_X = 72  # icons sit just left of the numbers centred at x 100, 140, 180, 220, 260
@@ -22,7 +22,7 @@ def main_hud():
     return {"ui": {"name.id": "main.hud", "layer": {
         "grid.definition": {"width": HUD_GRID, "height": HUD_GRID},
         "containers": [
-            {"anchor": "top.left", "margin": {"horizontal.g": 0, "vertical.g": 176 // HUD_GRID},
+            {"anchor": "top.left", "margin": {"horizontal.g": 0, "vertical.g": (game_rules.VIEW[1] - game_rules.STATUS_BAR) // HUD_GRID},
              "direction": "horizontal", "objects": [{"resource.ref.id": "hud.bar"}]},
             {"anchor": "top.left", "margin": {"horizontal.g": HUD_ICON_X // HUD_GRID, "vertical.g": HUD_ICON_Y // HUD_GRID},
              "direction": "horizontal", "spacing": HUD_PITCH - HUD_ICON_W,

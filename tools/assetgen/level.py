@@ -87,22 +87,26 @@ class Room:
 # Rooms in the order of the route; a cell belongs to the first room that holds it.
 ROOMS = [
     Room("Schleuse", [(1, 1, 15, 11)], "concrete", "walk right; take a first text part", "none", features=(34,)),
-    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps, a two-cell gap, a climb up jump-through shelves; "
-         "eat on the way down, let the first robot pass under the bottom shelf while waiting on it", "a pit (with a way out), a slow robot",
+    Room("Lager", [(16, 1, 44, 13)], "brick", "one-cell steps with a plan part on top, a two-cell gap with a text "
+         "part beyond it, a climb up jump-through shelves to the meat, let the first robot pass under the bottom shelf "
+         "while waiting on it", "a pit (with a way out), a slow robot",
          features=(35, 46, 46)),
     Room("Wachstube", [(45, 1, 68, 11)], "concrete", "take the key, open the door with it; eat", "none", pipes=True,
          features=(45, 36, 34)),
     Room("Aufzugshalle", [(69, 1, 98, 27)], "open", "walk into each lift's stop and ride, station to station; "
          "a robot on the way out, passed from a low girder over its path", "a slow robot"),
     Room("Maschinengang", [(19, 17, 68, 27)], "concrete", "cross a fast robot on the girder walk above it, "
-         "climb the planks, pass a slow robot from a low shelf over its path", "two robots", pipes=True),
+         "climb the planks (a plan part on the first, coffee at the top), pass a slow robot from a low shelf over its "
+         "path", "two robots", pipes=True),
     Room("Treppenhaus", [(1, 17, 18, 33), (1, 34, 11, 43)], "brick", "ride down twice, walk down the stair", "none"),
     Room("Sicherungsgang", [(12, 34, 62, 43)], "tiled", "a switch and a barrier; steps up to a walkway with the "
          "second switch, down to the second barrier; a pit", "two barriers", features=(33, 33)),
     Room("Kraftwerk", [(63, 29, 98, 57)], "open", "a short scaffold; a lift down; a platform over a robot; a switch, "
-         "a lift ride and a barrier inside 20 s; a ladder; a robot on the way out, passed from the girder at the ladder's foot", "two robots, a barrier"),
-    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier, shelves up to the vault whose key pays for "
-         "itself, a robot before the last door, passed from a low girder over its path", "a barrier, a robot", pipes=True, features=(35, 35, 34)),
+         "a lift ride and a barrier inside 20 s for the food behind it; a ladder; a robot on the way out, passed from the "
+         "girder at the ladder's foot", "two robots, a barrier"),
+    Room("Archiv", [(27, 45, 62, 57)], "concrete", "a door, a barrier with a switch on each side, shelves up to the "
+         "vault whose key pays for itself (coffee in it), a robot before the last door, passed from a low girder over "
+         "its path", "a barrier, a robot", pipes=True, features=(35, 35, 34)),
     Room("Kommandostand", [(1, 45, 26, 57)], "tiled", "up to the switch on a walkway over a robot (a ladder at each end), down and through "
          "the barrier inside 20 s; the joystick", "a barrier, a robot, the clock", features=(36, 34)),
 ]

@@ -15,9 +15,12 @@ a player may well make them.
 The search runs over (cell, keys held, keys taken, doors opened), because a door takes a key
 without asking. It proves:
 - every item is overlapped by the standing hero in some reachable state;
+- every sensor the hero can walk up to can be passed within the rifle's 20 s switch-off;
 - from every reachable state, every plan and text part and the goal can still be reached, so no
-  trap and no key spent on the wrong door can lose the game;
-- every sensor the hero can walk up to can be passed within the rifle's 20 s switch-off.
+  trap, no key spent on the wrong door and no barrier on the way back can lose the game: every
+  spot has a way back. A barrier counts as a way only from a switch on the near side, with the
+  hero through it inside the switch-off and half of it to spare; doors once opened stay open; a
+  drop, a one-way lift or a door may still close off a place that holds no part and not the goal.
 """
 from collections import deque
 import heapq
@@ -33,7 +36,9 @@ JUMP_TIME = game_rules.JUMP_MS / 1000 + game_rules.JUMP_COOLDOWN_MS / 1000  # th
 RIDE_TIME = game_rules.RIDE_MS / 1000
 RIDE_CELLS = game_rules.RIDE_PX // T
 RIFLE_OFF = game_rules.RIFLE_OFF_MS / 1000
-REACTION = 5.0  # of the switch-off, left for the player's hesitation
+# A switch-off counts as a way through a barrier only when he is through with half of it to spare at
+# the model's pace: a first-time player takes several times as long, looks around and hesitates.
+SPARE = RIFLE_OFF / 2
 HERO = (-5, 4, 10, 32)  # the hero's collider: offset from his anchor (top centre), width, height
 
 CELL_WALK = T / WALK
@@ -352,7 +357,7 @@ class Graph:
             out = list(model.moves(s))
             if s[0] in model.switch_at:
                 for nxt, secs in model.window(s).items():
-                    out.append((nxt, secs, "switch", secs > RIFLE_OFF - REACTION))
+                    out.append((nxt, secs, "switch", secs > RIFLE_OFF - SPARE))
             for nxt, secs, what, loose in out:
                 j = self.index.get(nxt)
                 if j is None:
@@ -416,15 +421,16 @@ def nearest(cells, target):
 
 
 def check(level, report, where):
-    """Runs every proof; reports each failure with the object and the nearest reachable cell."""
+    """Proves every item reachable and every sensor passable; reports each failure with the object
+    and the nearest reachable cell. Returns the state graph, or None without a start, and whether
+    the proof holds."""
     model = Model(level)
     start = (start_cell(level), 0, 0, 0)
     if not level.stands(start[0], 0):
         report.error(where, "the start %s does not stand on a floor" % (level.start_px,))
-        return None
+        return None, False
     graph = Graph(model, start)
     firm = graph.forward(loose=False)
-    every = graph.forward(loose=True)
     firm_cells = {graph.states[i][0] for i, v in enumerate(firm) if v}
     ok = True
     for it in level.items:
@@ -435,8 +441,13 @@ def check(level, report, where):
             report.error(where, "%s: not reachable; %s" % (it.where(), nearest(firm_cells, it.cells[0])))
             ok = False
     ok = _check_sensors(level, model, firm_cells, report, where) and ok
-    if not ok:
-        return graph
+    return graph, ok
+
+
+def check_way_back(level, graph, report, where):
+    """From every state the hero can get into, by any move, every part and the goal can still be
+    reached by firm ones; reports the first that cannot and the first state it is lost from."""
+    every = graph.forward(loose=True)
     targets = [it for it in level.items if it.kind in ("plan.part", "text.part", "joystick")]
     for it in targets:
         back = graph.backward(set(it.cells))
@@ -444,8 +455,8 @@ def check(level, report, where):
         if lost:
             s = graph.states[min(lost)]
             report.error(where, "%s: lost for good from the reachable %s" % (it.where(), describe(s)))
-            return graph
-    return graph
+            return False
+    return True
 
 
 def _cell_of(it):

@@ -6,7 +6,7 @@ the proof of reachability, and returns the object counts the validator prints.
 import json
 import os
 
-from . import frame_checks, frames, game_rules, reach, route
+from . import frame_checks, frames, game_rules, reach, route, sight
 from .game_rules import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS
 from .scene_read import SceneError, find_scene, read_scene, resources_of, zone
 
@@ -14,7 +14,8 @@ SCENE_NAME = "secret.bunker"
 PLAN_PARTS, TEXT_PARTS = 9, 12
 VARIABLES = {"rifle.status": int, "riding.lift": bool}
 COLLECTABLES = set(ITEMS) | {game_rules.DOOR} | set(LIFTS) | set(SENSORS)
-VIEW = (320, 200)
+VIEW = game_rules.VIEW
+RIDE = game_rules.RIDE_PX
 
 
 def _key_type(v):
@@ -155,13 +156,29 @@ def check_lifts(report, scene, resources, where):
     for (x, y), obj in sorted(lifts.items()):
         up, down = LIFTS[obj.shape().name]
         c, r = x // reach.T, y // reach.T
-        for ok, dy, word in ((up, -80, "above"), (down, 80, "below")):
+        for ok, dy, word in ((up, -RIDE, "above"), (down, RIDE, "below")):
             there = (c, r + dy // reach.T)
             if ok and not ((x, y + dy) in lifts or there in level.solid or there in level.platform):
                 report.error(where, "%s: no station 80 px %s it; the ride ends in mid-air" % (obj.where(), word))
         landing = any(level.support(c + d, r, 0) and (c + d, r) not in level.lifts for d in (-1, 1))
         if not landing:
             report.error(where, "%s: the station has no landing beside it" % obj.where())
+        if (x, y - RIDE) in lifts and (x, y + RIDE) in lifts and not (up and down):
+            # A player who rode through it and stands on it later takes a missing direction for a fault.
+            report.error(where, "%s: a middle stop, with stops above and below it, must go both ways; it goes only %s"
+                         % (obj.where(), "up" if up else "down"))
+
+
+def shafts(level):
+    """A line per lift shaft: its stops from the top and the ways each goes."""
+    columns = {}
+    for (c, r), (obj, (up, down)) in level.lifts.items():
+        columns.setdefault(obj.x, []).append((obj.y, up, down))
+    lines = []
+    for x, stops in sorted(columns.items()):
+        ways = ["y %d %s" % (y, "up and down" if up and down else "up" if up else "down") for y, up, down in sorted(stops)]
+        lines.append("lift shaft at x %d: %s" % (x, ", ".join(ways)))
+    return lines
 
 
 def check_prefabs(report, scene, resources, where):
@@ -392,11 +409,18 @@ def check(report, cat, root, required=True, summary=None):
             summary.append("%s: %s" % (rel, counts(scene, resources, level)))
         if len(report.errors) > before:
             continue
-        reach.check(level, report, rel)
-        if len(report.errors) > before:
+        graph, proved = reach.check(level, report, rel)
+        if not proved:
             continue
         if summary is not None:
             summary.append("all reachable")
+        if not reach.check_way_back(level, graph, report, rel):
+            continue
+        if summary is not None:
+            summary.append("every spot has a way back")
+        sight.check(level, scene, report, rel, summary)
+        if summary is not None:
+            summary += shafts(level)
         frame_checks.check_boarding(level, report, rel, summary)
         frame_checks.check_robots(level, report, rel, summary)
         check_switch_spots(report, level, rel)

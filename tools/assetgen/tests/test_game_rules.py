@@ -14,6 +14,7 @@ GAME = "game/play/game/game.cpp"
 GRID = "game/play/world/bunker_grid.hpp"
 NAMES = "game/play/world/scene_names.hpp"
 STATUS = "game/play/rules/game_status.hpp"
+MAIN = "game/app/main.cpp"
 
 
 def source(rel):
@@ -64,6 +65,7 @@ class FiguresTest(unittest.TestCase):
             ("rifle switched off", status["rifleOffDuration"], game_rules.RIFLE_OFF_MS),
             ("grid cell", grid["kCellPixels"], game_rules.CELL),
             ("boarding window", (grid["kBoardingFirstPixel"], grid["kBoardingLastPixel"]), game_rules.BOARDING),
+            ("screen", (numbers(MAIN)["kLogicalWidth"], numbers(MAIN)["kLogicalHeight"]), game_rules.VIEW),
         ]
         for what, in_game, in_generator in cases:
             with self.subTest(what):
@@ -84,6 +86,18 @@ class FiguresTest(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(set(game[name]), set(drawn), "the tile set's %s tiles" % what)
                 self.assertEqual(set(game[name]), placed, "the level's %s tiles" % what)
+
+
+    def test_the_status_bar_covers_the_screen_below_the_level_it_shows(self):
+        """The checks take the rows of the screen under the status bar as hidden: the layout the
+        game draws it from must put it there, and its picture fill them."""
+        with open(os.path.join(REPO, "assets", "ui", "main.hud.json"), encoding="utf-8") as f:
+            hud = json.load(f)["ui"]["layer"]
+        bar = next(c for c in hud["containers"] if c["objects"] == [{"resource.ref.id": "hud.bar"}])
+        top = bar["margin"]["vertical.g"] * hud["grid.definition"]["height"]
+        with open(os.path.join(REPO, "assets", "gfx", "game", "hud.png"), "rb") as f:
+            height = int.from_bytes(f.read(24)[20:24], "big")  # the PNG header's height
+        self.assertEqual((bar["anchor"], top, height), ("top.left", game_rules.VIEW[1] - game_rules.STATUS_BAR, game_rules.STATUS_BAR))
 
 
 class NamesTest(unittest.TestCase):

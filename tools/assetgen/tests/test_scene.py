@@ -12,20 +12,21 @@ from assetgen.output import Tree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
-# A level with every rule-relevant object, winnable: parts on the floor and on ledges up a lift
-# shaft against the left wall (a stop beside each station), the key on the top ledge, a robot below
+# A level with every rule-relevant object, winnable: parts on the floor and on the top ledge up a
+# lift shaft against the left wall (a stop beside each station), the key and meat there too, a
+# ledge between that ends at a wall, so that every way comes back down the shaft, a robot below
 # the ledge with a low shelf over its right end to wait on while it passes, the door, a switcher
 # before and after the sensor, the goal at the end, and a pit that can be climbed out of by a step.
 GOOD = [
     "########################################",
     "#..........................%..%........#",
     "#..........................%..%........#",
-    "#[.....................k......%........#",
+    "#[...........TTTTTT..m.k......%........#",
     "#D============================%........#",
     "#.............................%........#",
     "#.............................%........#",
-    "#[....................TTTTTTm.%........#",
-    "#B===========================.%........#",
+    "#[............................%........#",
+    "#B============================%........#",
     "#.............................%........#",
     "#......................................#",
     "#[@PPPPPPPPP.TTTTTT...R..-R--cd.w.<.w.J#",
@@ -110,7 +111,8 @@ class GoodLevel(SceneTree):
         self.assertEqual(errors, [])
         self.assertIn("9 plan parts, 12 text parts, 1 keys, 1 doors", summary[0])
         self.assertIn("1 lift.platform.down, 1 lift.platform.up, 1 lift.platform.up.down", summary[0])
-        self.assertEqual(summary[1], "all reachable")
+        self.assertEqual(summary[1:3], ["all reachable", "every spot has a way back"])
+        self.assertIn("lift shaft at x 20: y 80 down, y 160 up and down, y 240 up", summary)
 
 
 class Structure(SceneTree):
@@ -260,7 +262,7 @@ class PlayersWay(SceneTree):
 
     def test_faults(self):
         corridor = [row if r != 9 else row[:19] + "#" * 10 + row[29:] for r, row in enumerate(GOOD)]
-        long_walk = widen(GOOD, 31, 40)
+        long_walk = widen(GOOD, 31, 60)
         cases = [
             ("a lift against a wall outside the window", with_cell(GOOD, 1, 11, "."),
              ["[lift.up] at (20, 240): walked into its left side it stops him at 5 of the cell, outside the window 7..13"]),
@@ -275,7 +277,9 @@ class PlayersWay(SceneTree):
               "within", "less than a person's 700 ms"]),
             ("a robot that turns at a closed door", with_cell(with_cell(GOOD, 26, 11, "-"), 29, 11, "R"),
              ["[robot.walk] at (450, 220): turns 2 px from a wall or closed door on its right, less than the 20 px"]),
-            ("a long walk without food", long_walk, ["at 4x the model's time food or drink falls to -7, at most 10"]),
+            ("a long walk without food", long_walk, ["at 4x the model's time food or drink falls to 7, at most 10"]),
+            ("a middle stop that goes only up", with_cell(GOOD, 1, 8, "U"),
+             ["[lift.up] at (20, 160): a middle stop, with stops above and below it, must go both ways; it goes only up"]),
         ]
         for name, rows, fragments in cases:
             with self.subTest(name):
@@ -295,10 +299,10 @@ class PlayersWay(SceneTree):
         self.assertEqual(errors, [])
 
     def test_meat_and_coffee_on_the_long_walk_feed_him(self):
-        fed = with_cell(with_cell(widen(GOOD, 31, 40), 45, 11, "m"), 46, 11, "c")
+        fed = with_cell(with_cell(widen(GOOD, 31, 60), 60, 11, "m"), 61, 11, "c")
         errors, summary = self.errors(fed)
         self.assertEqual(errors, [])
-        self.assertIn("lowest food 15, lowest drink 13", "\n".join(summary))
+        self.assertIn("lowest food 33, lowest drink 43", "\n".join(summary))
 
 
 class Reachability(SceneTree):
@@ -310,13 +314,18 @@ class Reachability(SceneTree):
         no_way_up = with_cell(GOOD, 1, 12, "=")
         floating = with_cell(with_cell(GOOD, 12, 5, "P"), 11, 11, ".")
         far_switch = widen(with_cell(GOOD, 36, 11, "."), 33, 45)
+        # Back from the goal, the one switch on his side is 13 s from the sensor: inside the
+        # switch-off, but without half of it to spare.
+        far_way_back = with_cell(widen(with_cell(GOOD, 36, 11, "."), 37, 36), 72, 11, "w")
         cases = [
             ("a key locked behind its own door", key_behind_door, [r"item\.key at \(740, 220\): not reachable; nearest reachable cell \(29, 11\)"]),
             ("a pit with no way out", pit, [r"lost for good from the reachable cell \(2[45], 13\)"]),
-            ("a ledge without a way up", no_way_up, [r"item\.text at \(440, 140\): not reachable", r"item\.key"]),
+            ("a ledge without a way up", no_way_up, [r"item\.text at \(260, 60\): not reachable", r"item\.key"]),
             ("a part in mid-air", floating, [r"item\.plan at \(240, 100\): the standing hero never overlaps it"]),
             ("a switcher too far from its sensor", far_switch,
              [r"sensor sensor\.left\.armed at \(1580, 200\) cannot be passed within 20 s of a rifle\.switcher; nearest reachable cell \(78, 11\)"]),
+            ("a switcher on the way back too far from its sensor", far_way_back,
+             [r"item\.text at \(260, 60\): lost for good from the reachable cell \(35, 11\) holding 0 key\(s\) with 1 door\(s\) opened"]),
         ]
         for name, rows, patterns in cases:
             with self.subTest(name):
@@ -503,7 +512,13 @@ class CommittedLevel(unittest.TestCase):
         self.assertEqual(validate.validate(self.assets, summary=summary), [])
         self.assertRegex(summary[0], r"9 plan parts, 12 text parts, \d+ keys, \d+ doors, \d+ meat, \d+ coffee, \d+ robots, "
                                      r"\d+ sensors, \d+ switchers, \d+ lift.platform.down, \d+ lift.platform.up, \d+ lift.platform.up.down")
-        self.assertEqual(summary[1], "all reachable")
+        self.assertEqual(summary[1:3], ["all reachable", "every spot has a way back"])
+        seen = [line for line in summary if ": seen from the way, " in line]
+        self.assertEqual(len(seen), 21, seen)
+        shafts = [line.split(": ", 1)[1].split(", ") for line in summary if line.startswith("lift shaft at x ")]
+        self.assertTrue(shafts)
+        for stops in shafts:
+            self.assertTrue(all(stop.endswith(" up and down") for stop in stops[1:-1]), stops)
 
     def test_the_route_keeps_food_and_drink_above_ten(self):
         lv = route.load(self.assets)
