@@ -31,8 +31,10 @@ def _backdrop():
 # ---- keyboard --------------------------------------------------------------------------------------
 
 # Rows of (label, width in units); None is a gap. Lit keys carry their label.
+# ESC is half a unit wider than a letter key, as the legend's three capitals need, and stands half a
+# unit from F1, as the function keys' groups stand apart.
 KEY_ROWS = [
-    [("ESC", 1), None, ("", 1), ("", 1), ("", 1), ("", 1), (None, 0.5), ("", 1), ("", 1), ("", 1), ("", 1),
+    [("ESC", 1.5), (None, 0.5), ("", 1), ("", 1), ("", 1), ("", 1), (None, 0.5), ("", 1), ("", 1), ("", 1), ("", 1),
      (None, 0.5), ("", 1), ("", 1), ("F11", 1), ("", 1)],
     [("", 1)] * 13 + [("", 2)],
     [("", 1.5)] + [("", 1)] * 9 + [("P", 1)] + [("", 1)] * 2 + [("", 1.5)],
@@ -47,12 +49,17 @@ ARROWS = {  # 5x3 arrow marks for the cursor keys
     "LEFT": ["..#", ".##", "###", ".##", "..#"],
     "RIGHT": ["#..", "##.", "###", "##.", "#.."],
 }
+# The tiny font's 1 stands on a three-pixel foot, which makes "F11" eleven pixels wide: a pixel too
+# many for a one-unit key with a pixel of its face either side. On a key it is drawn without one.
+NARROW = {"1": [".#", "##", ".#", ".#", ".#"]}
+CELL = 4  # the tiny font's advance: a three-pixel capital and the gap after it
+LIT_CAP, PLAIN_CAP = ("y", "Y", "O"), ("3", "4", "2")  # a key's face, its light above, its shade below
 
 
 def _key(img, x, y, w, label):
     """One key: a raised cap with light above and shade below; lit keys are amber with a label."""
     lit = label in LIT
-    face, light, shade = ("y", "Y", "O") if lit else ("3", "4", "2")
+    face, light, shade = LIT_CAP if lit else PLAIN_CAP
     rect(img, (x, y, x + w - 1, y + 12), "k")
     rect(img, (x + 1, y, x + w - 2, y + 11), face)
     rect(img, (x + 1, y, x + w - 2, y), light)
@@ -65,7 +72,17 @@ def _key(img, x, y, w, label):
                 if c == "#":
                     dot(img, mx + i, my + j, "k")
     elif label:
-        tiny_text(img, x + (w - 4 * len(label)) // 2 + 1, y + 3, label, "k")
+        widths = [len(NARROW[c][0]) if c in NARROW else CELL - 1 for c in label]
+        lx = x + (w - sum(widths) - len(widths)) // 2 + 1
+        for c, cw in zip(label, widths):
+            if c in NARROW:
+                for j, row in enumerate(NARROW[c]):
+                    for i, p in enumerate(row):
+                        if p == "#":
+                            dot(img, lx + i, y + 3 + j, "k")
+            else:
+                tiny_text(img, lx, y + 3, c, "k")
+            lx += cw + 1
 
 
 def keyboard():

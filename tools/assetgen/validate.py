@@ -10,7 +10,7 @@ import wave
 
 from PIL import Image
 
-from . import audio, decor_checks, game_rules, glyph_checks, lift_pads, scene_checks, text_fit
+from . import audio, decor_checks, game_rules, glyph_checks, keycap_legends, lift_pads, scene_checks, text_fit
 from .catalogue import Report, animation_frames, scan
 from .font_cells import font_glyphs
 from .screen_facts import DOSSIER_LINES, STORY_PICTURE_ROWS, anchor_point
@@ -496,6 +496,7 @@ def validate(root, require_fixed=True, repo=None, summary=None):
     cat = scan(root, report)
     stages = [check_references, check_tile_readability, decor_checks.check_wall_backgrounds, decor_checks.check_level_decor,
               decor_checks.check_sign_spacing, decor_checks.check_light, lift_pads.check_lift_pads,
+              keycap_legends.check_keycap_legends,
               check_sound_levels, check_loop_seams, check_one_shot_loudness, check_menu_click, check_event_variety, check_stereo_width,
               check_music_seam]
     if require_fixed:
