@@ -26,6 +26,7 @@ BOARDING = (7, 13)
 FOOD_PERIOD_MS = 2000  # food drains one unit in this time
 DRINK_PERIOD_MS = 3000
 RIFLE_OFF_MS = 20000  # a switcher keeps the rifle off this long
+PLAN_PARTS, TEXT_PARTS = 9, 12  # the goal wins only with all of them
 
 # The screen of play: the view on the level, and the status bar over its bottom rows, which hides
 # whatever of the level lies behind it.

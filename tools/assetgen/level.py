@@ -63,6 +63,8 @@ ITEMS = {"P": "item.plan", "T": "item.text", "k": "item.key", "m": "item.meat", 
 LIFTS = {"U": "lift.up", "D": "lift.down", "B": "lift.both"}
 SIGNS = {"1": "sign.achtung", "2": "sign.ausgang", "3": "sign.rauchen", "4": "sign.luftschutz", "5": "sign.zutritt",
          "6": "sign.ausgang.left"}
+# Plates hung as the signs are, that tell with pictures where a sign has words.
+PLATES = {"7": "plate.goal"}
 FURNITURE = {"x": ("decor.crate", 0, 0), "b": ("decor.barrel", 3, 0), "f": ("decor.radio", 0, 6)}
 SOUNDS = {"h": "ambient.hum", "q": "ambient.drip"}
 ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
@@ -70,7 +72,7 @@ ROBOT_SPEED = {"R": 30, "r": 48}  # px/s
 # walking into it stands where the lift carries him (the middle of the cell).
 STOP_WIDTH = 5
 STOPS = {"[": 0, "]": T - STOP_WIDTH}
-OBJECT_CHARS = set(ITEMS) | set(LIFTS) | set(SIGNS) | set(FURNITURE) | set(SOUNDS) | set(STOPS) | set("@dw<>Rr*itM")
+OBJECT_CHARS = set(ITEMS) | set(LIFTS) | set(SIGNS) | set(PLATES) | set(FURNITURE) | set(SOUNDS) | set(STOPS) | set("@dw<>Rr*itM")
 
 
 class Room:
@@ -495,9 +497,10 @@ def objects(m):
             layers["decor"].append(_at("turret.armed", x, y, modifiers=[_rifle([(0, "turret.off"), (1, "turret.armed"), (2, "turret.fire")])]))
         elif ch == "M":
             layers["decor"].append(_at("lift.winch", x, y))
-        elif ch in SIGNS:
+        elif ch in SIGNS or ch in PLATES:
             # On a wall a sign hangs a little below the cell's top; under a lintel, from it.
-            layers["decor"].append(_at(SIGNS[ch], x + 2, y + (0 if m.solid(c, r - 1) else 4)))
+            name = SIGNS[ch] if ch in SIGNS else PLATES[ch]
+            layers["decor"].append(_at(name, x + 2, y + (0 if m.solid(c, r - 1) else 4)))
         elif ch in SOUNDS:
             layers["decor"].append(_at(SOUNDS[ch], x + T // 2, y + T // 2, r=1))
         elif ch in FURNITURE:

@@ -11,7 +11,7 @@ from .game_rules import ITEMS, LIFTS, MINIMAP_LAYERS, SENSORS
 from .scene_read import SceneError, find_scene, read_scene, resources_of, zone
 
 SCENE_NAME = "secret.bunker"
-PLAN_PARTS, TEXT_PARTS = 9, 12
+PLAN_PARTS, TEXT_PARTS = game_rules.PLAN_PARTS, game_rules.TEXT_PARTS
 VARIABLES = {"rifle.status": int, "riding.lift": bool}
 COLLECTABLES = set(ITEMS) | {game_rules.DOOR} | set(LIFTS) | set(SENSORS)
 VIEW = game_rules.VIEW

@@ -1,10 +1,11 @@
 """Play sprites: the bullet impact, lift arrows and platforms, items, doors, switches, sensors,
-the goal console, robots, lamps, the rifle turret, lift machinery, signs and the status bar."""
+the goal console, robots, lamps, the rifle turret, lift machinery, signs, the plate beside the goal
+and the status bar."""
 import random
 
 from PIL import ImageFont
 
-from . import game_rules, pixel
+from . import fonts, game_rules, pixel
 from .pixel import canvas, col, outline, paste, parse
 
 MISC_FIXED = "/usr/share/fonts/X11/misc/5x8.pcf.gz"
@@ -727,6 +728,54 @@ def hud_bar():
     return img
 
 
+# The game tints the white status digits lime; the palette's green is the nearest it has.
+COUNT_GREEN = "G"
+
+
+def status_number(value):
+    """A number as the status bar sets it: the cells of big.outline.font through the engine's
+    glyph lookup, side by side, the white body in the bar's green."""
+    sheet, entry = fonts.big_outline_font()
+    img = fonts.sample(sheet, entry, str(value))
+    px = img.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            if px[x, y] == col("w"):
+                px[x, y] = col(COUNT_GREEN)
+    return img
+
+
+def goal_plate():
+    """A riveted steel plate for the wall beside the goal that tells, without words, what the goal
+    asks for: the status bar's own plan and text icons, each with the count the game needs set in
+    the bar's own digits, so that a player who arrives short sees at once which count on his bar
+    falls short. The two rows part at a groove like the bar's own."""
+    icons = dict(hud_icons())
+    rows = [(icons["hud.icon.plan"], game_rules.PLAN_PARTS), (icons["hud.icon.text"], game_rules.TEXT_PARTS)]
+    w, h, row_h = 46, 33, 15
+    img = canvas(w, h)
+    rect(img, (1, 1, w - 2, h - 2), "2")
+    rect(img, (1, 1, w - 2, 1), "4")
+    rect(img, (1, 2, w - 2, 2), "3")
+    rect(img, (1, 3, 1, h - 2), "3")
+    rect(img, (w - 2, 3, w - 2, h - 2), "1")
+    rect(img, (1, h - 2, w - 2, h - 2), "1")
+    groove = 4 + row_h - 3
+    rect(img, (3, groove, w - 4, groove), "1")
+    rect(img, (3, groove + 1, w - 4, groove + 1), "3")
+    for x, y in ((2, 3), (w - 5, 3), (2, h - 5), (w - 5, h - 5)):
+        rect(img, (x, y, x + 1, y + 1), "4")
+        dot(img, x, y, "5")
+    img = outline(img)
+    # As on the bar: the icon's own 18-px cell, then its count centred beside it.
+    for i, (icon, count) in enumerate(rows):
+        y = 4 + i * row_h
+        paste(img, icon, 5, y)
+        number = status_number(count)
+        paste(img, number, 31 - number.width // 2, y)
+    return img
+
+
 def build(tree):
     atlas = pixel.Atlas(256)
     images = []  # (name, image, extra description keys)
@@ -776,6 +825,7 @@ def build(tree):
                        sign("sign.zutritt", "KEIN ZUTRITT", "e", "w"),
                        sign("sign.ausgang.left", "AUSGANG", "G", "w", arrow=True)):
         image(label, img)
+    image("plate.goal", goal_plate())
     image("lamp.glow", lamp_glow())
     image("decor.crate", crate())
     image("decor.barrel", barrel())

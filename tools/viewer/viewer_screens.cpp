@@ -195,6 +195,10 @@ const std::vector<Screen>& Screens() {
         {"play.kraftwerk", "sleep 1.5", false, [] { ShowPlay(Position(1450, 884)); }},
         {"play.archiv", "sleep 1.5", false, [] { ShowPlay(Position(1150, 1044)); }},
         {"play.kommandostand", "sleep 1.5", false, [] { ShowPlay(Position(530, 1044)); }},
+        // The storeroom's text part as the hero first has it whole on screen, walking right down
+        // the stone steps; and the plate beside the goal that shows what it needs.
+        {"play.lager.text", "sleep 1.5", false, [] { ShowPlay(Position(490, 164)); }},
+        {"play.goal", "sleep 1.5", false, [] { ShowPlay(Position(110, 1044)); }},
     };
     return screens;
 }

@@ -63,6 +63,8 @@ class FiguresTest(unittest.TestCase):
             ("food period", game["kFoodPeriodMs"], game_rules.FOOD_PERIOD_MS),
             ("drink period", game["kDrinkPeriodMs"], game_rules.DRINK_PERIOD_MS),
             ("rifle switched off", status["rifleOffDuration"], game_rules.RIFLE_OFF_MS),
+            ("plan parts the goal asks for", status["kPlanParts"], game_rules.PLAN_PARTS),
+            ("text parts the goal asks for", status["kTextParts"], game_rules.TEXT_PARTS),
             ("grid cell", grid["kCellPixels"], game_rules.CELL),
             ("boarding window", (grid["kBoardingFirstPixel"], grid["kBoardingLastPixel"]), game_rules.BOARDING),
             ("screen", (numbers(MAIN)["kLogicalWidth"], numbers(MAIN)["kLogicalHeight"]), game_rules.VIEW),
