@@ -342,6 +342,18 @@ class Model:
         return {s: t for s, t in best.items() if s != state and safe(s[0])}
 
 
+def add_state(graph, state, queue):
+    """The index of a state among the graph's states (index, states, edges); a new one is added,
+    with no edges yet, and queued to be explored."""
+    j = graph.index.get(state)
+    if j is None:
+        j = graph.index[state] = len(graph.states)
+        graph.states.append(state)
+        graph.edges.append([])
+        queue.append(j)
+    return j
+
+
 class Graph:
     """The explored state graph: every state reached by any move, its edges flagged loose or not."""
 
@@ -359,13 +371,7 @@ class Graph:
                 for nxt, secs in model.window(s).items():
                     out.append((nxt, secs, "switch", secs > RIFLE_OFF - SPARE))
             for nxt, secs, what, loose in out:
-                j = self.index.get(nxt)
-                if j is None:
-                    j = self.index[nxt] = len(self.states)
-                    self.states.append(nxt)
-                    self.edges.append([])
-                    queue.append(j)
-                self.edges[i].append((j, secs, what, loose))
+                self.edges[i].append((add_state(self, nxt, queue), secs, what, loose))
 
     def forward(self, loose):
         seen = [False] * len(self.states)

@@ -116,7 +116,7 @@ class Planner:
         return here
 
 
-def _robot_patrols(lv):
+def robot_patrols(lv):
     """Each robot's patrol as (the rectangle its collider sweeps, its back-and-forth cycle in s)."""
     out = []
     for obj in lv.robots:
@@ -163,7 +163,7 @@ def simulate(lv, legs, states, model, retry_at=None):
     """Food and drink along the route, as a Walk. With retry_at, the index of a switch step, that
     timed run fails once: the switch-off runs out before he is through, and he walks back to the
 switch before he makes it."""
-    patrols = _robot_patrols(lv)
+    patrols = robot_patrols(lv)
     food = drink = 99.0
     low_food = low_drink = 99.0
     clock = played = 0.0

@@ -44,6 +44,11 @@ class Camera:
         self.w, self.h = game_rules.VIEW
         self.shown = self.h - game_rules.STATUS_BAR  # rows of the level above the status bar
 
+    def first_y(self, target):
+        """The view's top in the first frame of play: the scene's position, which the camera then
+        moves to follow his anchor at height target."""
+        return self.follow_y(self._clamp(self.position[1], self.limit[1], self.limit[3], self.h), target)
+
     def follow_y(self, view, target):
         """The view's top after the camera follows his anchor to height target."""
         top, bottom = self.inner[1], self.inner[1] + self.inner[3] - 1
@@ -95,7 +100,7 @@ class Ways:
     def __init__(self, level, model=None):
         self.level = level
         self.model = model or reach.Model(level)
-        self._patrols = [rect for rect, _cycle in route._robot_patrols(level)]
+        self._patrols = [rect for rect, _cycle in route.robot_patrols(level)]
         self._swept = {}
         start = (reach.start_cell(level), 0, 0, 0)
         self.index = {start: 0}
@@ -109,14 +114,8 @@ class Ways:
             for nxt, _secs, what, loose in self.model.moves(s, armed=False):
                 if loose or not self._past_robots(s[0], nxt[0], what):
                     continue
-                j = self.index.get(nxt)
-                if j is None:
-                    j = self.index[nxt] = len(self.states)
-                    self.states.append(nxt)
-                    self.edges.append([])
-                    queue.append(j)
                 heights = (y0 - APEX,) if what.startswith("jump") else ()
-                self.edges[i].append((j, heights + (anchor(level, nxt[0])[1],)))
+                self.edges[i].append((reach.add_state(self, nxt, queue), heights + (anchor(level, nxt[0])[1],)))
         self.goal = {c for it in level.items if it.kind == GOAL for c in it.cells}
         self.back = [[] for _ in self.states]
         for i, out in enumerate(self.edges):
@@ -216,6 +215,9 @@ class Detours:
 
 
 class Finding:
+    """What the rules found of a part: its room, a way that passes it unseen (its cells) or None,
+    and its detour in seconds (0 on every way, inf where none is allowed)."""
+
     def __init__(self, item, room, unseen_way, detour):
         self.item, self.room, self.unseen_way, self.detour = item, room, unseen_way, detour
 
@@ -226,8 +228,7 @@ def find(level, scene, ways=None):
     ways = ways or Ways(level)
     camera = Camera(scene)
     detours = Detours(ways)
-    start_x, start_y = anchor(level, ways.states[0][0])
-    view0 = camera.follow_y(camera._clamp(camera.position[1], camera.limit[1], camera.limit[3], camera.h), start_y)
+    view0 = camera.first_y(anchor(level, ways.states[0][0])[1])
     out = []
     for it in level.items:
         if it.kind not in PARTS or not it.cells:

@@ -199,6 +199,8 @@ const std::vector<Screen>& Screens() {
         // the stone steps; and the plate beside the goal that shows what it needs.
         {"play.lager.text", "sleep 1.5", false, [] { ShowPlay(Position(490, 164)); }},
         {"play.goal", "sleep 1.5", false, [] { ShowPlay(Position(110, 1044)); }},
+        // The power plant's middle lift stop, which rides both ways, the hero on its pad.
+        {"play.lift.middle", "sleep 1.5", false, [] { ShowPlay(Position(1430, 884)); }},
     };
     return screens;
 }
