@@ -117,6 +117,8 @@ class Ways:
                 heights = (y0 - APEX,) if what.startswith("jump") else ()
                 self.edges[i].append((reach.add_state(self, nxt, queue), heights + (anchor(level, nxt[0])[1],)))
         self.goal = {c for it in level.items if it.kind == GOAL for c in it.cells}
+        self.rooms = [route.room_name(s[0]) for s in self.states]
+        self.xs = [anchor(level, s[0])[0] for s in self.states]
         self.back = [[] for _ in self.states]
         for i, out in enumerate(self.edges):
             for j, _heights in out:
@@ -127,7 +129,7 @@ class Ways:
         """Per state: whether the goal can be reached from it without standing in the room again,
         so that a way through it may have left the room for good."""
         if room not in self._gone:
-            inside = [route.room_name(s[0]) == room for s in self.states]
+            inside = [name == room for name in self.rooms]
             reached = [s[0] in self.goal and not inside[i] for i, s in enumerate(self.states)]
             queue = deque(i for i, v in enumerate(reached) if v)
             while queue:
@@ -234,25 +236,16 @@ def find(level, scene, ways=None):
         if it.kind not in PARTS or not it.cells:
             continue
         room = route.room_name(it.cells[0])
-        inside = {}
         gone = ways.gone_from(room)
         rect = _image_rect(it.obj)
-        xs = {}
 
         def seen(i, view_y):
-            cell = ways.states[i][0]
-            if cell not in xs:
-                xs[cell] = anchor(level, cell)[0]
-            return camera.shows(rect, xs[cell], view_y)
+            return camera.shows(rect, ways.xs[i], view_y)
 
         def leaves(i, j):
             """Whether the move from state i to j ends the way's stay in the part's room: it leaves the
             room for good, or arrives at the goal."""
-            if ways.states[j][0] in ways.goal:
-                return True
-            if i not in inside:
-                inside[i] = route.room_name(ways.states[i][0]) == room
-            return inside[i] and gone[j]
+            return ways.states[j][0] in ways.goal or (ways.rooms[i] == room and gone[j])
 
         def cost(i, view_y):
             return detours.seconds(it.cells, ways.states[i][0]) if seen(i, view_y) else math.inf

@@ -3,17 +3,14 @@ a wall, marked tiles apart, decoration held by something, the lettering of signs
 import json
 import os
 import random
-import shutil
-import tempfile
 import unittest
 
 from PIL import Image
 
 from assetgen import catalogue, decor_checks, sprites, tiles
 from assetgen.palette import rgba
+from assetgen.tests.test_validate import empty_tree
 
-FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
-           "animators", "ui"]
 T = 20
 BRICK, CONCRETE, OWN_WALL_VENT, VENT, BLOCK = range(5)
 MORTAR, BRICK_FACE, CONCRETE_FACE, SLAT = (38, 38, 48, 255), (62, 62, 74, 255), (40, 36, 86, 255), (134, 134, 142, 255)
@@ -43,9 +40,7 @@ class WallsBehindFittings(unittest.TestCase):
     """A room of 6x4 cells on a solid floor, drawn from a back and a front tiles matrix."""
 
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="assetgen-decor-")
-        for f in FOLDERS:
-            os.makedirs(os.path.join(self.root, f))
+        self.root = empty_tree(self, "assetgen-decor-")
         sheet = Image.new("RGBA", (5 * T, T))
         for i, img in enumerate(tile_pictures()):
             sheet.paste(img, (i * T, 0))
@@ -53,9 +48,6 @@ class WallsBehindFittings(unittest.TestCase):
         self.write("gfx/game/walls.json", {"gfx": {"tilesets": [{
             "name.id": "walls", "offset": {"x": 0, "y": 0}, "tile.size": {"width": T, "height": T},
             "columns": 5, "rows": 1, "colliders": [{"name": "stone", "type": "rectangle", "idxs": [BLOCK]}]}]}})
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
 
     def write(self, rel, obj):
         with open(os.path.join(self.root, rel), "w", encoding="utf-8") as f:
@@ -118,9 +110,7 @@ class LevelFixture(unittest.TestCase):
     PIECES = {"barrel": (0, 0, 10, 20), "lamp": (10, 0, 10, 10), "glow": (20, 0, 10, 10), "sign": (30, 0, 16, 8)}
 
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="assetgen-level-")
-        for f in FOLDERS:
-            os.makedirs(os.path.join(self.root, f))
+        self.root = empty_tree(self, "assetgen-level-")
         sheet = Image.new("RGBA", (tiles.COLUMNS * T, tiles.ROWS * T))
         for i in range(tiles.COLUMNS * tiles.ROWS):
             x, y = (i % tiles.COLUMNS) * T, (i // tiles.COLUMNS) * T
@@ -147,9 +137,6 @@ class LevelFixture(unittest.TestCase):
             {"name.id": name, "offset.x": x, "offset.y": y, "width": w, "height": h} for name, (x, y, w, h) in self.PIECES.items()]}})
         self.write("scenes/prefabs/lamps.json", {"prefabs": [{"name.id": "lit.lamp", "objects": [
             {"resource.ref.id": "lamp", "x": 0, "y": 0}, {"resource.ref.id": "glow", "x": 0, "y": 40}]}]})
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
 
     def write(self, rel, obj):
         with open(os.path.join(self.root, rel), "w", encoding="utf-8") as f:
@@ -384,10 +371,7 @@ class LightOnTheWall(unittest.TestCase):
                     self.assertIn("lamp.glow: " + frag, err)
 
     def test_every_glow_of_a_tree_is_measured(self):
-        root = tempfile.mkdtemp(prefix="assetgen-light-")
-        self.addCleanup(shutil.rmtree, root)
-        for f in FOLDERS:
-            os.makedirs(os.path.join(root, f))
+        root = empty_tree(self, "assetgen-light-")
         sheet = Image.new("RGBA", (80, 40))
         sheet.paste(solid_cone(), (0, 0))
         sheet.paste(solid_cone(), (40, 0))

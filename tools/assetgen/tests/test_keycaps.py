@@ -2,8 +2,6 @@
 found on the drawn pixels."""
 import json
 import os
-import shutil
-import tempfile
 import unittest
 
 from PIL import Image
@@ -12,9 +10,8 @@ from assetgen import catalogue, device_pictures, keycap_legends, validate
 from assetgen.device_pictures import LIT_CAP, PLAIN_CAP
 from assetgen.palette import rgba
 from assetgen.sprites import rect
+from assetgen.tests.test_validate import empty_tree
 
-FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
-           "animators", "ui"]
 
 
 def cap(*ink, w=14, colours=LIT_CAP):
@@ -80,12 +77,7 @@ class InATree(unittest.TestCase):
     """The validator reads the picture named controls.keyboard from the tree."""
 
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="assetgen-keycaps-")
-        for f in FOLDERS:
-            os.makedirs(os.path.join(self.root, f))
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
+        self.root = empty_tree(self, "assetgen-keycaps-")
 
     def test_a_legend_in_the_border_is_named(self):
         for what, img, fragment in [("as drawn", device_pictures.keyboard(), None),

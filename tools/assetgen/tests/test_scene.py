@@ -344,11 +344,16 @@ def widen(rows, col, n):
     return [row[:col] + row[col] * n + row[col:] for row in rows]
 
 
-def level_of(rows):
+def read_rows(rows):
+    """The level and the read scene of a map, against the real sprites and tiles."""
     doc = level.scene(rows)
     res = {n: scene_read.Resource(n, k, e, s) for n, (k, e, s) in FIXTURE_RESOURCES.items()}
     scene = scene_read.scene_of("test", doc, scene_read.prefabs_of([("p", level.PREFABS)]), res)
-    return reach.Level(scene, res)
+    return reach.Level(scene, res), scene
+
+
+def level_of(rows):
+    return read_rows(rows)[0]
 
 
 def cells(rows):

@@ -4,16 +4,9 @@ import os
 import unittest
 
 from assetgen import catalogue, game_rules, level, reach, scene_read, sight
-from assetgen.tests.test_scene import FIXTURE_RESOURCES, GOOD, REPO, SceneTree, with_cell
+from assetgen.tests.test_scene import GOOD, REPO, SceneTree, read_rows, with_cell
 
 ASSETS = os.path.join(REPO, "assets")
-
-
-def read(rows):
-    doc = level.scene(rows)
-    res = {n: scene_read.Resource(n, k, e, s) for n, (k, e, s) in FIXTURE_RESOURCES.items()}
-    scene = scene_read.scene_of("test", doc, scene_read.prefabs_of([("p", level.PREFABS)]), res)
-    return reach.Level(scene, res), scene
 
 
 def read_with_the_committed_tree(rows):
@@ -78,7 +71,7 @@ class CommittedMap(unittest.TestCase):
 
 class Screen(unittest.TestCase):
     def test_a_part_shows_only_whole_and_above_the_status_bar(self):
-        _lv, scene = read(GOOD)
+        _lv, scene = read_rows(GOOD)
         camera = sight.Camera(scene)
         bar = game_rules.VIEW[1] - game_rules.STATUS_BAR
         cases = [
@@ -95,7 +88,7 @@ class Screen(unittest.TestCase):
                 self.assertEqual(camera.shows(rect, 50, 85), shown)
 
     def test_the_camera_moves_as_little_as_keeps_him_in_its_inner_zone(self):
-        _lv, scene = read(GOOD)
+        _lv, scene = read_rows(GOOD)
         camera = sight.Camera(scene)
         top, bottom = camera.inner[1], camera.inner[1] + camera.inner[3] - 1
         cases = [("inside the zone", 100 + top + 5, 100), ("above it", 100 + top - 7, 93),

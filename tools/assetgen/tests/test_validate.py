@@ -15,6 +15,18 @@ from assetgen import audio, catalogue, font_cells, game_rules, lift_pads, sprite
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDERS = ["sfx", "msx", "gfx", "gfx/flags", "gfx/font", "gfx/game", "gfx/game/compounds", "scenes", "scenes/prefabs",
            "animators", "ui"]
+
+
+def empty_tree(case, prefix):
+    """A scratch asset tree with every folder the scan reads and nothing in them, removed when the
+    test case ends."""
+    root = tempfile.mkdtemp(prefix=prefix)
+    case.addCleanup(shutil.rmtree, root)
+    for f in FOLDERS:
+        os.makedirs(os.path.join(root, f))
+    return root
+
+
 HERO_BOX = {"offset": {"x": -5, "y": 4}, "size": {"width": 10, "height": 32}}
 
 
@@ -22,17 +34,12 @@ class SmallTree(unittest.TestCase):
     """A tree with one 40x20 sprite sheet holding an image and a two-frame animation."""
 
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="assetgen-test-")
-        for f in FOLDERS:
-            os.makedirs(os.path.join(self.root, f))
+        self.root = empty_tree(self, "assetgen-test-")
         self.png("gfx/game/sheet.png", (40, 20))
         self.write("gfx/game/sheet.json", {"gfx": {
             "images": [{"name.id": "crate", "width": 20, "height": 20}],
             "animations": [{"name.id": "blink", "width": 10, "height": 10, "fps": 4, "playback.mode": "loop",
                             "frames": [{"x": 20, "y": 0}, {"x": 30, "y": 10}]}]}})
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
 
     def png(self, rel, size):
         Image.new("RGBA", size, (0, 0, 0, 0)).save(os.path.join(self.root, rel))
